@@ -1,0 +1,113 @@
+// The shuffle passes: their draw order, their arithmetic, and uniformity of what they draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "core/Keveres.h"
+#include "core/LcgVeletlen.h"
+#include "core/MersenneVeletlen.h"
+
+namespace {
+
+using zorvanto::TPermutacio;
+
+// Hands out scripted results and remembers which n each draw asked for.
+struct ScriptedSource {
+    std::vector<std::uint32_t> results;
+    std::vector<std::uint32_t> asked;
+    std::uint32_t Veletlen(std::uint32_t n) {
+        asked.push_back(n);
+        return results.at(asked.size() - 1);
+    }
+};
+
+TPermutacio Identity(int N) {
+    TPermutacio P;
+    zorvanto::KezdoPerm(P, N);
+    return P;
+}
+
+std::vector<int> Values(const TPermutacio& P, int N) {
+    std::vector<int> v;
+    for (int i = 1; i <= N; ++i) v.push_back(P[i]);
+    return v;
+}
+
+TEST(Keveres, SelectionDrawOrderAndSwapsWorkedByHand) {
+    // N = 4 asks Veletlen(4), (3), (2). Results 2, 0, 1: swap 1<->3, 2<->2, 3<->4.
+    ScriptedSource src{{2, 0, 1}, {}};
+    TPermutacio P = Identity(4);
+    zorvanto::MinKivKeveres(P, 4, src);
+    EXPECT_EQ(src.asked, (std::vector<std::uint32_t>{4, 3, 2}));
+    EXPECT_EQ(Values(P, 4), (std::vector<int>{3, 2, 4, 1}));
+}
+
+TEST(Keveres, InsertionDrawOrderAndShiftsWorkedByHand) {
+    // N = 4 asks Veletlen(2), (3), (4). Results 0, 2, 1 insert 2 at place 1, 3 at place 3
+    // (nothing moves) and 4 at place 2: (2 1 3 4) -> (2 1 3 4) -> (2 4 1 3).
+    ScriptedSource src{{0, 2, 1}, {}};
+    TPermutacio P = Identity(4);
+    zorvanto::BeszurKeveres(P, 4, src);
+    EXPECT_EQ(src.asked, (std::vector<std::uint32_t>{2, 3, 4}));
+    EXPECT_EQ(Values(P, 4), (std::vector<int>{2, 4, 1, 3}));
+}
+
+TEST(Keveres, OneElementDrawsNothing) {
+    ScriptedSource src;
+    TPermutacio P = Identity(1);
+    zorvanto::MinKivKeveres(P, 1, src);
+    zorvanto::BeszurKeveres(P, 1, src);
+    EXPECT_TRUE(src.asked.empty());
+    EXPECT_EQ(P[1], 1);
+}
+
+TEST(Keveres, PassesKeepAPermutationAndLeavePlacesAboveNAlone) {
+    zorvanto::MersenneVeletlen mt;
+    zorvanto::LcgVeletlen lcg;
+    for (int N = 1; N <= zorvanto::MaxN; ++N) {
+        TPermutacio P = Identity(N);
+        for (int trial = 0; trial < 2000; ++trial) {
+            if (trial % 2) zorvanto::MinKivKeveres(P, N, mt); else zorvanto::BeszurKeveres(P, N, lcg);
+            std::vector<int> v = Values(P, N);
+            std::sort(v.begin(), v.end());
+            for (int i = 0; i < N; ++i) ASSERT_EQ(v[i], i + 1) << "N=" << N;
+            for (int i = N + 1; i <= zorvanto::MaxN; ++i) ASSERT_EQ(P[i], 0) << "N=" << N;
+        }
+    }
+}
+
+// Uniform marginals are not enough (the three rotations of 1 2 3 have them), so this counts
+// whole permutations: 24 of them for N = 4, chained the way a run chains its trials.
+template <class Gen, class Pass>
+double PermutationChiSquare(Gen& gen, Pass pass) {
+    constexpr int N = 4;
+    constexpr int trials = 24 * 2000;
+    std::map<std::vector<int>, int> seen;
+    TPermutacio P = Identity(N);
+    for (int t = 0; t < trials; ++t) {
+        pass(P, N, gen);
+        ++seen[Values(P, N)];
+    }
+    EXPECT_EQ(seen.size(), 24u);
+    const double expected = trials / 24.0;
+    double chi2 = 0;
+    for (const auto& [perm, count] : seen) chi2 += (count - expected) * (count - expected) / expected;
+    return chi2;
+}
+
+TEST(Keveres, WholePermutationsAreUniform) {
+    // 23 degrees of freedom: mean 23, and 60 is beyond the 0.99995 quantile.
+    auto sel = [](TPermutacio& P, int N, auto& g) { zorvanto::MinKivKeveres(P, N, g); };
+    auto ins = [](TPermutacio& P, int N, auto& g) { zorvanto::BeszurKeveres(P, N, g); };
+    zorvanto::MersenneVeletlen mt1, mt2;
+    zorvanto::LcgVeletlen lcg1, lcg2;
+    EXPECT_LT(PermutationChiSquare(mt1, sel), 60.0);
+    EXPECT_LT(PermutationChiSquare(mt2, ins), 60.0);
+    EXPECT_LT(PermutationChiSquare(lcg1, sel), 60.0);
+    EXPECT_LT(PermutationChiSquare(lcg2, ins), 60.0);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The trial loop: trial counts, table sums, determinism, early end, per-trial method choice.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core/Faktorialis.h"
+#include "core/LcgVeletlen.h"
+#include "core/MersenneVeletlen.h"
+#include "core/Szimulacio.h"
+
+namespace {
+
+using zorvanto::TGyak;
+using zorvanto::TPermutacio;
+
+TEST(Faktorialis, UpToTen) {
+    const std::int32_t expected[] = {1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880, 3628800};
+    for (int n = 0; n <= 10; ++n) EXPECT_EQ(zorvanto::Faktorialis(static_cast<std::uint8_t>(n)), expected[n]);
+    EXPECT_EQ(zorvanto::KiserletSzam(10), 7257600);
+    EXPECT_EQ(zorvanto::KiserletSzam(256 + 4), 48);  // only the low 8 bits of N count
+}
+
+template <class Gen>
+TGyak RunCounting(int N, bool minKiv, Gen& gen, std::int64_t* trials = nullptr) {
+    TGyak gyak;
+    std::int64_t count = 0;
+    zorvanto::Szimulacio(N, gen, gyak, [&] { return minKiv; }, [&](TGyak& g, const TPermutacio& P) {
+        ++count;
+        zorvanto::Szamlal(g, P, N);
+    });
+    if (trials) *trials = count;
+    return gyak;
+}
+
+void ExpectRowsAndColumnsSumTo(const TGyak& gyak, int N, std::int32_t sum) {
+    for (int i = 1; i <= N; ++i) {
+        std::int32_t row = 0, col = 0;
+        for (int j = 1; j <= N; ++j) {
+            row += gyak(i, j);
+            col += gyak(j, i);
+        }
+        EXPECT_EQ(row, sum) << "row " << i;
+        EXPECT_EQ(col, sum) << "column " << i;
+    }
+    // Nothing outside the N x N block.
+    for (int i = 0; i <= zorvanto::MaxN; ++i)
+        for (int j = 0; j <= zorvanto::MaxN; ++j)
+            if (i == 0 || j == 0 || i > N || j > N) {
+                EXPECT_EQ(gyak(i, j), 0);
+            }
+}
+
+TEST(Szimulacio, TrialCountAndSumsForEveryNBothMethodsBothSources) {
+    for (int N = 1; N <= 9; ++N) {
+        for (bool minKiv : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "N=" << N << " minKiv=" << minKiv);
+            std::int64_t trials = 0;
+            zorvanto::MersenneVeletlen mt;
+            ExpectRowsAndColumnsSumTo(RunCounting(N, minKiv, mt, &trials), N, 2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
+            EXPECT_EQ(trials, 2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
+            zorvanto::LcgVeletlen lcg;
+            ExpectRowsAndColumnsSumTo(RunCounting(N, minKiv, lcg), N, 2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
+        }
+    }
+}
+
+TEST(Szimulacio, NOneAndTwo) {
+    zorvanto::MersenneVeletlen gen;
+    std::int64_t trials = 0;
+    TGyak one = RunCounting(1, true, gen, &trials);
+    EXPECT_EQ(trials, 2);
+    EXPECT_EQ(one(1, 1), 2);
+    TGyak two = RunCounting(2, false, gen, &trials);
+    EXPECT_EQ(trials, 4);
+    EXPECT_EQ(two(1, 1) + two(1, 2), 4);
+    EXPECT_EQ(two(1, 1), two(2, 2));  // a 2 x 2 table with rows and columns of 4 is symmetric
+}
+
+TEST(Szimulacio, FreshSourcesGiveIdenticalTablesAndRunsContinueTheStream) {
+    zorvanto::MersenneVeletlen a, b;
+    const TGyak first = RunCounting(6, true, a);
+    EXPECT_EQ(first.cella, RunCounting(6, true, b).cella);
+    // A second run on the same source goes on where the first stopped, so it differs.
+    EXPECT_NE(first.cella, RunCounting(6, true, a).cella);
+    zorvanto::LcgVeletlen c, d;
+    EXPECT_EQ(RunCounting(7, false, c).cella, RunCounting(7, false, d).cella);
+}
+
+// Chi-square of the N x N table against 2·(N-1)! per cell, (N-1)^2 degrees of freedom.
+double TableChiSquare(const TGyak& gyak, int N) {
+    const double expected = 2.0 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N - 1));
+    double chi2 = 0;
+    for (int v = 1; v <= N; ++v)
+        for (int p = 1; p <= N; ++p) chi2 += (gyak(v, p) - expected) * (gyak(v, p) - expected) / expected;
+    return chi2;
+}
+
+TEST(Szimulacio, FullSixTableLooksUniform) {
+    // 25 degrees of freedom: mean 25, sd about 7; 60 is beyond the 0.9999 quantile, while an
+    // off-by-one in a draw (never staying put, or never reaching the end) scores hundreds.
+    for (bool minKiv : {true, false}) {
+        zorvanto::MersenneVeletlen mt;
+        zorvanto::LcgVeletlen lcg;
+        EXPECT_LT(TableChiSquare(RunCounting(6, minKiv, mt), 6), 60.0) << "MT, minKiv=" << minKiv;
+        EXPECT_LT(TableChiSquare(RunCounting(6, minKiv, lcg), 6), 60.0) << "LCG, minKiv=" << minKiv;
+    }
+}
+
+TEST(Szimulacio, MethodIsAskedBeforeEveryTrialAndRecordStepCanEndTheRun) {
+    zorvanto::MersenneVeletlen gen;
+    TGyak gyak;
+    int asked = 0, recorded = 0;
+    const bool completed = zorvanto::Szimulacio(
+        5, gen, gyak, [&] { return ++asked % 2 == 0; },
+        [&](TGyak&, const TPermutacio&) { return ++recorded < 17; });
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(recorded, 17);
+    EXPECT_EQ(asked, 17);
+
+    int all = 0;
+    EXPECT_TRUE(zorvanto::Szimulacio(3, gen, gyak, [] { return true; }, [&](TGyak&, const TPermutacio&) {
+        ++all;
+        return true;
+    }));
+    EXPECT_EQ(all, 12);
+}
+
+TEST(Szimulacio, TrialsChainFromTheIdentityWithoutReset) {
+    // Replaying the passes by hand from the identity on a twin source gives every permutation
+    // the loop hands out, so no trial restarts from the identity.
+    zorvanto::LcgVeletlen gen, twin;
+    TPermutacio mine;
+    zorvanto::KezdoPerm(mine, 5);
+    TGyak gyak;
+    int trial = 0;
+    zorvanto::Szimulacio(5, gen, gyak, [&] { return trial % 3 == 0; }, [&](TGyak&, const TPermutacio& P) {
+        if (trial % 3 == 0) zorvanto::MinKivKeveres(mine, 5, twin); else zorvanto::BeszurKeveres(mine, 5, twin);
+        ++trial;
+        EXPECT_EQ(P.elem, mine.elem) << "trial " << trial;
+    });
+    EXPECT_EQ(trial, 240);
+}
+
+}  // namespace
