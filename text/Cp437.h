@@ -1,0 +1,21 @@
+// Code page 437, the screen's byte encoding, and its Unicode characters for display.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorvanto::text {
+
+// The character a code page 437 byte shows as (bytes below 32 show their graphic
+// symbols, as on a PC screen), in UTF-8.
+std::string_view Cp437Utf8(std::uint8_t b) noexcept;
+
+// The code page 437 byte for a Unicode code point: ASCII as itself, the rest by the table,
+// and '?' where code page 437 has no such character.
+std::uint8_t UnicodeCp437(char32_t cp) noexcept;
+
+// A row of screen bytes as UTF-8.
+std::string Cp437SorUtf8(std::string_view bajtok);
+
+}  // namespace zorvanto::text
