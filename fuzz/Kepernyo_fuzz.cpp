@@ -1,0 +1,107 @@
+// The screen model under arbitrary writes, line ends, cursor moves and clears, compared after
+// every step with a plain reference screen: cells and cursor stay inside 80 x 25, and a
+// scroll moves every row up by exactly one.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "text/Kepernyo.h"
+
+namespace {
+
+struct Reference {
+    std::vector<std::string> rows = std::vector<std::string>(25, std::string(80, ' '));
+    int x = 1, y = 1;
+
+    void Down() {
+        if (y < 25) {
+            ++y;
+        } else {
+            rows.erase(rows.begin());
+            rows.push_back(std::string(80, ' '));
+        }
+    }
+    void Put(std::uint8_t b) {
+        if (b == 10) {
+            Down();
+        } else if (b == 13) {
+            x = 1;
+        } else {
+            rows[y - 1][x - 1] = static_cast<char>(b);
+            if (++x == 81) {
+                x = 1;
+                Down();
+            }
+        }
+    }
+};
+
+void Check(const zorvanto::text::Kepernyo& k, const Reference& ref) {
+    if (k.WhereX() < 1 || k.WhereX() > 80 || k.WhereY() < 1 || k.WhereY() > 25) std::abort();
+    if (k.WhereX() != ref.x || k.WhereY() != ref.y) std::abort();
+    for (int y = 1; y <= 25; ++y)
+        if (k.Sor(y) != ref.rows[y - 1]) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zorvanto::text::Kepernyo k;
+    Reference ref;
+    std::size_t i = 0;
+    auto next = [&]() -> std::uint8_t { return i < size ? data[i++] : 0; };
+    while (i < size) {
+        switch (next() % 6) {
+            case 0: {  // one byte
+                const std::uint8_t b = next();
+                k.IrBajt(b);
+                ref.Put(b);
+                break;
+            }
+            case 1: {  // a text in a field
+                const int w = next() % 100;
+                const std::size_t n = next() % 120;
+                std::string s;
+                for (std::size_t j = 0; j < n && i < size; ++j) s += static_cast<char>(next());
+                k.Ir(s, w);
+                for (int j = static_cast<int>(s.size()); j < w; ++j) ref.Put(' ');
+                for (char c : s) ref.Put(static_cast<std::uint8_t>(c));
+                break;
+            }
+            case 2: {  // a cursor move, often outside the screen
+                const int x = static_cast<std::int8_t>(next());
+                const int y = static_cast<std::int8_t>(next());
+                k.GotoXY(x, y);
+                if (x >= 1 && x <= 80 && y >= 1 && y <= 25) {
+                    ref.x = x;
+                    ref.y = y;
+                }
+                break;
+            }
+            case 3:
+                k.Sorvege();
+                ref.Put(13);
+                ref.Put(10);
+                break;
+            case 4: {  // a number in a field
+                std::int64_t v = 0;
+                for (int j = 0; j < 8; ++j) v = (v << 8) | next();
+                const int w = next() % 30;
+                k.IrSzam(v, w);
+                const std::string s = std::to_string(v);
+                for (int j = static_cast<int>(s.size()); j < w; ++j) ref.Put(' ');
+                for (char c : s) ref.Put(static_cast<std::uint8_t>(c));
+                break;
+            }
+            default:
+                if (next() == 0xC1) {  // rarely clear, so screens fill and scroll
+                    k.Torol();
+                    ref = Reference{};
+                }
+        }
+        Check(k, ref);
+    }
+    return 0;
+}
