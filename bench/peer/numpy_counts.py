@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+"""The numpy peer of the core's trial loop: 2*10! random permutations of 1..10 and their
+value x position count table, done the way a numpy user would, vectorised.
+
+The whole job is one uint8 array of trials x 10 (72.6 MB for 7,257,600 trials), shuffled
+row by row in place with Generator.permuted and counted with one bincount per position.
+That fits comfortably in memory, so it is not split into chunks; the peak resident size is
+printed so that stays visible.
+
+Prints the time of each repetition and their median, and checks that every row and every
+column of the table sums to the number of trials. Exit status: 0 when the sums are right,
+1 when they are not, 77 when this Python has no numpy.
+"""
+
+import argparse
+import resource
+import statistics
+import sys
+import time
+
+N = 10
+TRIALS = 7_257_600  # 2 * 10!
+
+try:
+    import numpy as np
+except ImportError:
+    print("numpy_counts: this Python has no numpy (Debian: apt-get install python3-numpy)", file=sys.stderr)
+    sys.exit(77)
+
+
+def counts(rng, trials):
+    """The N x N table: row v-1 counts value v, column p counts position p+1."""
+    perms = np.tile(np.arange(1, N + 1, dtype=np.uint8), (trials, 1))
+    rng.permuted(perms, axis=1, out=perms)
+    return np.stack([np.bincount(perms[:, p], minlength=N + 1)[1:] for p in range(N)], axis=1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--trials", type=int, default=TRIALS, help="permutations per repetition")
+    parser.add_argument("--repeat", type=int, default=3, help="repetitions; the median is reported")
+    args = parser.parse_args()
+
+    rng = np.random.default_rng(0)
+    times = []
+    for _ in range(args.repeat):
+        start = time.perf_counter()
+        table = counts(rng, args.trials)
+        times.append(time.perf_counter() - start)
+
+        rows, cols = table.sum(axis=1), table.sum(axis=0)
+        if table.shape != (N, N) or (rows != args.trials).any() or (cols != args.trials).any():
+            print(f"numpy_counts: the table is wrong; row sums {rows.tolist()}, column sums {cols.tolist()}",
+                  file=sys.stderr)
+            return 1
+
+    peak_mb = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
+    print(f"numpy {np.__version__}: {args.trials} permutations of 1..{N}, Generator.permuted on one "
+          f"{args.trials} x {N} uint8 array, bincount per position; peak resident {peak_mb:.0f} MB")
+    print("runs: " + ", ".join(f"{t:.3f} s" for t in times))
+    print(f"every row and column sums to {args.trials}: ok")
+    print(f"median seconds: {statistics.median(times):.6f}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
