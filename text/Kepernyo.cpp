@@ -53,6 +53,12 @@ void Kepernyo::Sorvege() noexcept {
     IrBajt(10);
 }
 
+void Kepernyo::Beallit(int x, int y, std::uint8_t b) noexcept {
+    if (x < 1 || x > Szelesseg || y < 1 || y > Magassag) return;
+    sorok_[y - 1][x - 1] = b;
+    ++valtozat_;
+}
+
 void Kepernyo::GotoXY(int x, int y) noexcept {
     if (x < 1 || x > Szelesseg || y < 1 || y > Magassag) return;
     x_ = x;

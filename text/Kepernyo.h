@@ -36,6 +36,9 @@ public:
     int WhereY() const noexcept { return y_; }
 
     std::uint8_t Cella(int x, int y) const noexcept { return sorok_[y - 1][x - 1]; }
+    // Puts a byte in a cell without moving the cursor (a line editor rubs out its echo this
+    // way; writing a blank would move on, and at the bottom right corner scroll).
+    void Beallit(int x, int y, std::uint8_t b) noexcept;
     // Row y (1..25) as its 80 bytes.
     std::string_view Sor(int y) const noexcept {
         return {reinterpret_cast<const char*>(sorok_[y - 1].data()), Szelesseg};

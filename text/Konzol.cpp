@@ -1,0 +1,62 @@
+#include "text/Konzol.h"
+
+#include "text/EgeszSzo.h"
+
+namespace zorvanto::text {
+namespace {
+
+bool Ures(char c) noexcept { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+void Konzol::Mutat(Varakozas mire, bool mindig) {
+    if (!mindig && mutatottMar_ && kep_.Valtozat() == mutatott_) return;
+    eszkoz_.Mutat(kep_, mire);
+    mutatott_ = kep_.Valtozat();
+    mutatottMar_ = true;
+}
+
+std::optional<std::int32_t> Konzol::EgeszOlvas() {
+    billentyuraVar_ = false;
+    for (;;) {
+        while (hol_ < sor_.size() && Ures(sor_[hol_])) ++hol_;
+        if (hol_ < sor_.size()) break;
+        sor_ = szerkeszto_.Olvas(kep_, [this](Varakozas mire) {
+            Mutat(mire, mire == Varakozas::Sor);
+            return eszkoz_.Olvas();
+        });
+        hol_ = 0;
+    }
+    std::size_t vege = hol_;
+    while (vege < sor_.size() && !Ures(sor_[vege])) ++vege;
+    const auto ertek = EgeszSzo(std::string_view(sor_).substr(hol_, vege - hol_));
+    if (ertek) {
+        sor_.clear();
+        hol_ = 0;
+    } else {
+        hol_ = vege;
+    }
+    return ertek;
+}
+
+// The first test of a wait shows the screen as a key wait (the transcript takes its
+// snapshot there); the spinner's later tests only show what changed.
+bool Konzol::KeyPressed() {
+    Mutat(billentyuraVar_ ? Varakozas::Szunet : Varakozas::Billentyu, !billentyuraVar_);
+    const bool van = eszkoz_.VanKod();
+    billentyuraVar_ = !van;
+    return van;
+}
+
+std::uint8_t Konzol::ReadKey() {
+    if (!billentyuraVar_) Mutat(Varakozas::Billentyu, false);
+    billentyuraVar_ = false;
+    return eszkoz_.Olvas();
+}
+
+void Konzol::Delay(int ms) {
+    Mutat(Varakozas::Szunet, false);
+    eszkoz_.Szunet(kep_, ms);
+}
+
+}  // namespace zorvanto::text

@@ -1,0 +1,65 @@
+#include "text/Sorszerkeszto.h"
+
+namespace zorvanto::text {
+namespace {
+
+constexpr std::uint8_t kKetreszes = 0;
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kDel = 127;
+constexpr std::uint8_t kLf = 10;
+constexpr std::uint8_t kCr = 13;
+constexpr std::uint8_t kEsc = 27;
+
+// Rubs out the echo of the last character. The echo only ever moved forward one cell per
+// character, wrapping from column 80 to column 1 of the next row (and scrolling there at the
+// bottom, which moved the earlier echo up with the screen), so one step back is one cell
+// back, into column 80 of the row above at a row's start. An echo that has scrolled off the
+// top cannot be rubbed out; the cursor then stays at column 1 of row 1.
+void Visszalep(Kepernyo& kep) {
+    int x = kep.WhereX();
+    int y = kep.WhereY();
+    if (x > 1) {
+        --x;
+    } else if (y > 1) {
+        x = Kepernyo::Szelesseg;
+        --y;
+    } else {
+        return;
+    }
+    kep.Beallit(x, y, ' ');
+    kep.GotoXY(x, y);
+}
+
+}  // namespace
+
+std::string Sorszerkeszto::Olvas(Kepernyo& kep, const KodForras& kovetkezo) {
+    std::string sor;
+    Varakozas mire = Varakozas::Sor;
+    for (;;) {
+        const std::uint8_t kod = kovetkezo(mire);
+        mire = Varakozas::Gepeles;
+        const bool crVolt = crUtan_;
+        crUtan_ = false;
+        if (kod == kLf && crVolt && sor.empty()) continue;
+        if (kod == kCr || kod == kLf) {
+            crUtan_ = kod == kCr;
+            kep.Sorvege();
+            return sor;
+        }
+        if (kod == kKetreszes) {
+            kovetkezo(Varakozas::Gepeles);  // the scan code of a key that has no character
+        } else if (kod == kBackspace || kod == kDel) {
+            if (!sor.empty()) {
+                sor.pop_back();
+                Visszalep(kep);
+            }
+        } else if (kod == kEsc) {
+            for (; !sor.empty(); sor.pop_back()) Visszalep(kep);
+        } else if (kod >= 32) {
+            sor.push_back(static_cast<char>(kod));
+            kep.IrBajt(kod);
+        }
+    }
+}
+
+}  // namespace zorvanto::text

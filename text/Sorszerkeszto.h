@@ -1,0 +1,31 @@
+// Typing one line: echo at the cursor, Backspace and Esc to correct, Enter to finish.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "text/Eszkoz.h"
+#include "text/Kepernyo.h"
+
+namespace zorvanto::text {
+
+class Sorszerkeszto {
+public:
+    // Gives the next input code; the reason says whether a new line starts (Sor) or the
+    // line goes on (Gepeles), so the caller can show the screen first.
+    using KodForras = std::function<std::uint8_t(Varakozas)>;
+
+    // Reads codes until Enter (13, or 10) and returns the line as typed, without its end.
+    // Printable bytes (32..126, 128..255) are echoed and kept; Backspace (8 or 127) removes
+    // the last one, Esc (27) all of them; other control codes and two-part keys (0, then a
+    // scan code) are ignored. Enter echoes a carriage return and a line feed.
+    std::string Olvas(Kepernyo& kep, const KodForras& kovetkezo);
+
+private:
+    // A line ended by 13 lets an immediately following 10 pass as part of the same Enter,
+    // so input with CR LF line ends reads as one line per line.
+    bool crUtan_ = false;
+};
+
+}  // namespace zorvanto::text

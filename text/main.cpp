@@ -1,0 +1,52 @@
+// zorvanto-text: on a terminal it runs live; with piped input or output it writes a
+// transcript of its screens. Exit status 0 after a complete run, 1 when the input ended
+// first, 2 on any other error.
+#include <unistd.h>
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "text/AtiratEszkoz.h"
+#include "text/Eszkoz.h"
+#include "text/Konzol.h"
+#include "text/Program.h"
+
+#ifdef ZORVANTO_VAN_TERMINAL
+#include "text/terminal/TerminalEszkoz.h"
+#endif
+
+namespace {
+
+std::unique_ptr<zorvanto::text::Eszkoz> EszkozNyit() {
+    using namespace zorvanto::text;
+#ifdef ZORVANTO_VAN_TERMINAL
+    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) return TerminalEszkozNyit();
+#endif
+    return std::make_unique<AtiratEszkoz>(std::cin, std::cout);
+}
+
+}  // namespace
+
+int main() {
+    using namespace zorvanto::text;
+    // The device is torn down (the terminal restored) before anything goes to stderr.
+    std::unique_ptr<Eszkoz> eszkoz;
+    try {
+        eszkoz = EszkozNyit();
+        Konzol konzol(*eszkoz);
+        Program program(konzol);
+        program.Futtat();
+        konzol.Befejez();
+        eszkoz.reset();
+        return 0;
+    } catch (const BemenetVege&) {
+        eszkoz.reset();
+        std::cerr << "zorvanto-text: a bemenet véget ért, a program leáll.\n";
+        return 1;
+    } catch (const std::exception& e) {
+        eszkoz.reset();
+        std::cerr << "zorvanto-text: " << e.what() << '\n';
+        return 2;
+    }
+}
