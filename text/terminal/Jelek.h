@@ -1,0 +1,58 @@
+// The signal side of the terminal device. Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and an abort
+// give the terminal back and then end the process by the same signal; Ctrl-Z gives it back
+// and stops; the continue after it takes raw mode again. Continue and resize also reach the
+// device through a self-pipe, so a blocked poll wakes up and redraws.
+#pragma once
+
+#include <signal.h>
+#include <termios.h>
+
+#include <string_view>
+
+namespace zorvanto::text::terminal {
+
+// What arrived through the self-pipe since the last look.
+struct JelEsemenyek {
+    bool atmeretezes = false;
+    bool folytatas = false;
+};
+
+// Only one may exist at a time: it owns the process's handlers while it lives.
+class JelKezeles {
+public:
+    // fd: the terminal's modes; ki_fd: where its bytes go; eredeti: the modes to give back;
+    // nyers: the device's modes.
+    JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios& nyers);
+    ~JelKezeles();
+    JelKezeles(const JelKezeles&) = delete;
+    JelKezeles& operator=(const JelKezeles&) = delete;
+
+    // Raw mode on, then the bytes be (keypad mode) written; the continue handler repeats both.
+    void Nyers(std::string_view be);
+    // The bytes to write, before the modes go back, when a signal takes the terminal away.
+    void KilepesBeallit(std::string_view ki);
+    // Writes ki and gives the modes back; the handlers then leave the terminal alone.
+    void Visszaad(std::string_view ki);
+
+    // The read end of the self-pipe, for poll.
+    int Cso() const noexcept;
+    JelEsemenyek Esemenyek();
+
+    // Holds the signals back while output or the shared state is half written, so a handler
+    // never writes into the middle of an escape sequence.
+    class Tartas {
+    public:
+        Tartas();
+        ~Tartas();
+        Tartas(const Tartas&) = delete;
+        Tartas& operator=(const Tartas&) = delete;
+
+    private:
+        sigset_t regi_;
+    };
+};
+
+// Writes all of s to fd, waiting while it cannot take more; throws std::system_error.
+void MindetIr(int fd, std::string_view s);
+
+}  // namespace zorvanto::text::terminal

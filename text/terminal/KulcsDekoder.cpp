@@ -1,0 +1,189 @@
+#include "text/terminal/KulcsDekoder.h"
+
+#include <algorithm>
+
+#include "text/Cp437.h"
+
+namespace zorvanto::text::terminal {
+namespace {
+
+constexpr std::uint8_t kEsc = 0x1B;
+constexpr std::uint8_t kCtrlD = 4;
+
+// Parameter and intermediate bytes of a CSI or SS3 sequence, then its final byte.
+constexpr bool Parameter(std::uint8_t b) { return b >= 0x20 && b <= 0x3F; }
+constexpr bool Zaro(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+
+// Longer control sequences are no key of any terminal: they are skipped to their final
+// byte instead of being held, so a flood of junk cannot grow the buffer.
+constexpr std::size_t kLeghosszabb = 32;
+
+}  // namespace
+
+std::vector<Kulcs> AnsiKulcsok() {
+    using namespace scan;
+    return {
+        {"\x1b[A", Fel},    {"\x1bOA", Fel},     {"\x1b[B", Le},      {"\x1bOB", Le},
+        {"\x1b[C", Jobbra}, {"\x1bOC", Jobbra},  {"\x1b[D", Balra},   {"\x1bOD", Balra},
+        {"\x1b[H", Home},   {"\x1bOH", Home},    {"\x1b[1~", Home},   {"\x1b[7~", Home},
+        {"\x1b[F", End},    {"\x1bOF", End},     {"\x1b[4~", End},    {"\x1b[8~", End},
+        {"\x1b[2~", Ins},   {"\x1b[3~", Del},    {"\x1b[5~", PgUp},   {"\x1b[6~", PgDn},
+        {"\x1bOP", F1},     {"\x1bOQ", F1 + 1},  {"\x1bOR", F1 + 2},  {"\x1bOS", F1 + 3},
+        {"\x1b[11~", F1},   {"\x1b[12~", F1 + 1}, {"\x1b[13~", F1 + 2}, {"\x1b[14~", F1 + 3},
+        {"\x1b[15~", F1 + 4}, {"\x1b[17~", F1 + 5}, {"\x1b[18~", F1 + 6}, {"\x1b[19~", F1 + 7},
+        {"\x1b[20~", F1 + 8}, {"\x1b[21~", F10},  {"\x1b[23~", F11},  {"\x1b[24~", F12},
+        // The Linux console's F1..F5.
+        {"\x1b[[A", F1},    {"\x1b[[B", F1 + 1}, {"\x1b[[C", F1 + 2}, {"\x1b[[D", F1 + 3},
+        {"\x1b[[E", F1 + 4},
+    };
+}
+
+KulcsDekoder::KulcsDekoder(const std::vector<Kulcs>& kulcsok) {
+    for (const auto& k : kulcsok)
+        if (k.first.size() >= 2 && static_cast<std::uint8_t>(k.first[0]) == kEsc) kulcsok_.push_back(k);
+    const auto ansi = AnsiKulcsok();
+    kulcsok_.insert(kulcsok_.end(), ansi.begin(), ansi.end());
+}
+
+int KulcsDekoder::Kovetkezo() {
+    const int kod = kimenet_.front();
+    kimenet_.pop_front();
+    return kod;
+}
+
+void KulcsDekoder::Bajt(std::uint8_t b) {
+    if (eldob_) {
+        if (Parameter(b)) return;
+        eldob_ = false;
+        if (Zaro(b)) return;
+        Kezd(b);  // not part of the sequence after all: a key of its own
+    } else if (fuggo_.empty()) {
+        Kezd(b);
+    } else if (utf8_hossz_ != 0) {
+        Utf8Folytat(b);
+    } else {
+        EscFolytat(b);
+    }
+}
+
+void KulcsDekoder::Kezd(std::uint8_t b) {
+    utf8_hossz_ = 0;
+    if (b == kEsc) {
+        fuggo_.assign(1, static_cast<char>(b));
+    } else if (b == 0) {
+        KetReszes(scan::CtrlKukac);  // as the PC reports Ctrl-@, which keeps a lone 0 impossible
+    } else if (b == kCtrlD) {
+        kimenet_.push_back(Vege);
+    } else if (b < 0x80) {
+        kimenet_.push_back(b);
+    } else if (b >= 0xC2 && b <= 0xF4) {
+        utf8_hossz_ = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        fuggo_.assign(1, static_cast<char>(b));
+    } else {
+        kimenet_.push_back('?');  // a stray continuation byte or a lead byte no character uses
+    }
+}
+
+void KulcsDekoder::Utf8Folytat(std::uint8_t b) {
+    if ((b & 0xC0) != 0x80) {
+        // The character was cut short: it counts as one unknown character, and b starts anew.
+        fuggo_.clear();
+        utf8_hossz_ = 0;
+        kimenet_.push_back('?');
+        Kezd(b);
+        return;
+    }
+    fuggo_.push_back(static_cast<char>(b));
+    if (fuggo_.size() == utf8_hossz_) Utf8Kesz();
+}
+
+void KulcsDekoder::Utf8Kesz() {
+    const auto* u = reinterpret_cast<const unsigned char*>(fuggo_.data());
+    char32_t cp = u[0] & (0x7F >> utf8_hossz_);
+    for (std::size_t i = 1; i < utf8_hossz_; ++i) cp = (cp << 6) | (u[i] & 0x3F);
+    // Overlong forms, surrogates and values past Unicode are no characters.
+    const bool jo = !(utf8_hossz_ == 3 && cp < 0x800) && !(utf8_hossz_ == 4 && cp < 0x10000) &&
+                    !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
+    kimenet_.push_back(jo ? UnicodeCp437(cp) : '?');
+    fuggo_.clear();
+    utf8_hossz_ = 0;
+}
+
+void KulcsDekoder::EscFolytat(std::uint8_t b) {
+    fuggo_.push_back(static_cast<char>(b));
+    if (const Kulcs* k = Keres(fuggo_)) {
+        fuggo_.clear();
+        KetReszes(k->second);
+        return;
+    }
+    if (Elotag(fuggo_)) return;
+
+    if (fuggo_.size() == 2) {
+        if (b != '[' && b != 'O') EscFeladas();  // Esc, then a key of its own (Alt-x, Esc Esc)
+        return;
+    }
+    if (Zaro(b)) {
+        Ismeretlen(fuggo_);
+        fuggo_.clear();
+    } else if (!Parameter(b)) {
+        EscFeladas();
+    } else if (fuggo_.size() > kLeghosszabb) {
+        fuggo_.clear();
+        eldob_ = true;
+    }
+}
+
+// The Esc stands alone: it is delivered, and the bytes after it are read again as keys.
+void KulcsDekoder::EscFeladas() {
+    const std::string utana = fuggo_.substr(1);
+    fuggo_.clear();
+    kimenet_.push_back(kEsc);
+    for (char c : utana) Bajt(static_cast<std::uint8_t>(c));
+}
+
+void KulcsDekoder::Idotullepes() {
+    eldob_ = false;
+    if (fuggo_.empty()) return;
+    if (utf8_hossz_ != 0) {
+        fuggo_.clear();
+        utf8_hossz_ = 0;
+        kimenet_.push_back('?');
+    } else {
+        EscFeladas();
+    }
+}
+
+void KulcsDekoder::KetReszes(std::uint8_t kod) {
+    kimenet_.push_back(0);
+    kimenet_.push_back(kod);
+}
+
+// A complete sequence that no table names. With a modifier (Ctrl-Up is Esc [ 1 ; 5 A) it
+// is the plain key; anything else (a terminal's report, the keypad's centre) is dropped,
+// since no PC key matches it.
+void KulcsDekoder::Ismeretlen(const std::string& sorozat) {
+    const std::size_t pv = sorozat.find(';');
+    if (pv == std::string::npos) return;
+    const std::string alap = sorozat.substr(0, pv);
+    const char zaro = sorozat.back();
+    for (const std::string& s : {alap + zaro, alap.substr(0, 2) + zaro}) {
+        if (const Kulcs* k = Keres(s)) {
+            KetReszes(k->second);
+            return;
+        }
+    }
+}
+
+const Kulcs* KulcsDekoder::Keres(const std::string& sorozat) const {
+    const auto it = std::find_if(kulcsok_.begin(), kulcsok_.end(),
+                                 [&](const Kulcs& k) { return k.first == sorozat; });
+    return it == kulcsok_.end() ? nullptr : &*it;
+}
+
+bool KulcsDekoder::Elotag(const std::string& sorozat) const {
+    return std::any_of(kulcsok_.begin(), kulcsok_.end(), [&](const Kulcs& k) {
+        return k.first.size() > sorozat.size() && k.first.compare(0, sorozat.size(), sorozat) == 0;
+    });
+}
+
+}  // namespace zorvanto::text::terminal

@@ -1,0 +1,67 @@
+// Turns the bytes a terminal sends for keys into the codes a PC keyboard read gives:
+// characters as single code page 437 bytes, function and cursor keys as 0 followed by
+// their scan code, Ctrl-D as the end of input. Pure: bytes and "the wait ran out" go in,
+// codes come out, so it can be tested and fuzzed without a terminal.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorvanto::text::terminal {
+
+// PC scan codes of the keys without a character of their own.
+namespace scan {
+inline constexpr std::uint8_t F1 = 59, F10 = 68, F11 = 133, F12 = 134;
+inline constexpr std::uint8_t Home = 71, Fel = 72, PgUp = 73, Balra = 75, Jobbra = 77;
+inline constexpr std::uint8_t End = 79, Le = 80, PgDn = 81, Ins = 82, Del = 83;
+inline constexpr std::uint8_t CtrlKukac = 3;  // Ctrl-@, which sends a NUL byte
+}  // namespace scan
+
+// A key's byte sequence and its scan code.
+using Kulcs = std::pair<std::string, std::uint8_t>;
+
+// The common ANSI (CSI and SS3) forms of the keys, used where terminfo knows no better.
+std::vector<Kulcs> AnsiKulcsok();
+
+class KulcsDekoder {
+public:
+    // Stands in the output for the end of input (Ctrl-D).
+    static constexpr int Vege = -1;
+
+    // kulcsok: sequences learnt from terminfo, tried before the ANSI forms. Sequences that do
+    // not start with Esc are ignored, so Backspace and Enter stay plain bytes.
+    explicit KulcsDekoder(const std::vector<Kulcs>& kulcsok = {});
+
+    void Bajt(std::uint8_t b);
+    // The short wait after an incomplete sequence passed with nothing more: it was not a key
+    // sequence after all (a lone Esc, a cut UTF-8 character).
+    void Idotullepes();
+
+    // An incomplete sequence waits for more bytes (or for Idotullepes).
+    bool Fuggoben() const noexcept { return !fuggo_.empty() || eldob_; }
+    bool VanKimenet() const noexcept { return !kimenet_.empty(); }
+    // The next code (0..255) or Vege; call only while VanKimenet().
+    int Kovetkezo();
+
+private:
+    void Kezd(std::uint8_t b);
+    void EscFolytat(std::uint8_t b);
+    void Utf8Folytat(std::uint8_t b);
+    void EscFeladas();
+    void Utf8Kesz();
+    void KetReszes(std::uint8_t kod);
+    void Ismeretlen(const std::string& sorozat);
+    const Kulcs* Keres(const std::string& sorozat) const;
+    bool Elotag(const std::string& sorozat) const;
+
+    std::vector<Kulcs> kulcsok_;
+    std::string fuggo_;          // the bytes of the sequence in progress
+    std::size_t utf8_hossz_ = 0; // its full length while it is a UTF-8 character
+    bool eldob_ = false;         // inside an over-long control sequence, skipped to its end
+    std::deque<int> kimenet_;
+};
+
+}  // namespace zorvanto::text::terminal

@@ -1,0 +1,45 @@
+// Keeps what the terminal shows of the screen model and makes the bytes that bring it up
+// to date: a full clear and draw the first time, then only the changed stretch of each
+// changed row, then the cursor. Pure: it writes nothing itself.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "text/Kepernyo.h"
+#include "text/terminal/Terminfo.h"
+
+namespace zorvanto::text::terminal {
+
+class Rajzolo {
+public:
+    explicit Rajzolo(const Terminfo& ti) : ti_(ti) {}
+
+    // What the terminal shows is no longer known (resized, resumed, overwritten by a notice):
+    // the next update clears it and draws everything.
+    void Ervenytelenit() noexcept { ervenyes_ = false; }
+
+    // The bytes that make a terminal of w columns and h rows show k, with its cursor.
+    std::string Frissit(const Kepernyo& k, int w, int h);
+
+    // The bytes that leave the screen for the shell: column 1 of the row after the last row
+    // in use, the line ended there.
+    std::string Kilepes(const Kepernyo& k) const;
+
+    // The rows in use as plain lines, trailing blanks dropped, for a terminal too small for
+    // the screen.
+    static std::string SimaSorok(const Kepernyo& k);
+
+    // The last row that holds anything or the cursor.
+    static int UtolsoSor(const Kepernyo& k) noexcept;
+
+private:
+    const Terminfo& ti_;
+    bool ervenyes_ = false;
+    std::uint64_t valtozat_ = 0;
+    std::array<std::array<std::uint8_t, Kepernyo::Szelesseg>, Kepernyo::Magassag> lathato_{};
+    int kurzor_x_ = 0, kurzor_y_ = 0;
+};
+
+}  // namespace zorvanto::text::terminal

@@ -1,0 +1,230 @@
+#include "text/terminal/TerminalEszkoz.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "text/terminal/Jelek.h"
+#include "text/terminal/KulcsDekoder.h"
+#include "text/terminal/Rajzolo.h"
+#include "text/terminal/Terminfo.h"
+
+namespace zorvanto::text::terminal {
+namespace {
+
+constexpr int kBe = STDIN_FILENO;
+constexpr int kKi = STDOUT_FILENO;
+
+// How long an Esc waits for the rest of a key sequence before it counts as the Esc key.
+// A terminal writes a key's sequence in one go, so its bytes arrive together even over
+// ssh; 100 ms is far longer than that gap and still shorter than a person notices.
+constexpr std::chrono::milliseconds kEscVaras{100};
+
+using Ora = std::chrono::steady_clock;
+
+termios EredetiMod() {
+    termios t{};
+    if (tcgetattr(kBe, &t) != 0)
+        throw std::system_error(errno, std::generic_category(), "a terminál módja nem olvasható");
+    return t;
+}
+
+// Key by key, no echo. ISIG stays, so Ctrl-C, Ctrl-Z and Ctrl-\ still signal; flow control
+// and the CR-to-NL input mapping go, so Ctrl-S, Ctrl-Q and Enter (13) arrive as bytes.
+termios NyersMod(termios t) {
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
+    t.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    return t;
+}
+
+std::pair<int, int> Meret() {
+    winsize ws{};
+    if (ioctl(kKi, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) return {ws.ws_col, ws.ws_row};
+    return {Kepernyo::Szelesseg, Kepernyo::Magassag};  // a terminal that cannot tell is taken as big enough
+}
+
+class TerminalEszkoz final : public Eszkoz {
+public:
+    TerminalEszkoz()
+        : ti_(Terminfo::Betolt(kKi)),
+          rajzolo_(ti_),
+          dekoder_(ti_.Kulcsok()),
+          eredeti_(EredetiMod()),
+          jelek_(kBe, kKi, eredeti_, NyersMod(eredeti_)) {
+        jelek_.Nyers(ti_.BillentyuzetBe());
+        jelek_.KilepesBeallit("\r\n" + ti_.BillentyuzetKi());
+    }
+    ~TerminalEszkoz() override { Lezar(); }
+    TerminalEszkoz(const TerminalEszkoz&) = delete;
+    TerminalEszkoz& operator=(const TerminalEszkoz&) = delete;
+
+    void Mutat(const Kepernyo& k, Varakozas) override {
+        Atvesz(k);
+        Esemenyek();
+        Rajzol();
+    }
+
+    std::uint8_t Olvas() override {
+        for (;;) {
+            if (vege_) throw BemenetVege();
+            if (dekoder_.VanKimenet()) {
+                const int kod = dekoder_.Kovetkezo();
+                if (kod == KulcsDekoder::Vege) vege_ = true;
+                if (vege_) throw BemenetVege();
+                return static_cast<std::uint8_t>(kod);
+            }
+            if (bemenet_vege_) {
+                vege_ = true;
+                continue;
+            }
+            Esemenyek();
+            if (Kesett()) continue;
+            int varas = -1;
+            if (dekoder_.Fuggoben()) {
+                const auto maradek = std::chrono::ceil<std::chrono::milliseconds>(utolso_bajt_ + kEscVaras - Ora::now());
+                varas = static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, maradek.count()));
+            }
+            pollfd p[2] = {{kBe, POLLIN, 0}, {jelek_.Cso(), POLLIN, 0}};
+            if (poll(p, 2, varas) < 0) {
+                if (errno == EINTR) continue;
+                throw std::system_error(errno, std::generic_category(), "várakozás a terminálra");
+            }
+            if (p[0].revents != 0) Beolvas();
+        }
+    }
+
+    bool VanKod() override {
+        if (vege_ || bemenet_vege_ || dekoder_.VanKimenet()) return true;
+        Esemenyek();
+        pollfd p{kBe, POLLIN, 0};
+        if (poll(&p, 1, 0) > 0) Beolvas();
+        Kesett();
+        return dekoder_.VanKimenet() || bemenet_vege_;
+    }
+
+    void Szunet(const Kepernyo& k, int ms) override {
+        Atvesz(k);
+        Esemenyek();
+        Rajzol();
+        // Only the self-pipe is watched: keys stay in the terminal for the next VanKod.
+        const auto hatar = Ora::now() + std::chrono::milliseconds(ms);
+        for (auto most = Ora::now(); most < hatar; most = Ora::now()) {
+            const auto maradek = std::chrono::ceil<std::chrono::milliseconds>(hatar - most);
+            pollfd p{jelek_.Cso(), POLLIN, 0};
+            poll(&p, 1, static_cast<int>(maradek.count()));
+            Esemenyek();
+        }
+    }
+
+    void Befejez(const Kepernyo& k) override {
+        Atvesz(k);
+        Esemenyek();
+        Rajzol();
+        Lezar();
+    }
+
+private:
+    void Atvesz(const Kepernyo& k) {
+        modell_ = k;
+        van_modell_ = true;
+    }
+
+    // A resize or a continue after Ctrl-Z: what the terminal shows is unknown, so all of it
+    // is drawn again from the model.
+    void Esemenyek() {
+        const JelEsemenyek e = jelek_.Esemenyek();
+        if (!e.atmeretezes && !e.folytatas) return;
+        rajzolo_.Ervenytelenit();
+        kicsi_w_ = kicsi_h_ = -1;
+        Rajzol();
+    }
+
+    void Rajzol() {
+        if (!van_modell_ || lezarva_) return;
+        const auto [w, h] = Meret();
+        JelKezeles::Tartas tartas;
+        if (w < Kepernyo::Szelesseg || h < Kepernyo::Magassag) {
+            if (!kicsi_ || w != kicsi_w_ || h != kicsi_h_) {
+                MindetIr(kKi, ti_.Torles() + "A terminál túl kicsi: legalább 80 × 25 kell, most " +
+                                  std::to_string(w) + " × " + std::to_string(h) + ".");
+                kicsi_ = true;
+                kicsi_w_ = w;
+                kicsi_h_ = h;
+                rajzolo_.Ervenytelenit();
+            }
+            jelek_.KilepesBeallit("\r\n" + ti_.BillentyuzetKi());
+            return;
+        }
+        kicsi_ = false;
+        MindetIr(kKi, rajzolo_.Frissit(modell_, w, h));
+        jelek_.KilepesBeallit(rajzolo_.Kilepes(modell_) + ti_.BillentyuzetKi());
+    }
+
+    void Beolvas() {
+        std::uint8_t buf[4096];
+        const ssize_t n = read(kBe, buf, sizeof buf);
+        if (n > 0) {
+            for (ssize_t i = 0; i < n; ++i) dekoder_.Bajt(buf[i]);
+            utolso_bajt_ = Ora::now();
+        } else if (n == 0 || errno == EIO) {  // the terminal went away
+            dekoder_.Idotullepes();
+            bemenet_vege_ = true;
+        } else if (errno != EINTR && errno != EAGAIN) {
+            throw std::system_error(errno, std::generic_category(), "olvasás a terminálról");
+        }
+    }
+
+    // An incomplete sequence whose wait has run out ends; true when that gave codes.
+    bool Kesett() {
+        if (!dekoder_.Fuggoben() || Ora::now() - utolso_bajt_ < kEscVaras) return false;
+        dekoder_.Idotullepes();
+        return dekoder_.VanKimenet();
+    }
+
+    // The screen stays as it is (a too-small terminal gets the screen's rows as plain
+    // lines instead of the notice), the shell's prompt comes below it, the modes go back.
+    void Lezar() noexcept {
+        if (lezarva_) return;
+        lezarva_ = true;
+        std::string ki;
+        try {
+            if (van_modell_) ki = kicsi_ ? ti_.Torles() + Rajzolo::SimaSorok(modell_) : rajzolo_.Kilepes(modell_);
+            ki += ti_.BillentyuzetKi();
+        } catch (...) {
+            ki = "\r\n";  // out of memory: at least the modes go back
+        }
+        jelek_.Visszaad(ki);
+    }
+
+    Terminfo ti_;
+    Rajzolo rajzolo_;
+    KulcsDekoder dekoder_;
+    termios eredeti_;
+    JelKezeles jelek_;
+    Kepernyo modell_;
+    bool van_modell_ = false;
+    bool kicsi_ = false;
+    int kicsi_w_ = -1, kicsi_h_ = -1;
+    bool bemenet_vege_ = false;  // read() found the end; the codes before it still count
+    bool vege_ = false;          // Olvas has reported the end
+    Ora::time_point utolso_bajt_{};
+    bool lezarva_ = false;
+};
+
+}  // namespace
+}  // namespace zorvanto::text::terminal
+
+std::unique_ptr<zorvanto::text::Eszkoz> TerminalEszkozNyit() {
+    if (isatty(zorvanto::text::terminal::kBe) == 0 || isatty(zorvanto::text::terminal::kKi) == 0)
+        throw std::runtime_error("a szabványos bemenet és kimenet nem terminál");
+    return std::make_unique<zorvanto::text::terminal::TerminalEszkoz>();
+}

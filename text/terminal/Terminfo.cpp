@@ -1,0 +1,86 @@
+#include "text/terminal/Terminfo.h"
+
+#include <curses.h>
+#include <term.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+namespace zorvanto::text::terminal {
+namespace {
+
+// terminfo's names of the keys with a PC scan code.
+constexpr std::pair<const char*, std::uint8_t> kKulcsNevek[] = {
+    {"kf1", scan::F1},      {"kf2", scan::F1 + 1}, {"kf3", scan::F1 + 2}, {"kf4", scan::F1 + 3},
+    {"kf5", scan::F1 + 4},  {"kf6", scan::F1 + 5}, {"kf7", scan::F1 + 6}, {"kf8", scan::F1 + 7},
+    {"kf9", scan::F1 + 8},  {"kf10", scan::F10},   {"kf11", scan::F11},   {"kf12", scan::F12},
+    {"khome", scan::Home},  {"kcuu1", scan::Fel},  {"kpp", scan::PgUp},   {"kcub1", scan::Balra},
+    {"kcuf1", scan::Jobbra}, {"kend", scan::End},  {"kcud1", scan::Le},   {"knp", scan::PgDn},
+    {"kich1", scan::Ins}, {"kdch1", scan::Del},
+};
+
+// A string capability, or "" where the entry lacks it.
+std::string Kepesseg(const char* nev) {
+    const char* s = tigetstr(nev);
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+    return s;
+}
+
+// Drops the $<n> delays: they mean something to tputs on a slow serial line only, and a
+// terminal would show them as text.
+std::string PaddingNelkul(const std::string& s) {
+    std::string ki;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '<') {
+            const std::size_t veg = s.find('>', i);
+            if (veg != std::string::npos) {
+                i = veg;
+                continue;
+            }
+        }
+        ki.push_back(s[i]);
+    }
+    return ki;
+}
+
+}  // namespace
+
+Terminfo Terminfo::Ansi() {
+    Terminfo t;
+    t.cup_ = "\x1b[%i%p1%d;%p2%dH";
+    t.torles_ = "\x1b[H\x1b[2J";
+    return t;
+}
+
+Terminfo Terminfo::Betolt(int fd) {
+    int hiba = 0;
+    if (setupterm(nullptr, fd, &hiba) != OK) return Ansi();  // no entry for TERM, or no database
+
+    Terminfo t;
+    t.cup_ = PaddingNelkul(Kepesseg("cup"));
+    t.torles_ = PaddingNelkul(Kepesseg("clear"));
+    t.smkx_ = PaddingNelkul(Kepesseg("smkx"));
+    t.rmkx_ = PaddingNelkul(Kepesseg("rmkx"));
+    t.sarok_gorget_ = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+    const bool papir = tigetflag("hc") > 0;
+    for (const auto& [nev, kod] : kKulcsNevek) {
+        std::string s = Kepesseg(nev);
+        if (!s.empty()) t.kulcsok_.emplace_back(std::move(s), kod);
+    }
+    del_curterm(cur_term);
+    cur_term = nullptr;
+
+    if (papir || t.cup_.empty())
+        throw std::runtime_error("a terminál nem tudja a kurzort mozgatni (TERM=" +
+                                 std::string(getenv("TERM") ? getenv("TERM") : "") + ")");
+    if (t.torles_.empty()) t.torles_ = t.Kurzor(1, 1) + "\x1b[2J";
+    return t;
+}
+
+std::string Terminfo::Kurzor(int x, int y) const {
+    const char* s = tiparm(cup_.c_str(), y - 1, x - 1);
+    return s == nullptr ? std::string{} : PaddingNelkul(s);
+}
+
+}  // namespace zorvanto::text::terminal

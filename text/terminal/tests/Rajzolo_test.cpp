@@ -1,0 +1,66 @@
+#include "text/terminal/Rajzolo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zorvanto::text::terminal {
+namespace {
+
+class RajzoloTest : public testing::Test {
+protected:
+    Terminfo ti_ = Terminfo::Ansi();
+    Rajzolo r_{ti_};
+    Kepernyo k_;
+};
+
+TEST_F(RajzoloTest, ElsoreTorolEsMindentKirajzolUtf8Ban) {
+    k_.Ir("Sz\x82ls\x94s\x82gek:");
+    k_.GotoXY(1, 3);
+    k_.Ir("\xb1\xb1");
+    const std::string ki = r_.Frissit(k_, 80, 25);
+    EXPECT_EQ(ki.rfind("\x1b[H\x1b[2J", 0), 0u);
+    EXPECT_NE(ki.find("\x1b[1;1HSzélsöségek:"), std::string::npos);
+    EXPECT_NE(ki.find("\x1b[3;1H▒▒"), std::string::npos);
+    EXPECT_EQ(ki.substr(ki.size() - 6), "\x1b[3;3H");  // ends with the cursor
+}
+
+TEST_F(RajzoloTest, CsakAValtozottSzakaszJonUjra) {
+    k_.Ir("Mehet\x81nk? ");
+    r_.Frissit(k_, 80, 25);
+    EXPECT_EQ(r_.Frissit(k_, 80, 25), "");  // nothing changed
+    k_.GotoXY(10, 1);
+    k_.Ir("/");
+    EXPECT_EQ(r_.Frissit(k_, 80, 25), "\x1b[1;10H/\x1b[1;11H");
+    k_.GotoXY(10, 1);
+    EXPECT_EQ(r_.Frissit(k_, 80, 25), "\x1b[1;10H");  // the cursor alone moved
+}
+
+TEST_F(RajzoloTest, ErvenytelenitesUtanTeljesRajz) {
+    k_.Ir("abc");
+    r_.Frissit(k_, 80, 25);
+    r_.Ervenytelenit();
+    const std::string ki = r_.Frissit(k_, 80, 25);
+    EXPECT_EQ(ki.rfind("\x1b[H\x1b[2J", 0), 0u);
+    EXPECT_NE(ki.find("abc"), std::string::npos);
+}
+
+TEST_F(RajzoloTest, KilepesAzUtolsoHasznaltSorAla) {
+    k_.GotoXY(1, 12);
+    k_.Ir("Mehet\x81nk? ");
+    k_.GotoXY(1, 3);  // the cursor above the last row in use
+    EXPECT_EQ(r_.Kilepes(k_), "\x1b[12;1H\r\n");
+    EXPECT_EQ(Rajzolo::UtolsoSor(k_), 12);
+    Kepernyo ures;
+    EXPECT_EQ(Rajzolo::UtolsoSor(ures), 1);
+}
+
+TEST_F(RajzoloTest, SimaSorokVegiSzokozokNelkul) {
+    k_.Ir("\x82 ");
+    k_.GotoXY(1, 3);
+    k_.Ir("x");
+    EXPECT_EQ(Rajzolo::SimaSorok(k_), "é\r\n\r\nx\r\n");
+}
+
+}  // namespace
+}  // namespace zorvanto::text::terminal
