@@ -39,8 +39,12 @@ bool AtiratEszkoz::VanKod() {
     return true;
 }
 
-void AtiratEszkoz::Szunet(const Kepernyo& /*k*/, int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void AtiratEszkoz::Szunet(const Kepernyo& /*k*/, int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
-void AtiratEszkoz::Befejez(const Kepernyo& k) { Pillanatkep(k); }
+void AtiratEszkoz::Befejez(const Kepernyo& k) {
+    Pillanatkep(k);
+}
 
 }  // namespace zorvanto::text

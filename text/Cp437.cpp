@@ -42,7 +42,9 @@ constexpr std::array<char16_t, 256> kKodpont{{
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // °∙·√ⁿ²■·
 }};
 
-constexpr int Utf8Hossz(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
+constexpr int Utf8Hossz(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+}
 
 // UTF-8 of every byte, laid out at compile time: at most three bytes each (all are in the BMP).
 struct Utf8Tabla {
@@ -56,7 +58,10 @@ constexpr Utf8Tabla KeszitUtf8() {
         const char32_t c = kKodpont[b];
         auto& o = t.bajtok[b];
         switch (Utf8Hossz(c)) {
-            case 1: o[0] = static_cast<char>(c); t.hossz[b] = 1; break;
+            case 1:
+                o[0] = static_cast<char>(c);
+                t.hossz[b] = 1;
+                break;
             case 2:
                 o[0] = static_cast<char>(0xC0 | (c >> 6));
                 o[1] = static_cast<char>(0x80 | (c & 0x3F));
@@ -76,7 +81,9 @@ constexpr Utf8Tabla kUtf8 = KeszitUtf8();
 
 }  // namespace
 
-std::string_view Cp437Utf8(std::uint8_t b) noexcept { return {kUtf8.bajtok[b].data(), kUtf8.hossz[b]}; }
+std::string_view Cp437Utf8(std::uint8_t b) noexcept {
+    return {kUtf8.bajtok[b].data(), kUtf8.hossz[b]};
+}
 
 std::uint8_t UnicodeCp437(char32_t cp) noexcept {
     if (cp < 128) return static_cast<std::uint8_t>(cp);  // ASCII, controls included, stays itself

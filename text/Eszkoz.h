@@ -16,10 +16,10 @@ struct BemenetVege : std::runtime_error {
 };
 
 enum class Varakozas {
-    Sor,         // the dialogue starts to read a new line
-    Billentyu,   // a report starts to wait for a key
-    Szunet,      // a pause in the spinner
-    Gepeles,     // the next key of a line being typed, after its echo so far
+    Sor,        // the dialogue starts to read a new line
+    Billentyu,  // a report starts to wait for a key
+    Szunet,     // a pause in the spinner
+    Gepeles,    // the next key of a line being typed, after its echo so far
 };
 
 class Eszkoz {

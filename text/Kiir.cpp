@@ -16,10 +16,14 @@ constexpr int kSpinnerSzunet = 200;
 
 std::uint8_t KovetkezoPorgo(std::uint8_t c) noexcept {
     switch (c) {
-        case '|': return '/';
-        case '/': return '-';
-        case '-': return '\\';
-        default: return '|';
+        case '|':
+            return '/';
+        case '/':
+            return '-';
+        case '-':
+            return '\\';
+        default:
+            return '|';
     }
 }
 

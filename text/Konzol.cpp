@@ -5,7 +5,9 @@
 namespace zorvanto::text {
 namespace {
 
-bool Ures(char c) noexcept { return c == ' ' || c == '\t'; }
+bool Ures(char c) noexcept {
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 

@@ -56,8 +56,8 @@ private:
     Eszkoz& eszkoz_;
     Kepernyo kep_;
     Sorszerkeszto szerkeszto_;
-    std::string sor_;        // the typed line being read
-    std::size_t hol_ = 0;    // where in it the next read starts
+    std::string sor_;      // the typed line being read
+    std::size_t hol_ = 0;  // where in it the next read starts
     std::uint64_t mutatott_ = 0;
     bool mutatottMar_ = false;
     bool billentyuraVar_ = false;  // inside a report's wait, between its tests and pauses

@@ -12,9 +12,21 @@ namespace {
 
 // Code page 437: á 0xA0, ó 0xA2, é 0x82 (split literals keep a hex escape from taking the
 // letters after it).
-constexpr std::string_view kBeszurCim = "Permut\xA0" "ci\xA2" "k (Beilleszt\x82" "ses)";
-constexpr std::string_view kMinKivCim = "Permut\xA0" "ci\xA2" "k (Minimumkiv\xA0" "laszt\xA0" "sos)";
-constexpr std::string_view kKombCim = "Kombin\xA0" "ci\xA2" "k";
+constexpr std::string_view kBeszurCim =
+    "Permut\xA0"
+    "ci\xA2"
+    "k (Beilleszt\x82"
+    "ses)";
+constexpr std::string_view kMinKivCim =
+    "Permut\xA0"
+    "ci\xA2"
+    "k (Minimumkiv\xA0"
+    "laszt\xA0"
+    "sos)";
+constexpr std::string_view kKombCim =
+    "Kombin\xA0"
+    "ci\xA2"
+    "k";
 constexpr std::string_view kGondolkodom = "Gondolkodom...";
 
 }  // namespace
@@ -55,12 +67,14 @@ void Program::Permutaciok() {
     konzol_.GotoXY(1, konzol_.WhereY());
     konzol_.Ir(kGondolkodom);
     PermElokeszit();
-    Szimulacio(Perm_.Hossz, gen_, Gyak_, [] { return false; }, rogzit);
+    Szimulacio(
+        Perm_.Hossz, gen_, Gyak_, [] { return false; }, rogzit);
     Kiir(konzol_, kBeszurCim, N_, N_, Gyak_);
 
     // From the identity again, not from where the insertion experiment ended.
     PermElokeszit();
-    Szimulacio(Perm_.Hossz, gen_, Gyak_, [] { return true; }, rogzit);
+    Szimulacio(
+        Perm_.Hossz, gen_, Gyak_, [] { return true; }, rogzit);
     Kiir(konzol_, kMinKivCim, N_, N_, Gyak_);
 }
 

@@ -1,0 +1,213 @@
+// The transcript device, and the real zorvanto-text binary run through a pipe.
+#include "text/AtiratEszkoz.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace zorvanto::text {
+namespace {
+
+std::vector<std::string> Pillanatkepek(const std::string& kimenet) {
+    std::vector<std::string> v;
+    std::size_t hol = 0;
+    for (std::size_t ff; (ff = kimenet.find("\f\n", hol)) != std::string::npos; hol = ff + 2)
+        v.push_back(kimenet.substr(hol, ff - hol));
+    EXPECT_EQ(hol, kimenet.size()) << "output after the last snapshot";
+    return v;
+}
+
+std::vector<std::string> Sorai(const std::string& kep) {
+    std::vector<std::string> v;
+    std::istringstream be(kep);
+    for (std::string s; std::getline(be, s);) v.push_back(s);
+    return v;
+}
+
+TEST(AtiratEszkoz, SnapshotsAtTheStartOfWaitsOnlyInUtf8WithoutTrailingBlanks) {
+    std::istringstream be("ab");
+    std::ostringstream ki;
+    AtiratEszkoz e(be, ki);
+    Kepernyo k;
+    k.Ir("Sz\x82ls\x94s\x82gek:   ");
+    k.GotoXY(5, 25);
+    k.Ir("\xB1\xB1 ");
+    e.Mutat(k, Varakozas::Gepeles);
+    e.Mutat(k, Varakozas::Szunet);
+    EXPECT_EQ(ki.str(), "");
+    e.Mutat(k, Varakozas::Sor);
+    std::string elvart = "Szélsöségek:\n" + std::string(23, '\n') + "    ▒▒\n\f\n";
+    EXPECT_EQ(ki.str(), elvart);
+    e.Mutat(k, Varakozas::Billentyu);
+    e.Befejez(k);
+    EXPECT_EQ(ki.str(), elvart + elvart + elvart);
+
+    EXPECT_TRUE(e.VanKod());
+    EXPECT_EQ(e.Olvas(), 'a');
+    EXPECT_EQ(e.Olvas(), 'b');
+    EXPECT_TRUE(e.VanKod());               // the end of input ends a key wait...
+    EXPECT_THROW(e.Olvas(), BemenetVege);  // ...and the read reports it
+}
+
+struct Eredmeny {
+    int statusz = -1;
+    std::string ki;
+    std::string hiba;
+};
+
+// Runs the binary with the input written into a pipe on its stdin and its output in files.
+Eredmeny Futtat(const std::string& bemenet) {
+    const auto nev = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("zorvanto-text-" + std::string(nev) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string kiUt = (dir / "ki.txt").string();
+    const std::string hibaUt = (dir / "hiba.txt").string();
+
+    int cso[2];
+    EXPECT_EQ(::pipe(cso), 0);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, cso[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&fa, cso[0]);
+    posix_spawn_file_actions_addclose(&fa, cso[1]);
+    posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, kiUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char program[] = ZORVANTO_TEXT_BIN;
+    char* argv[] = {program, nullptr};
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, program, &fa, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(cso[0]);
+    Eredmeny e;
+    if (rc != 0) {
+        ::close(cso[1]);
+        ADD_FAILURE() << "cannot start " << program;
+        return e;
+    }
+    ::signal(SIGPIPE, SIG_IGN);
+    for (std::size_t irt = 0; irt < bemenet.size();) {
+        const auto n = ::write(cso[1], bemenet.data() + irt, bemenet.size() - irt);
+        if (n <= 0) break;  // the program may stop reading early
+        irt += static_cast<std::size_t>(n);
+    }
+    ::close(cso[1]);
+
+    // A generous limit, only so that a hanging program fails the test instead of blocking it.
+    int st = 0;
+    const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (::waitpid(pid, &st, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > hatar) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &st, 0);
+            ADD_FAILURE() << "zorvanto-text did not end";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    e.statusz = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    auto olvas = [](const std::string& ut) {
+        std::ifstream f(ut, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    e.ki = olvas(kiUt);
+    e.hiba = olvas(hibaUt);
+    std::filesystem::remove_all(dir);
+    return e;
+}
+
+const std::string kVege = "zorvanto-text: a bemenet véget ért, a program leáll.\n";
+
+TEST(ZorvantoTextCso, ACompleteRunGivesSixSnapshots) {
+    const Eredmeny e = Futtat("5\n2\nabc");
+    EXPECT_EQ(e.statusz, 0);
+    EXPECT_EQ(e.hiba, "");
+    EXPECT_EQ(e.ki.find('\x1b'), std::string::npos) << "a control sequence in the transcript";
+    const auto kepek = Pillanatkepek(e.ki);
+    ASSERT_EQ(kepek.size(), 6u);
+    std::vector<std::vector<std::string>> s;
+    for (const auto& k : kepek) {
+        s.push_back(Sorai(k));
+        ASSERT_EQ(s.back().size(), 25u);
+        for (const auto& sor : s.back()) EXPECT_TRUE(sor.empty() || sor.back() != ' ') << '"' << sor << '"';
+    }
+    const std::string cim = std::string(43, ' ') + "Zorvanto";
+    EXPECT_EQ(s[0][0], cim);
+    EXPECT_EQ(s[0][1], "N:");
+    EXPECT_EQ(s[1][1], "N:5");
+    EXPECT_EQ(s[1][2], "K:");
+    EXPECT_EQ(s[2][0], "       Permutációk (Beillesztéses)");
+    EXPECT_EQ(s[3][0], "   Permutációk (Minimumkiválasztásos)");
+    EXPECT_EQ(s[4][0], "    Kombinációk");
+    // N = 5: title, empty, header, rule, five values, then the sums from row 10 on.
+    for (int r = 2; r <= 4; ++r) {
+        EXPECT_EQ(s[r][1], "");
+        EXPECT_EQ(s[r][2], r < 4 ? "           1▒     2▒     3▒     4▒     5▒" : "           1▒     2▒");
+        EXPECT_EQ(s[r][10], "Szélsöségek:");
+        EXPECT_EQ(s[r][11].substr(0, 6), "  Min:");
+        EXPECT_EQ(s[r][12].substr(0, 6), "  Max:");
+        EXPECT_EQ(s[r][13].substr(0, 16), "  (Max-Min)/Max:");
+        EXPECT_EQ(s[r][14], "");
+        EXPECT_EQ(s[r][15], "Mehetünk?");
+        for (int y = 16; y < 25; ++y) EXPECT_EQ(s[r][y], "");
+    }
+    EXPECT_EQ(s[2][9], "Szumm:   240▒   240▒   240▒   240▒   240▒");
+    EXPECT_EQ(s[3][9], s[2][9]);
+    EXPECT_EQ(s[4][9], "Szumm:   240▒   240▒");
+    for (int r = 2; r <= 4; ++r)
+        for (int j = 1; j <= 5; ++j) EXPECT_EQ(s[r][3 + j].substr(0, 6), "    " + std::to_string(j) + ":");
+    EXPECT_EQ(kepek[5], kepek[4]);  // the last report stays on the screen
+}
+
+TEST(ZorvantoTextCso, TheSameInputGivesTheSameTranscript) {
+    const Eredmeny a = Futtat("7\n4\n...");
+    const Eredmeny b = Futtat("7\n4\n...");
+    EXPECT_EQ(a.statusz, 0);
+    EXPECT_EQ(a.ki, b.ki);
+    EXPECT_EQ(Pillanatkepek(a.ki).size(), 6u);
+}
+
+TEST(ZorvantoTextCso, RefusedAnswersAndCrLfLineEnds) {
+    const Eredmeny e = Futtat("0\r\nabc 3\r\n4\r\n1\r\nxyz");
+    EXPECT_EQ(e.statusz, 0);
+    const auto kepek = Pillanatkepek(e.ki);
+    // Four typed lines ("3" answers from the second one), three reports, the end.
+    ASSERT_EQ(kepek.size(), 8u);
+    const auto s = Sorai(kepek[3]);
+    EXPECT_EQ(s[1], "N:0");
+    EXPECT_EQ(s[2], "N:abc 3");
+    EXPECT_EQ(s[3], "N:K:4");
+    EXPECT_EQ(s[4], "K:");
+}
+
+TEST(ZorvantoTextCso, EndOfInputStopsAtOnceWithStatusOne) {
+    struct Eset {
+        std::string bemenet;
+        std::size_t kepek;
+    };
+    const Eset esetek[] = {{"", 1}, {"abc\n", 2}, {"5\n", 2}, {"5\n2", 2}, {"5\n2\n", 3}, {"5\n2\nab", 5}};
+    for (const auto& eset : esetek) {
+        const Eredmeny e = Futtat(eset.bemenet);
+        EXPECT_EQ(e.statusz, 1) << eset.bemenet;
+        EXPECT_EQ(e.hiba, kVege) << eset.bemenet;
+        EXPECT_EQ(Pillanatkepek(e.ki).size(), eset.kepek) << eset.bemenet;
+    }
+}
+
+}  // namespace
+}  // namespace zorvanto::text

@@ -1,0 +1,245 @@
+#include "text/Kiir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "SzkriptEszkoz.h"
+#include "text/Terjedelem.h"
+
+namespace zorvanto::text {
+namespace {
+
+using teszt::SzkriptEszkoz;
+
+// Code page 437 spellings, written out here independently of the program's own.
+const std::string kArny = "\xB1";
+const std::string kBeszur =
+    "Permut\xA0"
+    "ci\xA2"
+    "k (Beilleszt\x82"
+    "ses)";
+const std::string kMinKiv =
+    "Permut\xA0"
+    "ci\xA2"
+    "k (Minimumkiv\xA0"
+    "laszt\xA0"
+    "sos)";
+const std::string kKomb =
+    "Kombin\xA0"
+    "ci\xA2"
+    "k";
+
+std::string Ismetel(const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+std::string Teljes(std::string sor) {
+    sor.resize(Kepernyo::Szelesseg, ' ');
+    return sor;
+}
+
+std::string Mezo(long v, int w) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%*ld", w, v);
+    return buf;
+}
+
+struct Futas {
+    SzkriptEszkoz eszkoz;
+    Konzol konzol;
+    explicit Futas(std::string bemenet = "k") : eszkoz(std::move(bemenet)), konzol(eszkoz) {}
+};
+
+void ElvartKep(const Kepernyo& kep, const std::vector<std::string>& sorok) {
+    for (int y = 1; y <= Kepernyo::Magassag; ++y) {
+        const std::string elvart = y <= static_cast<int>(sorok.size()) ? sorok[y - 1] : "";
+        EXPECT_EQ(std::string(kep.Sor(y)), Teljes(elvart)) << "row " << y;
+    }
+}
+
+TEST(Kiir, OneValueScreenRowByRow) {
+    TGyak g;
+    g(1, 1) = 2;
+    Futas f;
+    f.konzol.Ir("old text that the report clears");
+    Kiir(f.konzol, kBeszur, 1, 1, g);
+    ElvartKep(f.konzol.Kep(), {
+                                  kBeszur,
+                                  "",
+                                  std::string(11, ' ') + "1" + kArny,
+                                  Ismetel(kArny, 13),
+                                  "    1:     2" + kArny,
+                                  "Szumm:     2" + kArny,
+                                  "Sz\x82ls\x94s\x82gek:",
+                                  "  Min:      2",
+                                  "  Max:      2",
+                                  "  (Max-Min)/Max:0.00000",
+                                  "",
+                                  "Mehet\x81nk? ",
+                              });
+    EXPECT_EQ(f.konzol.WhereX(), 11);
+    EXPECT_EQ(f.konzol.WhereY(), 12);
+    EXPECT_EQ(f.eszkoz.Maradek(), 0u);
+}
+
+TEST(Kiir, NineByNineFillsTwentyRowsOfSixtyNineColumns) {
+    TGyak g;
+    for (int j = 1; j <= 9; ++j)
+        for (int i = 1; i <= 9; ++i)
+            g(j, i) = 80000 + 100 * j + 10 * i;  // smallest at [1,1], largest at [9,9]
+    Futas f;
+    Kiir(f.konzol, kMinKiv, 9, 9, g);
+
+    std::vector<std::string> sorok = {std::string(17, ' ') + kMinKiv, ""};
+    std::string fejlec = "      ";
+    for (int i = 1; i <= 9; ++i) fejlec += Mezo(i, 6) + kArny;
+    sorok.push_back(fejlec);
+    sorok.push_back(Ismetel(kArny, 69));
+    for (int j = 1; j <= 9; ++j) {
+        std::string s = Mezo(j, 5) + ":";
+        for (int i = 1; i <= 9; ++i) s += Mezo(g(j, i), 6) + kArny;
+        sorok.push_back(s);
+    }
+    std::string szumm = "Szumm:";
+    for (int i = 1; i <= 9; ++i) szumm += std::to_string(720000 + 4500 + 90 * i) + kArny;
+    sorok.push_back(szumm);
+    sorok.push_back("Sz\x82ls\x94s\x82gek:");
+    sorok.push_back("  Min:  80110");
+    sorok.push_back("  Max:  80990");
+    sorok.push_back("  (Max-Min)/Max:0.01087");  // 880 / 80990 = 0.010865...
+    sorok.push_back("");
+    sorok.push_back("Mehet\x81nk? ");
+    ASSERT_EQ(sorok.size(), 20u);
+    for (const auto& s : sorok) EXPECT_LE(s.size(), 69u);
+    EXPECT_EQ(sorok[3].size(), 69u);
+    ElvartKep(f.konzol.Kep(), sorok);
+    EXPECT_EQ(f.konzol.WhereY(), 20);
+}
+
+TEST(Kiir, SumsOfSixDigitsTouchTheLabel) {
+    TGyak g;
+    for (int j = 1; j <= 9; ++j)
+        for (int i = 1; i <= 9; ++i) g(j, i) = 80640;
+    Futas f;
+    Kiir(f.konzol, kBeszur, 9, 9, g);
+    EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 14), "Szumm:" + Ismetel("725760" + kArny, 9));
+    EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 18), "  (Max-Min)/Max:0.00000");
+}
+
+TEST(Kiir, TitleIsCentredOverTheTable) {
+    struct Eset {
+        std::string cim;
+        int c;
+        int blank;
+    };
+    const Eset esetek[] = {
+        {kKomb, 1, 1},    {kKomb, 9, 29},  {kBeszur, 1, 0}, {kBeszur, 3, 0}, {kBeszur, 4, 3},
+        {kBeszur, 9, 21}, {kMinKiv, 1, 0}, {kMinKiv, 4, 0}, {kMinKiv, 5, 3}, {kMinKiv, 9, 17},
+    };
+    TGyak g;
+    for (int j = 1; j <= 9; ++j)
+        for (int i = 1; i <= 9; ++i) g(j, i) = 1;
+    for (const auto& e : esetek) {
+        Futas f;
+        Kiir(f.konzol, e.cim, static_cast<std::int16_t>(e.c), 9, g);
+        EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 1), std::string(static_cast<std::size_t>(e.blank), ' ') + e.cim)
+            << e.cim.size() << " bytes, c = " << e.c;
+    }
+}
+
+TEST(Kiir, MinAndMaxWhereverTheyLieAndTheTieGoesUp) {
+    TGyak g;
+    g(1, 1) = 81700;
+    g(1, 2) = 81664;  // Min in the middle of the scan
+    g(2, 1) = 81920;  // Max
+    g(2, 2) = 81800;
+    g(3, 3) = 1;  // outside the shown block
+    g(1, 3) = 999999;
+    Futas f;
+    Kiir(f.konzol, kKomb, 2, 2, g);
+    const Kepernyo& k = f.konzol.Kep();
+    EXPECT_EQ(teszt::Sor(k, 7), "Szumm:163620" + kArny + "163464" + kArny);
+    EXPECT_EQ(teszt::Sor(k, 9), "  Min:  81664");
+    EXPECT_EQ(teszt::Sor(k, 10), "  Max:  81920");
+    EXPECT_EQ(teszt::Sor(k, 11), "  (Max-Min)/Max:0.00313");
+}
+
+TEST(Terjedelem, FiveDecimalsWithExactTiesGoingUp) {
+    struct Eset {
+        std::int32_t D, Max;
+        const char* szoveg;
+    };
+    const Eset esetek[] = {
+        {0, 1, "0.00000"},
+        {0, 725760, "0.00000"},
+        {256, 81920, "0.00313"},
+        {1, 3, "0.33333"},
+        {2, 3, "0.66667"},
+        {1, 200000, "0.00001"},
+        {1, 200001, "0.00000"},
+        {3, 40000, "0.00008"},
+        {1, 1, "1.00000"},
+        {99999, 100000, "0.99999"},
+        {999995, 1000000, "1.00000"},
+        {36, 57, "0.63158"},
+        {7, 1400000, "0.00001"},
+        {7, 1400001, "0.00000"},
+    };
+    for (const auto& e : esetek) EXPECT_EQ(TerjedelemSzoveg(e.D, e.Max), e.szoveg) << e.D << " / " << e.Max;
+}
+
+TEST(KiirVarakozas, AWaitingKeyEndsTheWaitBeforeAnySpinner) {
+    TGyak g;
+    g(1, 1) = 2;
+    Futas f("xy");
+    Kiir(f.konzol, kKomb, 1, 1, g);
+    EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 12), "Mehet\x81nk?");
+    EXPECT_EQ(f.konzol.Kep().Cella(10, 12), ' ');
+    EXPECT_TRUE(f.eszkoz.szunetek.empty());
+    EXPECT_EQ(f.eszkoz.Maradek(), 1u);  // only one key taken
+    ASSERT_EQ(f.eszkoz.Varakozasok(Varakozas::Billentyu).size(), 1u);
+    EXPECT_EQ(teszt::Sor(f.eszkoz.Varakozasok(Varakozas::Billentyu)[0], 12), "Mehet\x81nk?");
+}
+
+TEST(KiirVarakozas, TheSpinnerTurnsInThePromptsLastPlace) {
+    TGyak g;
+    g(1, 1) = 2;
+    const std::string sorrend = "/-\\|/-";
+    for (std::size_t n = 1; n <= sorrend.size(); ++n) {
+        Futas f;
+        f.eszkoz.nincsKod = static_cast<int>(n);
+        Kiir(f.konzol, kKomb, 1, 1, g);
+        EXPECT_EQ(f.konzol.Kep().Cella(10, 12), static_cast<std::uint8_t>(sorrend[n - 1])) << n;
+        EXPECT_EQ(f.konzol.WhereX(), 11);
+        EXPECT_EQ(f.eszkoz.szunetek, std::vector<int>(n, 200));
+        // Each pause shows the screen first, with the cursor on the spinner's place.
+        std::vector<Kepernyo> szunetKepek = f.eszkoz.Varakozasok(Varakozas::Szunet);
+        ASSERT_FALSE(szunetKepek.empty());
+        EXPECT_EQ(szunetKepek.front().WhereX(), 10);
+        EXPECT_EQ(f.eszkoz.Varakozasok(Varakozas::Billentyu).size(), 1u);
+        EXPECT_EQ(f.eszkoz.Maradek(), 0u);
+    }
+}
+
+TEST(KiirVarakozas, ATwoPartKeyEndsTwoWaits) {
+    TGyak g;
+    g(1, 1) = 2;
+    Futas f(
+        std::string("\0\x3b"
+                    "z",
+                    3));
+    Kiir(f.konzol, kKomb, 1, 1, g);
+    EXPECT_EQ(f.eszkoz.Maradek(), 2u);
+    f.eszkoz.nincsKod = 0;
+    Kiir(f.konzol, kKomb, 1, 1, g);
+    EXPECT_EQ(f.eszkoz.Maradek(), 1u);
+    EXPECT_EQ(f.konzol.Kep().Cella(10, 12), ' ');
+}
+
+}  // namespace
+}  // namespace zorvanto::text

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SzkriptEszkoz.h"
+#include "core/Faktorialis.h"
+#include "core/Szimulacio.h"
+#include "text/Konzol.h"
+#include "text/Program.h"
+
+namespace zorvanto::text {
+namespace {
+
+using teszt::SzkriptEszkoz;
+
+// The table a report shows, read back from its screen: row j + 4, column block i.
+TGyak TablaAKeprol(const Kepernyo& kep, int N, int c) {
+    TGyak g;
+    for (int j = 1; j <= N; ++j) {
+        const std::string sor(kep.Sor(j + 4));
+        for (int i = 1; i <= c; ++i)
+            g(j, i) = std::stoi(sor.substr(static_cast<std::size_t>(6 + 7 * (i - 1)), 6));
+    }
+    return g;
+}
+
+struct Futas {
+    SzkriptEszkoz eszkoz;
+    Konzol konzol;
+    Program program;
+    std::vector<TGyak> tablak;  // the three reports' tables as shown
+
+    Futas(int N, int K)
+        : eszkoz(std::to_string(N) + "\n" + std::to_string(K) + "\nabc"), konzol(eszkoz), program(konzol) {
+        program.Futtat();
+        const auto kepek = eszkoz.Varakozasok(Varakozas::Billentyu);
+        EXPECT_EQ(kepek.size(), 3u);
+        for (std::size_t r = 0; r < kepek.size(); ++r)
+            tablak.push_back(TablaAKeprol(kepek[r], N, r < 2 ? N : K));
+        EXPECT_EQ(eszkoz.Maradek(), 0u);
+    }
+};
+
+void SorokEsOszlopok(const TGyak& g, int N, int c, std::int32_t osszeg) {
+    for (int i = 1; i <= c; ++i) {
+        std::int32_t s = 0;
+        for (int j = 1; j <= N; ++j) s += g(j, i);
+        EXPECT_EQ(s, osszeg) << "column " << i;
+    }
+}
+
+TEST(Kiserletek, OneElement) {
+    Futas f(1, 1);
+    for (const auto& t : f.tablak) EXPECT_EQ(t(1, 1), 2);
+    TGyak csak;
+    csak(1, 1) = 2;
+    EXPECT_EQ(f.program.Gyak().cella, csak.cella);
+}
+
+TEST(Kiserletek, PermutationTablesAddUpToTwiceNFactorialEveryWay) {
+    for (int N : {2, 3, 5, 9}) {
+        SCOPED_TRACE(N);
+        Futas f(N, 1);
+        const std::int32_t osszeg = KiserletSzam(N);
+        for (int r = 0; r < 2; ++r) {
+            SorokEsOszlopok(f.tablak[r], N, N, osszeg);
+            for (int j = 1; j <= N; ++j) {
+                std::int32_t s = 0;
+                for (int i = 1; i <= N; ++i) s += f.tablak[r](j, i);
+                EXPECT_EQ(s, osszeg) << "row " << j;
+            }
+        }
+    }
+}
+
+TEST(Kiserletek, AllNChosenLeavesEveryValueInPlace) {
+    for (int N : {1, 4, 7}) {
+        Futas f(N, N);
+        for (int v = 1; v <= N; ++v)
+            for (int p = 1; p <= N; ++p) EXPECT_EQ(f.tablak[2](v, p), v == p ? KiserletSzam(N) : 0) << N;
+    }
+}
+
+TEST(Kiserletek, CombinationColumnsAddUpAndUnchosenPlacesStayEmpty) {
+    for (int K : {1, 2, 5}) {
+        SCOPED_TRACE(K);
+        Futas f(5, K);
+        SorokEsOszlopok(f.tablak[2], 5, K, 240);
+        for (int v = 1; v <= 9; ++v)
+            for (int p = K + 1; p <= 9; ++p) EXPECT_EQ(f.program.Gyak()(v, p), 0);
+        // Over 240 trials every value gets chosen now and then.
+        for (int v = 1; v <= 5; ++v) {
+            std::int32_t s = 0;
+            for (int p = 1; p <= K; ++p) s += f.tablak[2](v, p);
+            EXPECT_GT(s, 0);
+        }
+        // The arrangement stays a permutation of 1..5.
+        std::vector<int> lattam(6, 0);
+        for (int p = 1; p <= 5; ++p) ++lattam[f.program.Komb().Elem[p]];
+        for (int v = 1; v <= 5; ++v) EXPECT_EQ(lattam[v], 1);
+    }
+}
+
+// The same draws made by the core alone: insertion from the identity, selection from the
+// identity again, then the combination trials, all on one generator that is never reset.
+TEST(Kiserletek, TheSelectionRunStartsFromTheIdentityAndTheStreamRunsOn) {
+    const int N = 6;
+    const int K = 3;
+    Futas f(N, K);
+
+    LcgVeletlen gen;
+    TGyak beszur;
+    TGyak minKiv;
+    auto szamlal = [](TGyak& g, const TPermutacio& P) { Szamlal(g, P, N); };
+    Szimulacio(
+        N, gen, beszur, [] { return false; }, szamlal);
+    Szimulacio(
+        N, gen, minKiv, [] { return true; }, szamlal);
+    EXPECT_EQ(f.tablak[0].cella, beszur.cella);
+    EXPECT_EQ(f.tablak[1].cella, minKiv.cella);
+
+    // A combination trial makes exactly N real draws.
+    for (std::int32_t i = 0; i < KiserletSzam(N) * N; ++i) gen.VeletlenValos();
+    EXPECT_EQ(f.program.Generator().Seed(), gen.Seed());
+}
+
+// Trial by trial against the rule read independently: place j is chosen when
+// x·(N - j + 1) < K - chosen (exact in a double, x being a multiple of 2^-32 and the factor at
+// most 9); the chosen values move to the front in their old order, the others fill the rest.
+TEST(Kiserletek, EachCombinationTrialGathersItsChosenValuesInOrder) {
+    for (int K : {1, 3, 6}) {
+        SCOPED_TRACE(K);
+        const int N = 6;
+        SzkriptEszkoz e("6\n" + std::to_string(K) + "\n");
+        Konzol k(e);
+        Program program(k);
+        program.Bekeres();
+        program.KombElokeszit();
+        for (int t = 0; t < 500; ++t) {
+            LcgVeletlen klon = program.Generator();
+            const TKomb elotte = program.Komb();
+            std::vector<int> valasztott;
+            std::vector<int> tobbi;
+            for (int j = 1; j <= N; ++j) {
+                const double x = klon.VeletlenValos();
+                if (x * (N - j + 1) < K - static_cast<int>(valasztott.size()))
+                    valasztott.push_back(elotte.Elem[j]);
+                else
+                    tobbi.push_back(elotte.Elem[j]);
+            }
+            ASSERT_EQ(valasztott.size(), static_cast<std::size_t>(K));
+            program.KombKeveres();
+            const TKomb& utana = program.Komb();
+            EXPECT_EQ(program.Generator().Seed(), klon.Seed());
+            for (int p = 1; p <= K; ++p)
+                ASSERT_EQ(utana.Elem[p], valasztott[static_cast<std::size_t>(p - 1)]) << t;
+            std::vector<int> hatul(utana.Elem.elem.begin() + K + 1, utana.Elem.elem.begin() + N + 1);
+            std::sort(hatul.begin(), hatul.end());
+            std::sort(tobbi.begin(), tobbi.end());
+            ASSERT_EQ(hatul, tobbi) << t;
+            for (int p = N + 1; p <= 9; ++p) EXPECT_EQ(utana.Elem[p], p);
+        }
+    }
+}
+
+TEST(Kiserletek, TwoStartsShowTheSameScreens) {
+    auto kepek = [] {
+        SzkriptEszkoz e("4\n3\nabc");
+        Konzol k(e);
+        Program p(k);
+        p.Futtat();
+        std::vector<std::string> v;
+        for (const auto& m : e.mutatott)
+            for (int y = 1; y <= Kepernyo::Magassag; ++y) v.emplace_back(m.kep.Sor(y));
+        return v;
+    };
+    EXPECT_EQ(kepek(), kepek());
+}
+
+}  // namespace
+}  // namespace zorvanto::text

@@ -1,0 +1,70 @@
+#include "text/Konzol.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "SzkriptEszkoz.h"
+
+namespace zorvanto::text {
+namespace {
+
+using teszt::Sor;
+using teszt::SzkriptEszkoz;
+
+TEST(KonzolEgeszOlvas, ANumberDropsTheRestOfItsLineAFailedWordDoesNot) {
+    SzkriptEszkoz e("5 7\nabc 4 x\n  \n\n  -12  \n");
+    Konzol k(e);
+    EXPECT_EQ(k.EgeszOlvas(), 5);
+    EXPECT_EQ(k.EgeszOlvas(), std::nullopt);  // "abc": its line goes on
+    EXPECT_EQ(k.EgeszOlvas(), 4);             // from the same line, " x" then dropped
+    EXPECT_EQ(k.EgeszOlvas(), -12);           // over a blank and an empty line
+    EXPECT_EQ(e.Varakozasok(Varakozas::Sor).size(), 5u);
+    EXPECT_THROW(k.EgeszOlvas(), BemenetVege);
+}
+
+TEST(KonzolEgeszOlvas, EveryKeyOfALineIsShownWithTheEchoBeforeIt) {
+    SzkriptEszkoz e("42\n");
+    Konzol k(e);
+    k.Ir("N:");
+    EXPECT_EQ(k.EgeszOlvas(), 42);
+    ASSERT_EQ(e.mutatott.size(), 3u);
+    EXPECT_EQ(e.mutatott[0].mire, Varakozas::Sor);
+    EXPECT_EQ(Sor(e.mutatott[0].kep, 1), "N:");
+    EXPECT_EQ(e.mutatott[1].mire, Varakozas::Gepeles);
+    EXPECT_EQ(Sor(e.mutatott[1].kep, 1), "N:4");
+    EXPECT_EQ(Sor(e.mutatott[2].kep, 1), "N:42");
+}
+
+TEST(KonzolBillentyu, AKeyWaitIsShownOnceAndReadKeyTakesOneCode) {
+    SzkriptEszkoz e(std::string("a\0\x3b", 3));
+    Konzol k(e);
+    k.Ir("Mehet");
+    EXPECT_TRUE(k.KeyPressed());
+    EXPECT_EQ(k.ReadKey(), 'a');
+    ASSERT_EQ(e.mutatott.size(), 1u);
+    EXPECT_EQ(e.mutatott[0].mire, Varakozas::Billentyu);
+
+    EXPECT_TRUE(k.KeyPressed());
+    EXPECT_EQ(k.ReadKey(), 0);
+    EXPECT_TRUE(k.KeyPressed());  // the second part is waiting
+    EXPECT_EQ(k.ReadKey(), 0x3b);
+    EXPECT_EQ(e.Varakozasok(Varakozas::Billentyu).size(), 3u);
+    EXPECT_TRUE(k.KeyPressed());  // the end of input ends a wait, and the read reports it
+    EXPECT_THROW(k.ReadKey(), BemenetVege);
+}
+
+TEST(KonzolBillentyu, APauseShowsTheScreenFirst) {
+    SzkriptEszkoz e("");
+    Konzol k(e);
+    k.Ir("x");
+    k.Delay(200);
+    ASSERT_EQ(e.mutatott.size(), 1u);
+    EXPECT_EQ(e.mutatott[0].mire, Varakozas::Szunet);
+    EXPECT_EQ(Sor(e.mutatott[0].kep, 1), "x");
+    EXPECT_EQ(e.szunetek, std::vector<int>{200});
+}
+
+}  // namespace
+}  // namespace zorvanto::text
