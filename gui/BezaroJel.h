@@ -1,0 +1,14 @@
+// The close glyph of the "Vége" button, drawn here so it shows on every platform.
+#pragma once
+
+#include <QPixmap>
+
+namespace zorvanto {
+
+inline constexpr int BezaroJelSzeles = 20;
+inline constexpr int BezaroJelMagas = 18;
+
+// A 20 × 18 picture: a door with an arrow leaving through it.
+QPixmap BezaroJel();
+
+}  // namespace zorvanto

@@ -1,0 +1,24 @@
+#include "gui/SzerkesztoMezo.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace zorvanto {
+
+TSzerkesztoMezo::TSzerkesztoMezo(const QString& szoveg, QWidget* szulo) : QLineEdit(szoveg, szulo) {}
+
+void TSzerkesztoMezo::keyReleaseEvent(QKeyEvent* esemeny) {
+    QLineEdit::keyReleaseEvent(esemeny);
+    // X11 turns a held key into release/press pairs marked auto-repeat; only the real
+    // release of the key ends the editing.
+    const bool enter = esemeny->key() == Qt::Key_Return || esemeny->key() == Qt::Key_Enter;
+    if (enter && !esemeny->isAutoRepeat() && jelez_) emit SzerkesztesKesz();
+}
+
+void TSzerkesztoMezo::focusOutEvent(QFocusEvent* esemeny) {
+    QLineEdit::focusOutEvent(esemeny);
+    // A context menu borrows the focus and gives it straight back; the box has not been left.
+    if (esemeny->reason() != Qt::PopupFocusReason && jelez_) emit SzerkesztesKesz();
+}
+
+}  // namespace zorvanto
