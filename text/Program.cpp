@@ -62,20 +62,27 @@ void Program::Bekeres() {
 }
 
 void Program::Permutaciok() {
-    const auto rogzit = [this](TGyak& gyak, const TPermutacio& P) { Rogzit(gyak, P); };
-
     konzol_.GotoXY(1, konzol_.WhereY());
     konzol_.Ir(kGondolkodom);
     PermElokeszit();
-    Szimulacio(
-        Perm_.Hossz, gen_, Gyak_, [] { return false; }, rogzit);
+    PermFutas(false);
     Kiir(konzol_, kBeszurCim, N_, N_, Gyak_);
 
     // From the identity again, not from where the insertion experiment ended.
     PermElokeszit();
-    Szimulacio(
-        Perm_.Hossz, gen_, Gyak_, [] { return true; }, rogzit);
+    PermFutas(true);
     Kiir(konzol_, kMinKivCim, N_, N_, Gyak_);
+}
+
+// One run of the core's trial loop with the pass fixed. It draws from a local copy of the
+// generator, handed back afterwards: Rogzit's byte stores into Perm could otherwise alias the
+// seed and keep it in memory through every draw.
+void Program::PermFutas(bool minKiv) {
+    LcgVeletlen gen = gen_;
+    Szimulacio(
+        Perm_.Hossz, gen, Gyak_, [minKiv] { return minKiv; },
+        [this](TGyak& gyak, const TPermutacio& P) { Rogzit(gyak, P); });
+    gen_ = gen;
 }
 
 void Program::PermElokeszit() {
@@ -87,8 +94,9 @@ void Program::PermElokeszit() {
 // The trial loop shuffles its own copy, which starts from the same identity as Perm; keeping
 // Perm equal to it leaves the program's working permutation where the last trial put it.
 void Program::Rogzit(TGyak& gyak, const TPermutacio& P) {
-    for (int p = 1; p <= Perm_.Hossz; ++p) Perm_.Elem[p] = P[p];
-    for (int p = 1; p <= Perm_.Hossz; ++p) ++gyak(Perm_.Elem[p], p);
+    const int hossz = Perm_.Hossz;
+    for (int p = 1; p <= hossz; ++p) ++gyak(P[p], p);
+    Perm_.Elem = P;
 }
 
 void Program::Kombinaciok() {
@@ -113,16 +121,24 @@ void Program::KombElokeszit() {
 // Place j is taken with probability (choices left) / (places left), which makes every
 // K-subset equally likely. x is a multiple of 2^-32 and q a fraction with denominator at most
 // 9, so x < q decides the same in any floating type of double precision or wider.
+// The trial works on local copies: byte stores into a member may alias anything, so the
+// compiler would otherwise keep the generator's seed in memory through every draw.
 void Program::KombKeveres() {
+    LcgVeletlen gen = gen_;
+    TPermutacio elem = Komb_.Elem;
+    const int n = Komb_.N;
+    const int k = Komb_.K;
     std::uint8_t chosen = 0;
-    for (std::uint8_t j = 1; j <= Komb_.N; ++j) {
-        const double x = gen_.VeletlenValos();
-        const double q = static_cast<double>(Komb_.K - chosen) / static_cast<double>(Komb_.N - j + 1);
+    for (int j = 1; j <= n; ++j) {
+        const double x = gen.VeletlenValos();
+        const double q = static_cast<double>(k - chosen) / static_cast<double>(n - j + 1);
         if (x < q) {
             ++chosen;
-            std::swap(Komb_.Elem[j], Komb_.Elem[chosen]);
+            std::swap(elem[j], elem[chosen]);
         }
     }
+    Komb_.Elem = elem;
+    gen_ = gen;
 }
 
 void Program::KombRogzit() {

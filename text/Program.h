@@ -40,6 +40,8 @@ public:
     void Permutaciok();
     // Table to 0, Perm to the identity with length N.
     void PermElokeszit();
+    // 2·N! trials of one pass (selection when minKiv), each recorded by Rogzit.
+    void PermFutas(bool minKiv);
     // The permutation experiments' record step: counts P over the length of Perm.
     void Rogzit(TGyak& gyak, const TPermutacio& P);
     // The combination experiment (2·N! trials whatever K is) and its report.

@@ -1,0 +1,198 @@
+// zorvanto-bench-text: zorvanto-text's three experiments for N = 9 through the program's own
+// code against the baselines, then the time per trial of each and their ratio.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "Alapok.h"
+#include "core/Faktorialis.h"
+#include "text/Eszkoz.h"
+#include "text/Konzol.h"
+#include "text/Program.h"
+
+namespace {
+
+using namespace zorvanto;
+
+constexpr int kN = 9;
+constexpr int kK = 5;
+
+// N and K reach the baselines at run time, as they reach the program from its dialogue, so
+// that the compiler cannot unroll the baselines for constants the program never sees.
+int Futasido(int v) {
+    benchmark::DoNotOptimize(v);
+    return v;
+}
+
+// Answers the dialogue, then has a key ready for every report; shows nothing.
+class GyorsEszkoz final : public text::Eszkoz {
+public:
+    void Mutat(const text::Kepernyo& /*k*/, text::Varakozas /*mire*/) override {}
+    std::uint8_t Olvas() override {
+        return hol_ < kValasz.size() ? static_cast<std::uint8_t>(kValasz[hol_++]) : 'k';
+    }
+    bool VanKod() override { return true; }
+    void Szunet(const text::Kepernyo& /*k*/, int /*ms*/) override {}
+    void Befejez(const text::Kepernyo& /*k*/) override {}
+
+private:
+    static constexpr std::string_view kValasz = "9\n5\n";
+    std::size_t hol_ = 0;
+};
+
+struct ProgramKeszen {
+    GyorsEszkoz eszkoz;
+    text::Konzol konzol{eszkoz};
+    text::Program program{konzol};
+    ProgramKeszen() { program.Bekeres(); }
+};
+
+void ProgramPermutaciok(benchmark::State& s) {
+    ProgramKeszen p;
+    for (auto _ : s) {
+        p.program.Permutaciok();
+        benchmark::DoNotOptimize(p.program.Gyak());
+    }
+    s.SetItemsProcessed(s.iterations() * 2 * KiserletSzam(kN));
+}
+
+void AlapPermutaciok(benchmark::State& s) {
+    const int N = Futasido(kN);
+    LcgVeletlen gen;
+    TGyak gyak;
+    for (auto _ : s) {
+        bench::AlapPermutaciok(gen, gyak, N);
+        benchmark::DoNotOptimize(gyak);
+        benchmark::ClobberMemory();
+    }
+    s.SetItemsProcessed(s.iterations() * 2 * KiserletSzam(kN));
+}
+
+void ProgramKombinaciok(benchmark::State& s) {
+    ProgramKeszen p;
+    for (auto _ : s) {
+        p.program.Kombinaciok();
+        benchmark::DoNotOptimize(p.program.Gyak());
+    }
+    s.SetItemsProcessed(s.iterations() * KiserletSzam(kN));
+}
+
+void AlapKombinaciok(benchmark::State& s) {
+    const int N = Futasido(kN);
+    const int K = Futasido(kK);
+    LcgVeletlen gen;
+    TGyak gyak;
+    for (auto _ : s) {
+        bench::AlapKombinaciok(gen, gyak, N, K);
+        benchmark::DoNotOptimize(gyak);
+        benchmark::ClobberMemory();
+    }
+    s.SetItemsProcessed(s.iterations() * KiserletSzam(kN));
+}
+
+// The whole program from a fresh start, dialogue and three reports included.
+void ProgramHarom(benchmark::State& s) {
+    for (auto _ : s) {
+        GyorsEszkoz eszkoz;
+        text::Konzol konzol(eszkoz);
+        text::Program program(konzol);
+        program.Futtat();
+        benchmark::DoNotOptimize(program.Gyak());
+    }
+    s.SetItemsProcessed(s.iterations() * 3 * KiserletSzam(kN));
+}
+
+void AlapHarom(benchmark::State& s) {
+    const int N = Futasido(kN);
+    const int K = Futasido(kK);
+    for (auto _ : s) {
+        LcgVeletlen gen;
+        TGyak gyak;
+        bench::AlapPermutaciok(gen, gyak, N);
+        bench::AlapKombinaciok(gen, gyak, N, K);
+        benchmark::DoNotOptimize(gyak);
+        benchmark::ClobberMemory();
+    }
+    s.SetItemsProcessed(s.iterations() * 3 * KiserletSzam(kN));
+}
+
+// Keeps each benchmark's time per trial (the median when repeated) and prints the pairs.
+class AranyRiport : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const auto rate = run.counters.find("items_per_second");
+            if (rate == run.counters.end() || rate->second.value <= 0) continue;
+            Meres& m = meresek_[run.run_name.function_name];
+            if (m.median && !median) continue;
+            m = {1e9 / rate->second.value, median};
+        }
+    }
+
+    // Returns how many pairs were complete.
+    int Kiir(std::ostream& ki) const {
+        ki << "\nzorvanto-text's experiments, N = " << kN << ", K = " << kK << ", time per trial:\n"
+           << std::left << std::setw(14) << "experiment" << std::right << std::setw(16) << "program ns"
+           << std::setw(16) << "baseline ns" << std::setw(20) << "program / baseline" << '\n';
+        int teljes = 0;
+        for (const char* mi : {"Permutaciok", "Kombinaciok", "Harom"}) {
+            const auto p = meresek_.find(std::string("Program/") + mi);
+            const auto a = meresek_.find(std::string("Alap/") + mi);
+            if (p == meresek_.end() || a == meresek_.end()) continue;
+            const double arany = p->second.ns / a->second.ns;
+            ki << std::left << std::setw(14) << mi << std::right << std::fixed << std::setprecision(2)
+               << std::setw(16) << p->second.ns << std::setw(16) << a->second.ns << std::setw(20) << arany
+               << '\n';
+            if (std::string_view(mi) == "Harom")
+                ki << "Goal program / baseline <= 1.10 for all three: " << (arany <= 1.10 ? "met" : "MISSED")
+                   << '\n';
+            ++teljes;
+        }
+        return teljes;
+    }
+
+    bool VanMeres() const { return !meresek_.empty(); }
+
+private:
+    struct Meres {
+        double ns = 0;
+        bool median = false;
+    };
+    std::map<std::string, Meres> meresek_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // In pairs, so that each ratio compares neighbours in time on a shared machine.
+    benchmark::RegisterBenchmark("Program/Permutaciok", ProgramPermutaciok)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Alap/Permutaciok", AlapPermutaciok)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Program/Kombinaciok", ProgramKombinaciok)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Alap/Kombinaciok", AlapKombinaciok)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Program/Harom", ProgramHarom)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Alap/Harom", AlapHarom)->Unit(benchmark::kMillisecond);
+
+    AranyRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                             : benchmark::ConsoleReporter::OO_None);
+    const std::size_t futott = benchmark::RunSpecifiedBenchmarks(&riport);
+    benchmark::Shutdown();
+    if (futott == 0) return 1;
+    if (!riport.VanMeres()) return 0;  // listing only
+    if (riport.Kiir(std::cout) == 0) {
+        std::cerr << "zorvanto-bench-text: no ratio, since no pair was measured together\n";
+        return 1;
+    }
+    return 0;
+}
