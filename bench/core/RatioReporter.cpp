@@ -48,10 +48,10 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
 }
 
 int RatioReporter::PrintRatios(std::ostream& out) const {
-    out << "\nFull run with counting / its draws alone, time per trial:\n"
+    out << "\nFull run with counting against its draws alone, time per trial (rest = run - draws):\n"
         << std::left << std::setw(18) << "generator" << std::setw(8) << "pass" << std::right << std::setw(4)
-        << "N" << std::setw(14) << "run ns/trial" << std::setw(16) << "draws ns/trial" << std::setw(13)
-        << "run / draws" << '\n';
+        << "N" << std::setw(14) << "run ns/trial" << std::setw(16) << "draws ns/trial" << std::setw(16)
+        << "rest ns/trial" << std::setw(13) << "run / draws" << '\n';
     int complete = 0;
     std::ostringstream goal;
     for (const Row& row : rows_) {
@@ -64,13 +64,13 @@ int RatioReporter::PrintRatios(std::ostream& out) const {
         if (row.drawsNs > 0) out << std::setw(16) << row.drawsNs; else out << std::setw(16) << "-";
         if (row.fullNs > 0 && row.drawsNs > 0) {
             const double ratio = row.fullNs / row.drawsNs;
-            out << std::setw(13) << ratio;
+            out << std::setw(16) << row.fullNs - row.drawsNs << std::setw(13) << ratio;
             ++complete;
             if (parts[0] == "MersenneVeletlen" && n == "10")
                 goal << "  " << parts[1] << ' ' << std::fixed << std::setprecision(2) << ratio
                      << (ratio <= 1.5 ? " met" : " MISSED");
         } else {
-            out << std::setw(13) << "-";
+            out << std::setw(16) << "-" << std::setw(13) << "-";
         }
         out << '\n';
     }

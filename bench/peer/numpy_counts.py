@@ -7,9 +7,10 @@ row by row in place with Generator.permuted and counted with one bincount per po
 That fits comfortably in memory, so it is not split into chunks; the peak resident size is
 printed so that stays visible.
 
-Prints the time of each repetition and their median, and checks that every row and every
-column of the table sums to the number of trials. Exit status: 0 when the sums are right,
-1 when they are not, 77 when this Python has no numpy.
+Prints the time of each repetition and their median, and checks the table: every row and
+every column must sum to the number of trials, and every cell must lie within six standard
+deviations of trials/10, which an unshuffled array (all counts on the diagonal) fails.
+Exit status: 0 when the table is right, 1 when it is not, 77 when this Python has no numpy.
 """
 
 import argparse
@@ -53,12 +54,18 @@ def main():
             print(f"numpy_counts: the table is wrong; row sums {rows.tolist()}, column sums {cols.tolist()}",
                   file=sys.stderr)
             return 1
+        expected = args.trials / N
+        spread = 6 * (args.trials * (1 / N) * (1 - 1 / N)) ** 0.5 + 1
+        if (abs(table - expected) > spread).any():
+            print(f"numpy_counts: a count is more than {spread:.0f} from {expected:.0f}:\n{table}", file=sys.stderr)
+            return 1
 
     peak_mb = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
     print(f"numpy {np.__version__}: {args.trials} permutations of 1..{N}, Generator.permuted on one "
           f"{args.trials} x {N} uint8 array, bincount per position; peak resident {peak_mb:.0f} MB")
     print("runs: " + ", ".join(f"{t:.3f} s" for t in times))
     print(f"every row and column sums to {args.trials}: ok")
+    print(f"every cell within {spread:.0f} of {expected:.0f}: ok")
     print(f"median seconds: {statistics.median(times):.6f}")
     return 0
 
