@@ -53,7 +53,7 @@ struct ProgramKeszen {
 
 void ProgramPermutaciok(benchmark::State& s) {
     ProgramKeszen p;
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         p.program.Permutaciok();
         benchmark::DoNotOptimize(p.program.Gyak());
     }
@@ -64,7 +64,7 @@ void AlapPermutaciok(benchmark::State& s) {
     const int N = Futasido(kN);
     LcgVeletlen gen;
     TGyak gyak;
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         bench::AlapPermutaciok(gen, gyak, N);
         benchmark::DoNotOptimize(gyak);
         benchmark::ClobberMemory();
@@ -74,7 +74,7 @@ void AlapPermutaciok(benchmark::State& s) {
 
 void ProgramKombinaciok(benchmark::State& s) {
     ProgramKeszen p;
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         p.program.Kombinaciok();
         benchmark::DoNotOptimize(p.program.Gyak());
     }
@@ -86,7 +86,7 @@ void AlapKombinaciok(benchmark::State& s) {
     const int K = Futasido(kK);
     LcgVeletlen gen;
     TGyak gyak;
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         bench::AlapKombinaciok(gen, gyak, N, K);
         benchmark::DoNotOptimize(gyak);
         benchmark::ClobberMemory();
@@ -96,7 +96,7 @@ void AlapKombinaciok(benchmark::State& s) {
 
 // The whole program from a fresh start, dialogue and three reports included.
 void ProgramHarom(benchmark::State& s) {
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         GyorsEszkoz eszkoz;
         text::Konzol konzol(eszkoz);
         text::Program program(konzol);
@@ -109,7 +109,7 @@ void ProgramHarom(benchmark::State& s) {
 void AlapHarom(benchmark::State& s) {
     const int N = Futasido(kN);
     const int K = Futasido(kK);
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         LcgVeletlen gen;
         TGyak gyak;
         bench::AlapPermutaciok(gen, gyak, N);

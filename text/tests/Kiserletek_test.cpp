@@ -21,7 +21,7 @@ TGyak TablaAKeprol(const Kepernyo& kep, int N, int c) {
     for (int j = 1; j <= N; ++j) {
         const std::string sor(kep.Sor(j + 4));
         for (int i = 1; i <= c; ++i)
-            g(j, i) = std::stoi(sor.substr(static_cast<std::size_t>(6 + 7 * (i - 1)), 6));
+            g(j, i) = std::stoi(sor.substr(6 + 7 * static_cast<std::size_t>(i - 1), 6));
     }
     return g;
 }
