@@ -137,7 +137,10 @@ TfmZorvanto::TfmZorvanto(QWidget* szulo) : QWidget(szulo) {
     connect(rbMinKiv, &QRadioButton::clicked, this, &TfmZorvanto::rbMinKivClick);
     connect(rbBeszur, &QRadioButton::clicked, this, &TfmZorvanto::rbBeszurClick);
 
-    setGeometry(291, 155, 400, 319);
+    // The client area is 400 × 319; the frame, whatever the window manager adds, has its
+    // top-left corner at (291, 155).
+    resize(400, 319);
+    move(291, 155);
     fmZorvantoCreate();
     edN->setFocus();
     edN->SetJelez(true);
