@@ -1,0 +1,218 @@
+// zorvanto-bench-gui, on whatever Qt platform is set (offscreen when none is):
+//  - a quiet run for N = 10 through the real window against the core's trial loop with a
+//    record step that only counts, time per trial and their ratio;
+//  - live mode: the time per recorded position (each one processes the window's events);
+//  - a live run for N = 8: how often the grid's viewport repaints per second and the
+//    longest stretch without event processing, i.e. how long input may have to wait.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Faktorialis.h"
+#include "core/MersenneVeletlen.h"
+#include "core/Szimulacio.h"
+#include "gui/FoAblak.h"
+#include "gui/SzerkesztoMezo.h"
+
+namespace {
+
+using namespace zorvanto;
+
+constexpr int kCsendesN = 10;
+constexpr int kEloN = 5;
+constexpr int kFpsN = 8;
+
+// N reaches the baseline at run time, as it reaches the window from its box.
+int Futasido(int v) {
+    benchmark::DoNotOptimize(v);
+    return v;
+}
+
+struct Ablak {
+    TfmZorvanto ablak;
+    Ablak() {
+        ablak.show();
+        QApplication::processEvents();
+    }
+    // Confirms n in the box, as Enter would.
+    void Megerosit(int n) {
+        ablak.edN->setText(QString::number(n));
+        ablak.edNEditingDone();
+    }
+    // A tiny run between the measured ones, so the next one rebuilds.
+    void Elokeszit(bool csendes) {
+        Megerosit(1);
+        if (csendes) ablak.btLassanClick();
+    }
+};
+
+void AblakCsendes(benchmark::State& s) {
+    Ablak a;
+    for (auto _ : s) {
+        s.PauseTiming();
+        a.Elokeszit(true);
+        s.ResumeTiming();
+        a.Megerosit(kCsendesN);
+        benchmark::DoNotOptimize(a.ablak.Gyak());
+    }
+    s.SetItemsProcessed(s.iterations() * KiserletSzam(kCsendesN));
+}
+
+void AlapCsendes(benchmark::State& s) {
+    const int N = Futasido(kCsendesN);
+    MersenneVeletlen gen;
+    TGyak gyak;
+    for (auto _ : s) {
+        gyak.Torol();
+        Szimulacio(N, gen, gyak, [] { return true; },
+                   [N](TGyak& t, const TPermutacio& P) { Szamlal(t, P, N); });
+        benchmark::DoNotOptimize(gyak);
+        benchmark::ClobberMemory();
+    }
+    s.SetItemsProcessed(s.iterations() * KiserletSzam(kCsendesN));
+}
+
+// Items are recorded positions, each one followed by the processing of pending events.
+void AblakEloPozicio(benchmark::State& s) {
+    Ablak a;
+    for (auto _ : s) {
+        s.PauseTiming();
+        a.Elokeszit(false);
+        s.ResumeTiming();
+        a.Megerosit(kEloN);
+        benchmark::DoNotOptimize(a.ablak.Gyak());
+    }
+    s.SetItemsProcessed(s.iterations() * KiserletSzam(kEloN) * kEloN);
+}
+
+// Counts the paints of the grid's viewport.
+class FestesSzamlalo final : public QObject {
+public:
+    int festesek = 0;
+    bool eventFilter(QObject* cel, QEvent* esemeny) override {
+        if (esemeny->type() == QEvent::Paint) ++festesek;
+        return QObject::eventFilter(cel, esemeny);
+    }
+};
+
+// One live run for N = 8 for a few seconds, then "Csendben" ends it quietly; the figures
+// are taken over the live part only.
+void AblakEloFps(benchmark::State& s) {
+    Ablak a;
+    a.Elokeszit(false);
+    for (auto _ : s) {
+        FestesSzamlalo szamlalo;
+        a.ablak.sgGyak->viewport()->installEventFilter(&szamlalo);
+        QElapsedTimer ora;
+        qint64 elozo = 0, leghosszabb = 0;
+        int menetek = 0;
+        // A zero timer fires in every event processing: the gaps between its shots are how
+        // long input waits at most.
+        QTimer figyelo;
+        QObject::connect(&figyelo, &QTimer::timeout, [&] {
+            const qint64 most = ora.nsecsElapsed();
+            leghosszabb = std::max(leghosszabb, most - elozo);
+            elozo = most;
+            ++menetek;
+        });
+        double eloMp = 0;
+        QTimer::singleShot(3000, [&] {
+            eloMp = static_cast<double>(ora.nsecsElapsed()) * 1e-9;
+            figyelo.stop();
+            a.ablak.sgGyak->viewport()->removeEventFilter(&szamlalo);
+            a.ablak.btLassan->click();
+        });
+        ora.start();
+        figyelo.start(0);
+        a.Megerosit(kFpsN);
+        figyelo.stop();
+        if (eloMp == 0) eloMp = static_cast<double>(ora.nsecsElapsed()) * 1e-9;
+        a.ablak.sgGyak->viewport()->removeEventFilter(&szamlalo);
+        s.counters["frames_per_s"] = szamlalo.festesek / eloMp;
+        s.counters["event_passes_per_s"] = menetek / eloMp;
+        s.counters["longest_wait_ms"] = static_cast<double>(leghosszabb) * 1e-6;
+        a.Elokeszit(false);
+    }
+}
+
+// Keeps each benchmark's time per item (the median when repeated) and prints the ratio.
+class AranyRiport : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const auto rate = run.counters.find("items_per_second");
+            if (rate == run.counters.end() || rate->second.value <= 0) continue;
+            Meres& m = meresek_[run.run_name.function_name];
+            if (m.median && !median) continue;
+            m = {1e9 / rate->second.value, median};
+        }
+    }
+
+    bool Kiir(std::ostream& ki) const {
+        const auto ablak = meresek_.find("Ablak/Csendes/N:10");
+        const auto alap = meresek_.find("Alap/Csendes/N:10");
+        if (ablak == meresek_.end() || alap == meresek_.end()) return false;
+        const double arany = ablak->second.ns / alap->second.ns;
+        ki << "\nzorvanto-gui, time per trial:\n"
+           << std::left << std::setw(20) << "" << std::right << std::setw(14) << "window ns" << std::setw(14)
+           << "core ns" << std::setw(18) << "window / core" << '\n'
+           << std::left << std::setw(20) << "quiet run, N = 10" << std::right << std::fixed << std::setprecision(2)
+           << std::setw(14) << ablak->second.ns << std::setw(14) << alap->second.ns << std::setw(18) << arany
+           << '\n'
+           << "Goal window / core <= 1.50: " << (arany <= 1.5 ? "met" : "MISSED") << '\n';
+        return true;
+    }
+
+    bool VanMeres() const { return !meresek_.empty(); }
+
+private:
+    struct Meres {
+        double ns = 0;
+        bool median = false;
+    };
+    std::map<std::string, Meres> meresek_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication alkalmazas(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // In a pair, so that the ratio compares neighbours in time on a shared machine.
+    benchmark::RegisterBenchmark("Ablak/Csendes/N:10", AblakCsendes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Alap/Csendes/N:10", AlapCsendes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Ablak/Elo/Pozicio/N:5", AblakEloPozicio)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Ablak/Elo/Fps/N:8", AblakEloFps)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+    AranyRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                             : benchmark::ConsoleReporter::OO_None);
+    const std::size_t futott = benchmark::RunSpecifiedBenchmarks(&riport);
+    benchmark::Shutdown();
+    if (futott == 0) return 1;
+    if (!riport.VanMeres()) return 0;  // listing only
+    if (!riport.Kiir(std::cout)) {
+        std::cout << "\n(no quiet pair measured: no ratio)\n";
+    }
+    return 0;
+}
