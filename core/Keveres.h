@@ -21,6 +21,10 @@ struct Tomoritett {
     std::uint16_t eredetiFelso;  // and of positions 9..10
 };
 
+// kElso[n] covers the fields of positions 1..n.
+inline constexpr std::uint64_t kElso[MaxN + 1] = {
+    0x0, 0xF, 0xFF, 0xFFF, 0xFFFF, 0xFFFFF, 0xFFFFFF, 0xFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFF, 0xFFFFFFFFFF};
+
 inline Tomoritett Tomorit(const TPermutacio& P) noexcept {
     Tomoritett t{};
     if constexpr (std::endian::native == std::endian::little) {
@@ -62,10 +66,14 @@ inline void Kibont(TPermutacio& P, int N, const Tomoritett& t) noexcept {
 
 }  // namespace reszlet
 
+// Both passes are declared inline although templates need not be: the keyword is GCC's hint
+// to inline them into the trial loop, where the draws and the moves of successive trials
+// can overlap.
+
 // Selection: position i in turn takes an element chosen uniformly from positions i..N
 // (a Fisher–Yates pass); the last draw is Veletlen(2), so N = 1 draws nothing.
 template <Veletlenforras G>
-void MinKivKeveres(TPermutacio& P, int N, G& gen) {
+inline void MinKivKeveres(TPermutacio& P, int N, G& gen) {
     for (int i = 1; i <= N - 1; ++i) {
         const int j = static_cast<int>(gen.Veletlen(static_cast<std::uint32_t>(N - i + 1))) + i;
         Csere(P[i], P[j]);
@@ -78,18 +86,16 @@ void MinKivKeveres(TPermutacio& P, int N, G& gen) {
 // P[k] := t done on the packed fields; element i is still where it started when its turn
 // comes, so it is read from the fields as they were at the start.
 template <Veletlenforras G>
-void BeszurKeveres(TPermutacio& P, int N, G& gen) {
+inline void BeszurKeveres(TPermutacio& P, int N, G& gen) {
     if (N < 2) return;
     reszlet::Tomoritett t = reszlet::Tomorit(P);
-    const std::uint64_t kezdet = t.mezok;
-    std::uint64_t x = kezdet;
-    for (int i = 2; i <= N; ++i) {
+    std::uint64_t x = t.mezok;
+    std::uint64_t hatra = t.mezok >> 4;  // field i - 1 is element i
+    for (int i = 2; i <= N; ++i, hatra >>= 4) {
         const int k = static_cast<int>(gen.Veletlen(static_cast<std::uint32_t>(i))) + 1;
-        const std::uint64_t elem = kezdet >> (4 * (i - 1)) & 15u;
-        const std::uint64_t kElott = (1ull << (4 * (k - 1))) - 1;  // positions 1..k-1
-        const std::uint64_t kIg = (1ull << (4 * k)) - 1;            // positions 1..k
-        const std::uint64_t iIg = (1ull << (4 * i)) - 1;            // positions 1..i
-        x = (x & (kElott | ~iIg)) | (x << 4 & iIg & ~kIg) | elem << (4 * (k - 1));
+        const std::uint64_t marad = reszlet::kElso[k - 1] | ~reszlet::kElso[i];  // 1..k-1 and above i
+        const std::uint64_t mozog = reszlet::kElso[i] & ~reszlet::kElso[k];      // k+1..i
+        x = (x & marad) | (x << 4 & mozog) | (hatra & 15u) << (4 * (k - 1));
     }
     t.mezok = x;
     reszlet::Kibont(P, N, t);

@@ -17,7 +17,8 @@ public:
     // No rejection step, so every draw consumes exactly one output and the stream is
     // reproducible; the bias is below n / 2^32, far under what a table can show.
     std::uint32_t Veletlen(std::uint32_t n) {
-        if (kovetkezo_ == kMeret) Ujratolt();
+        if (kovetkezo_ == kMeret) [[unlikely]]
+            Ujratolt();
         return static_cast<std::uint32_t>((static_cast<std::uint64_t>(kimenet_[kovetkezo_++]) * n) >> 32);
     }
 
@@ -47,7 +48,8 @@ private:
 
     // The twist in three straight loops, so none needs an index modulo 624 and the
     // compiler can vectorise the first two; then the tempering of the whole block.
-    void Ujratolt() noexcept {
+    // Out of line, so the draw stays small enough for the passes to inline.
+    [[gnu::noinline]] void Ujratolt() noexcept {
         std::size_t k = 0;
         for (; k < kMeret - kTav; ++k) allapot_[k] = Csavar(allapot_[k], allapot_[k + 1], allapot_[k + kTav]);
         for (; k < kMeret - 1; ++k) allapot_[k] = Csavar(allapot_[k], allapot_[k + 1], allapot_[k + kTav - kMeret]);
