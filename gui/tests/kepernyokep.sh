@@ -27,6 +27,10 @@ for _ in $(seq 300); do [[ -s $munka/kijelzo ]] && break; sleep 0.1; done
 export DISPLAY=:$(tr -d '\n' <"$munka/kijelzo")
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$munka
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a keymap name that is not
+# NUL-terminated within its length, which strict string checks report; our code is not
+# involved, so they are off for this one program.
+[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 
 "$program" 2>"$munka/gui.log" &
 gui_pid=$!
