@@ -1,5 +1,5 @@
 // A small program that drives the terminal device for its tests: a test pattern, then every
-// code it reads shown on row 3. Keys choose what it does next:
+// code it reads shown from row 3 on (rows 3 to 5), and its prompt on row 10. Keys choose what it does next:
 //   q  ends normally (Befejez)
 //   b  "busy": makes no device call until the file <dir>/tovabb appears, then counts the
 //      codes that were waiting and shows the count on row 7
@@ -46,7 +46,7 @@ public:
         e_.Mutat(k_, Varakozas::Billentyu);
         std::ofstream(mappa_ / "pid") << getpid() << '\n';
         for (;;) {
-            k_.GotoXY(1, 5);
+            k_.GotoXY(1, 10);
             k_.Ir("> ");
             e_.Mutat(k_, Varakozas::Billentyu);
             const std::uint8_t kod = Olvas();

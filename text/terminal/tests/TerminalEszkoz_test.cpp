@@ -1,0 +1,291 @@
+// The device in a real terminal (tmux), driven through the probe program.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Tmux.h"
+
+namespace zorvanto::text::terminal::proba {
+namespace {
+
+const std::string kMinta1 = "Próba: é á ó ö ü ▒ ╔═╗ ☺";
+const std::string kMinta24 = std::string(70, ' ') + "alsó sor!!";
+
+// The probe under a shell that outlives it and notes, around it, the terminal's modes and
+// the exit status, then prints a prompt where the shell's would come.
+std::string Burok(const std::filesystem::path& d, const std::string& elotag) {
+    const std::string D = Idezet(d.string());
+    return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + D + " && stty -g > elotte; " + elotag +
+           Idezet(ZORVANTO_TERMINAL_PROBA) + " " + D + " 2> hiba; r=$?; stty -g > utana; printf 'PROMPT$ '; " +
+           "echo $r > k.tmp; mv k.tmp kilepes; exec sleep 100000";
+}
+
+class Proba {
+public:
+    // elotag goes before the probe's command, e.g. "TERM=xterm ".
+    explicit Proba(const std::string& elotag = "", int w = 80, int h = 25) { t.Indit(Burok(t.Mappa(), elotag), w, h); }
+
+    std::filesystem::path Fajl(const char* nev) const { return t.Mappa() / nev; }
+    bool VarMinta() const { return t.VarSor(1, kMinta1) && t.VarSor(24, kMinta24); }
+    // Rows 3 to 5, where the codes wrap, as one line.
+    std::string Kodok() const {
+        const auto k = t.Kep();
+        std::string ki;
+        for (std::size_t y = 2; y < 5 && y < k.size(); ++y) {
+            ki += k[y];
+            int oszlop = 0;
+            for (char c : k[y]) oszlop += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            ki += std::string(static_cast<std::size_t>(std::max(0, 80 - oszlop)), ' ');
+        }
+        return ki.substr(0, ki.find_last_not_of(' ') + 1);
+    }
+    bool VarKodok(const std::string& s) const {
+        return Varj([&] { return Kodok() == "kódok:" + s; });
+    }
+    bool VarKilepes() const {
+        return Varj([&] { return std::filesystem::exists(Fajl("kilepes")); });
+    }
+    int Kilepes() const { return std::stoi(FajlTartalom(Fajl("kilepes"))); }
+    int Pid() const {
+        EXPECT_TRUE(Varj([&] { return !FajlTartalom(Fajl("pid")).empty(); }));
+        return std::stoi(FajlTartalom(Fajl("pid")));
+    }
+    // The device's modes: key by key, no echo, signals on.
+    bool Nyers() const {
+            std::istringstream a(Futtat({"stty", "-F", t.Tty(), "-a"}).second);
+        std::set<std::string> jelzok;
+        for (std::string s; a >> s;) jelzok.insert(s);
+        return jelzok.count("-icanon") == 1 && jelzok.count("-echo") == 1 && jelzok.count("isig") == 1;
+    }
+    // Scribbles on the terminal behind the device's back, so that only a redraw cleans it.
+    void Firkal() const {
+        std::ofstream(t.Tty()) << "\x1b[1;1HFIRKA\x1b[12;30HFIRKA" << std::flush;
+        EXPECT_TRUE(t.VarSzoveg("FIRKA"));
+    }
+    bool Firkas() const { return t.SorAhol("FIRKA") != 0; }
+
+    // After the probe: the modes as before it, the screen still there, the prompt below it.
+    void KilepettRendben(int statusz) const {
+        ASSERT_TRUE(VarKilepes());
+        EXPECT_EQ(Kilepes(), statusz);
+        EXPECT_EQ(FajlTartalom(Fajl("elotte")), FajlTartalom(Fajl("utana")));
+        EXPECT_EQ(t.Sor(1), kMinta1);
+        EXPECT_EQ(t.Sor(24), kMinta24);
+        EXPECT_EQ(t.Sor(25), "PROMPT$");
+    }
+
+    Tmux t;
+};
+
+TEST(TerminalEszkoz, NyersModbanFutEsAKepMintaUtf8) {
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    EXPECT_TRUE(p.Nyers());
+    EXPECT_EQ(p.t.Sor(10), ">");
+    EXPECT_EQ(p.t.Kurzor(), (std::pair<int, int>{3, 10}));
+    p.t.Billentyuk({"q"});
+    p.KilepettRendben(0);
+}
+
+struct TermEset {
+    const char* nev;
+    const char* elotag;
+};
+
+class Billentyuk : public testing::TestWithParam<TermEset> {};
+
+// Every key in terminfo's terms and in the ANSI fallback (a TERM without an entry).
+TEST_P(Billentyuk, KetReszesKodokEsKarakterek) {
+    Proba p(GetParam().elotag);
+    ASSERT_TRUE(p.VarMinta());
+    p.t.Billentyuk({"F1", "F2", "F5", "F10", "F11", "F12", "Home", "Up", "PPage", "Left", "Right", "End",
+                    "Down", "NPage", "IC", "DC"});
+    ASSERT_TRUE(p.VarKodok(" 0 59 0 60 0 63 0 68 0 133 0 134 0 71 0 72 0 73 0 75 0 77 0 79 0 80 0 81 0 82 0 83"));
+    p.t.Szoveg("é5");
+    p.t.Billentyuk({"Enter", "BSpace", "C-h", "C-a", "Escape"});
+    ASSERT_TRUE(p.VarKodok(" 0 59 0 60 0 63 0 68 0 133 0 134 0 71 0 72 0 73 0 75 0 77 0 79 0 80 0 81 0 82 0 83"
+                           " 130 53 13 127 8 1 27"));
+    p.t.Billentyuk({"q"});
+    p.KilepettRendben(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Termek, Billentyuk,
+                         testing::Values(TermEset{"tmux", ""}, TermEset{"xterm", "TERM=xterm-256color "},
+                                         TermEset{"screen", "TERM=screen "},
+                                         TermEset{"ismeretlen", "TERM=zorvanto-nincs-ilyen "}),
+                         [](const testing::TestParamInfo<TermEset>& i) { return std::string(i.param.nev); });
+
+TEST(TerminalEszkoz, CtrlDABemenetVege) {
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    p.t.Billentyuk({"y", "C-d"});
+    p.KilepettRendben(1);
+    EXPECT_EQ(FajlTartalom(p.Fajl("hiba")), "proba: a bemenet véget ért\n");
+}
+
+struct KilepesEset {
+    const char* nev;
+    int jel;              // sent with kill, or 0
+    const char* kulcs;    // typed, or nullptr
+    int statusz;
+};
+
+class Kilepes : public testing::TestWithParam<KilepesEset> {};
+
+// Every way out gives the modes back and leaves the screen with the prompt below it; the
+// ending signals end the process by the same signal, as the shell's status shows.
+TEST_P(Kilepes, VisszaadjaATerminalt) {
+    const KilepesEset& e = GetParam();
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    const int pid = p.Pid();
+    ASSERT_TRUE(p.Nyers());
+    if (e.jel != 0) kill(pid, e.jel);
+    if (e.kulcs != nullptr) p.t.Billentyuk({e.kulcs});
+    p.KilepettRendben(e.statusz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utak, Kilepes,
+    testing::Values(KilepesEset{"CtrlC", 0, "C-c", 128 + SIGINT}, KilepesEset{"CtrlBackslash", 0, "C-\\", 128 + SIGQUIT},
+                    KilepesEset{"Sigterm", SIGTERM, nullptr, 128 + SIGTERM},
+                    KilepesEset{"Sighup", SIGHUP, nullptr, 128 + SIGHUP},
+                    KilepesEset{"Kivetel", 0, "x", 2}, KilepesEset{"Abort", 0, "a", 128 + SIGABRT}),
+    [](const testing::TestParamInfo<KilepesEset>& i) { return std::string(i.param.nev); });
+
+TEST(TerminalEszkoz, KivetelUzeneteAVisszaallitasUtanJon) {
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    p.t.Billentyuk({"x"});
+    p.KilepettRendben(2);
+    EXPECT_EQ(FajlTartalom(p.Fajl("hiba")), "proba: a próba hibát dobott\n");
+}
+
+// Ctrl-Z under a job-control shell: stopped with the shell's modes back, and fg takes the
+// device's modes again and draws the whole screen anew.
+TEST(TerminalEszkoz, CtrlZEsFg) {
+    Tmux t;
+    t.Indit("cd " + Idezet(t.Mappa().string()) + " && exec env PS1='$ ' sh -i");
+    ASSERT_TRUE(t.VarSor(1, "$"));
+    t.Szoveg("stty -g > elotte");
+    t.Billentyuk({"Enter"});
+    ASSERT_TRUE(Varj([&] { return !FajlTartalom(t.Mappa() / "elotte").empty(); }));
+    const std::string elotte = FajlTartalom(t.Mappa() / "elotte");
+    t.Szoveg(std::string(ZORVANTO_TERMINAL_PROBA) + " .");
+    t.Billentyuk({"Enter"});
+    ASSERT_TRUE(t.VarSor(1, kMinta1));
+    t.Billentyuk({"C-z"});
+    ASSERT_TRUE(t.VarSzoveg("Stopped"));
+    EXPECT_EQ(Modok(t.Tty()) + "\n", elotte);
+    // The shell's own lines spoil the screen; fg must repaint it.
+    t.Billentyuk({"f", "g", "Enter"});
+    ASSERT_TRUE(t.VarSor(1, kMinta1));
+    EXPECT_TRUE(t.VarSor(24, kMinta24));
+    EXPECT_EQ(t.SorAhol("Stopped"), 0);
+    EXPECT_NE(Modok(t.Tty()) + "\n", elotte);
+    t.Billentyuk({"k"});
+    ASSERT_TRUE(t.VarSor(3, "kódok: 107"));
+    t.Billentyuk({"q"});
+    ASSERT_TRUE(t.VarSzoveg("$"));
+    ASSERT_TRUE(Varj([&] { return Modok(t.Tty()) + "\n" == elotte; }));
+}
+
+TEST(TerminalEszkoz, AtmeretezesUtanUjraRajzol) {
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    p.Firkal();
+    p.t.Atmeretez(100, 30);
+    ASSERT_TRUE(Varj([&] { return !p.Firkas(); }));
+    EXPECT_EQ(p.t.Sor(1), kMinta1);
+    EXPECT_EQ(p.t.Sor(24), kMinta24);
+    EXPECT_EQ(p.t.Kurzor(), (std::pair<int, int>{3, 10}));
+    p.t.Billentyuk({"q"});
+    ASSERT_TRUE(p.VarKilepes());
+    EXPECT_EQ(p.t.Sor(25), "PROMPT$");
+}
+
+TEST(TerminalEszkoz, KicsiTerminalonUzenetMajdVisszajonAKep) {
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    p.t.Atmeretez(70, 20);
+    ASSERT_TRUE(p.t.VarSor(1, "A terminál túl kicsi: legalább 80 × 25 kell, most 70 × 20."));
+    EXPECT_EQ(p.t.SorAhol("Próba"), 0);
+    // Keys still work while the notice shows, and it follows further resizes.
+    p.t.Billentyuk({"F3"});
+    p.t.Atmeretez(79, 40);
+    ASSERT_TRUE(p.t.VarSor(1, "A terminál túl kicsi: legalább 80 × 25 kell, most 79 × 40."));
+    p.t.Atmeretez(80, 25);
+    ASSERT_TRUE(p.VarMinta());
+    EXPECT_TRUE(p.VarKodok(" 0 61"));
+    p.t.Billentyuk({"q"});
+    p.KilepettRendben(0);
+}
+
+// Ending while the terminal is too small leaves the screen's rows as plain lines.
+TEST(TerminalEszkoz, KicsiTerminalonVegetErveSimaSorok) {
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    p.t.Atmeretez(60, 30);
+    ASSERT_TRUE(p.t.VarSzoveg("A terminál túl kicsi"));
+    p.t.Billentyuk({"q"});
+    ASSERT_TRUE(p.VarKilepes());
+    EXPECT_EQ(p.Kilepes(), 0);
+    EXPECT_EQ(p.t.SorAhol("túl kicsi"), 0);
+    const int elso = p.t.SorAhol("Próba: é");
+    ASSERT_GT(elso, 0);
+    EXPECT_EQ(p.t.Sor(elso + 2), "kódok: 113");
+    EXPECT_EQ(p.t.SorAhol("PROMPT$"), p.t.SorAhol("alsó sor!!") + 1);
+}
+
+// Keys typed while the program makes no device call wait in the terminal and all count.
+TEST(TerminalEszkoz, ElfoglaltsagAlattiBillentyukMegmaradnak) {
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    p.t.Billentyuk({"b"});
+    ASSERT_TRUE(p.t.VarSor(6, "dolgozom"));
+    p.t.Szoveg("12á");
+    p.t.Billentyuk({"F2"});
+    // All 7 bytes must wait in the terminal before the probe looks.
+    ASSERT_TRUE(Varj([&] { return Varakozo(p.t.Tty()) == 7; }));
+    std::ofstream(p.Fajl("tovabb")) << "";
+    ASSERT_TRUE(p.t.VarSor(7, "várakozott: 5"));
+    EXPECT_EQ(p.Kodok(), "kódok: 98 49 50 160 0 60");
+    p.t.Billentyuk({"q"});
+    p.KilepettRendben(0);
+}
+
+// The report's wait: VanKod and Szunet turn the spinner, a resize during it redraws, and
+// the key that ends it is the one read.
+TEST(TerminalEszkoz, PorgesKozbenAtmeretezesEsBillentyu) {
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    p.t.Billentyuk({"p"});
+    ASSERT_TRUE(p.t.VarSzoveg("pörög:"));
+    std::string latott;
+    ASSERT_TRUE(Varj([&] {
+        const std::string s = p.t.Sor(8);
+        const char c = s.empty() ? ' ' : s.back();
+        if (std::string("|/-\\").find(c) != std::string::npos && latott.find(c) == std::string::npos) latott += c;
+        return latott.size() >= 2;
+    }));
+    p.Firkal();
+    p.t.Atmeretez(90, 26);
+    ASSERT_TRUE(Varj([&] { return !p.Firkas(); }));
+    EXPECT_EQ(p.t.Sor(1), kMinta1);
+    p.t.Billentyuk({"z"});
+    ASSERT_TRUE(p.VarKodok(" 112 122"));
+    p.t.Billentyuk({"q"});
+    ASSERT_TRUE(p.VarKilepes());
+    EXPECT_EQ(p.Kilepes(), 0);
+}
+
+}  // namespace
+}  // namespace zorvanto::text::terminal::proba

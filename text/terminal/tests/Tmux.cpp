@@ -1,0 +1,176 @@
+#include "Tmux.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace zorvanto::text::terminal::proba {
+
+std::pair<int, std::string> Futtat(const std::vector<std::string>& argv) {
+    int cso[2];
+    if (pipe(cso) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, cso[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&fa, cso[0]);
+    posix_spawn_file_actions_addclose(&fa, cso[1]);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int hiba = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(cso[1]);
+    if (hiba != 0) {
+        close(cso[0]);
+        throw std::runtime_error("nem indul: " + argv[0]);
+    }
+    std::string ki;
+    char buf[4096];
+    for (ssize_t n; (n = read(cso[0], buf, sizeof buf)) != 0;) {
+        if (n > 0) ki.append(buf, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    }
+    close(cso[0]);
+    int st = 0;
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {}
+    return {WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), ki};
+}
+
+bool Varj(const std::function<bool()>& feltetel) {
+    const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < hatar) {
+        if (feltetel()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return feltetel();
+}
+
+std::string Idezet(const std::string& s) {
+    std::string ki = "'";
+    for (char c : s) {
+        if (c == '\'') ki += "'\\''";
+        else ki += c;
+    }
+    return ki + "'";
+}
+
+std::string FajlTartalom(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+namespace {
+std::atomic<int> sorszam{0};
+}
+
+Tmux::Tmux() {
+    socket_ = "zorvanto-t" + std::to_string(getpid()) + "-" + std::to_string(sorszam++);
+    std::string minta = (std::filesystem::temp_directory_path() / (socket_ + "-XXXXXX")).string();
+    if (mkdtemp(minta.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    mappa_ = minta;
+}
+
+void Tmux::Indit(const std::string& parancs, int w, int h, const std::string& term) {
+    const auto conf = mappa_ / "tmux.conf";
+    std::ofstream(conf) << "set -g status off\nset -g default-terminal " << term << "\n";
+    const auto [st, ki] = Futtat({"tmux", "-L", socket_, "-f", conf.string(), "new-session", "-d", "-x",
+                                  std::to_string(w), "-y", std::to_string(h), "-s", "z", "--", "sh", "-c",
+                                  parancs});
+    if (st != 0) throw std::runtime_error("a tmux nem indult: " + ki);
+}
+
+Tmux::~Tmux() {
+    Futtat({"tmux", "-L", socket_, "kill-server"});
+    std::error_code e;
+    std::filesystem::remove_all(mappa_, e);
+}
+
+std::vector<std::string> Tmux::Parancs(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"tmux", "-L", socket_});
+    return args;
+}
+
+void Tmux::Billentyuk(const std::vector<std::string>& kulcsok) const {
+    std::vector<std::string> a = {"send-keys", "-t", "z"};
+    a.insert(a.end(), kulcsok.begin(), kulcsok.end());
+    Futtat(Parancs(a));
+}
+
+void Tmux::Szoveg(const std::string& s) const { Futtat(Parancs({"send-keys", "-t", "z", "-l", "--", s})); }
+
+void Tmux::Atmeretez(int w, int h) const {
+    Futtat(Parancs({"resize-window", "-t", "z", "-x", std::to_string(w), "-y", std::to_string(h)}));
+}
+
+std::vector<std::string> Tmux::Kep() const {
+    const auto [st, ki] = Futtat(Parancs({"capture-pane", "-p", "-t", "z"}));
+    std::vector<std::string> sorok;
+    std::istringstream in(ki);
+    for (std::string s; std::getline(in, s);) sorok.push_back(s.substr(0, s.find_last_not_of(' ') + 1));
+    return sorok;
+}
+
+std::string Tmux::Sor(int y) const {
+    const auto k = Kep();
+    return y >= 1 && y <= static_cast<int>(k.size()) ? k[y - 1] : std::string{};
+}
+
+std::pair<int, int> Tmux::Kurzor() const {
+    const auto [st, ki] = Futtat(Parancs({"display-message", "-p", "-t", "z", "#{cursor_x} #{cursor_y}"}));
+    std::istringstream in(ki);
+    int x = -1, y = -1;
+    in >> x >> y;
+    return {x + 1, y + 1};
+}
+
+std::string Tmux::Tty() const {
+    auto ki = Futtat(Parancs({"display-message", "-p", "-t", "z", "#{pane_tty}"})).second;
+    while (!ki.empty() && ki.back() == '\n') ki.pop_back();
+    return ki;
+}
+
+bool Tmux::VarSor(int y, const std::string& s) const {
+    return Varj([&] { return Sor(y) == s; });
+}
+
+bool Tmux::VarSzoveg(const std::string& s) const {
+    return Varj([&] { return SorAhol(s) != 0; });
+}
+
+int Tmux::SorAhol(const std::string& s) const {
+    const auto k = Kep();
+    for (std::size_t i = 0; i < k.size(); ++i)
+        if (k[i].find(s) != std::string::npos) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+int Varakozo(const std::string& tty) {
+    const int fd = open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    int n = -1;
+    if (ioctl(fd, FIONREAD, &n) != 0) n = -1;
+    close(fd);
+    return n;
+}
+
+std::string Modok(const std::string& tty) {
+    auto ki = Futtat({"stty", "-F", tty, "-g"}).second;
+    while (!ki.empty() && ki.back() == '\n') ki.pop_back();
+    return ki;
+}
+
+}  // namespace zorvanto::text::terminal::proba
