@@ -21,7 +21,7 @@ void RegisterFor(const std::string& generator) {
     for (int N : {4, 8, 10}) {
         for (bool minKiv : {true, false}) {
             const std::string key = generator + (minKiv ? "/MinKiv" : "/Beszur") + "/N:" + std::to_string(N);
-            // A run of N = 10 takes a good part of a second; milliseconds read better there.
+            // A run of N = 10 takes a fifth of a second or more; milliseconds read better there.
             const auto unit = N == 10 ? benchmark::kMillisecond : N == 8 ? benchmark::kMicrosecond : benchmark::kNanosecond;
             benchmark::RegisterBenchmark((std::string(zorvanto::bench::kFullRun) + '/' + key).c_str(),
                                          [N, minKiv](benchmark::State& s) { FullRun<G>(s, N, minKiv); })
