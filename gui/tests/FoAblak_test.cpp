@@ -13,6 +13,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -209,6 +213,19 @@ private slots:
         QVERIFY(vege);
         QCOMPARE(vege->text(), QStringLiteral("&Vége"));
         QCOMPARE(vege->Jel().size(), QSize(20, 18));
+        // the glyph is really drawn on the button, left of the caption, on every platform
+        const QImage kep = vege->grab().toImage();
+        int jelPont = 0, jobbSzel = 0;
+        for (int y = 0; y < kep.height(); ++y)
+            for (int x = 0; x < kep.width(); ++x) {
+                const QColor c = kep.pixelColor(x, y);
+                if (c.green() > 100 && c.red() < 60 && c.blue() < 60) {
+                    ++jelPont;
+                    jobbSzel = std::max(jobbSzel, x);
+                }
+            }
+        QVERIFY(jelPont > 5);
+        QVERIFY(jobbSzel < kep.width() / 2);
         QCOMPARE(btLassan()->text(), QStringLiteral("&Csendben"));
         QCOMPARE(Vezerlo<QGroupBox>("rgPGombok")->title(), QStringLiteral("Fajta"));
         QCOMPARE(rbBeszur()->text(), QStringLiteral("Beszúr"));
@@ -218,10 +235,22 @@ private slots:
         for (const char* nev : {"lbN", "lbPerm"}) {
             auto* cimke = Vezerlo<QLabel>(nev);
             QCOMPARE(cimke->font().pixelSize(), 16);
+            // the first of these installed, any serif when neither is
             const QFontInfo info(cimke->font());
-            QVERIFY2(info.family() == QStringLiteral("Book Antiqua") || info.family() == QStringLiteral("P052") ||
-                         info.styleHint() == QFont::Serif,
-                     qPrintable(info.family()));
+            const QStringList csaladok = QFontDatabase::families();
+            bool vart = false;
+            for (const char* csalad : {"Book Antiqua", "P052"}) {
+                const QString c0 = QString::fromLatin1(csalad);
+                const bool van = std::any_of(csaladok.cbegin(), csaladok.cend(), [&](const QString& c) {
+                    return c == c0 || c.startsWith(c0 + QStringLiteral(" ["));
+                });
+                if (!van) continue;
+                QVERIFY2(info.family() == c0 || info.family().startsWith(c0 + QStringLiteral(" [")),
+                         qPrintable(info.family()));
+                vart = true;
+                break;
+            }
+            if (!vart) QCOMPARE(info.styleHint(), QFont::Serif);
             const QFontMetrics m(cimke->font());
             QVERIFY(cimke->width() >= m.horizontalAdvance(cimke->text()));
             QVERIFY(cimke->height() >= m.height());
