@@ -20,6 +20,7 @@ enum class Varakozas {
     Billentyu,  // a report starts to wait for a key
     Szunet,     // a pause in the spinner
     Gepeles,    // the next key of a line being typed, after its echo so far
+    Szamolas,   // no input: a long computation starts, and what was written before it shows
 };
 
 class Eszkoz {

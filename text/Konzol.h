@@ -45,6 +45,10 @@ public:
     std::uint8_t ReadKey();
     void Delay(int ms);
 
+    // Shows what has been written before a long computation (the user reads "Gondolkodom..."
+    // while the trials run); nothing is read.
+    void Kijelez() { Mutat(Varakozas::Szamolas, false); }
+
     // The program ends normally: the device shows the final screen.
     void Befejez() { eszkoz_.Befejez(kep_); }
 

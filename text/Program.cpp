@@ -64,6 +64,7 @@ void Program::Bekeres() {
 void Program::Permutaciok() {
     konzol_.GotoXY(1, konzol_.WhereY());
     konzol_.Ir(kGondolkodom);
+    konzol_.Kijelez();
     PermElokeszit();
     PermFutas(false);
     Kiir(konzol_, kBeszurCim, N_, N_, Gyak_);
@@ -102,6 +103,7 @@ void Program::Rogzit(TGyak& gyak, const TPermutacio& P) {
 void Program::Kombinaciok() {
     konzol_.GotoXY(1, konzol_.WhereY());
     konzol_.Ir(kGondolkodom);
+    konzol_.Kijelez();
     KombElokeszit();
     const std::int32_t total = KiserletSzam(N_);
     for (std::int32_t trial = 1; trial <= total; ++trial) {

@@ -165,6 +165,31 @@ TEST(Kiserletek, EachCombinationTrialGathersItsChosenValuesInOrder) {
     }
 }
 
+// What stays on the screen while the trials run: "Gondolkodom..." under the dialogue before
+// the first experiment, over the second report's prompt before the third, and for the second
+// the first report, shown at its key wait.
+TEST(Kiserletek, GondolkodomIsShownBeforeTheFirstAndTheThirdExperiment) {
+    SzkriptEszkoz e("5\n2\nabc");
+    Konzol k(e);
+    Program p(k);
+    p.Futtat();
+    const auto kepek = e.Varakozasok(Varakozas::Szamolas);
+    ASSERT_EQ(kepek.size(), 2u);
+    EXPECT_EQ(teszt::Sor(kepek[0], 3), "K:2");
+    EXPECT_EQ(teszt::Sor(kepek[0], 4), "Gondolkodom...");
+    EXPECT_EQ(teszt::Sor(kepek[1], 1),
+              "   Permut\xA0"
+              "ci\xA2"
+              "k (Minimumkiv\xA0"
+              "laszt\xA0"
+              "sos)");
+    EXPECT_EQ(teszt::Sor(kepek[1], 16), "Gondolkodom...");
+    // Nothing is shown between the first report's wait and the second report.
+    std::size_t elso = 0;
+    while (e.mutatott[elso].mire != Varakozas::Billentyu) ++elso;
+    EXPECT_EQ(e.mutatott[elso + 1].mire, Varakozas::Billentyu);
+}
+
 TEST(Kiserletek, TwoStartsShowTheSameScreens) {
     auto kepek = [] {
         SzkriptEszkoz e("4\n3\nabc");
