@@ -3,6 +3,7 @@
 // first, 2 on any other error.
 #include <unistd.h>
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -23,6 +24,9 @@ std::unique_ptr<zorvanto::text::Eszkoz> EszkozNyit() {
 #ifdef ZORVANTO_VAN_TERMINAL
     if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) return TerminalEszkozNyit();
 #endif
+    // A reader that goes away early must end the program with a message, not silently by
+    // the signal: ignored, it makes the write fail, which the transcript device reports.
+    std::signal(SIGPIPE, SIG_IGN);
     return std::make_unique<AtiratEszkoz>(std::cin, std::cout);
 }
 

@@ -70,8 +70,9 @@ struct Eredmeny {
     std::string hiba;
 };
 
-// Runs the binary with the input written into a pipe on its stdin and its output in files.
-Eredmeny Futtat(const std::string& bemenet) {
+// Runs the binary with the input written into a pipe on its stdin and its output in files,
+// or with its stdout a pipe that nobody reads.
+Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false) {
     const auto nev = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const auto dir = std::filesystem::temp_directory_path() /
                      ("zorvanto-text-" + std::string(nev) + "-" + std::to_string(::getpid()));
@@ -86,7 +87,16 @@ Eredmeny Futtat(const std::string& bemenet) {
     posix_spawn_file_actions_adddup2(&fa, cso[0], STDIN_FILENO);
     posix_spawn_file_actions_addclose(&fa, cso[0]);
     posix_spawn_file_actions_addclose(&fa, cso[1]);
-    posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, kiUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int kiCso[2] = {-1, -1};
+    if (zartKimenet) {
+        EXPECT_EQ(::pipe(kiCso), 0);
+        ::close(kiCso[0]);
+        posix_spawn_file_actions_adddup2(&fa, kiCso[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&fa, kiCso[1]);
+    } else {
+        posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, kiUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    }
     posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     char program[] = ZORVANTO_TEXT_BIN;
     char* argv[] = {program, nullptr};
@@ -94,6 +104,7 @@ Eredmeny Futtat(const std::string& bemenet) {
     const int rc = posix_spawn(&pid, program, &fa, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&fa);
     ::close(cso[0]);
+    if (zartKimenet) ::close(kiCso[1]);
     Eredmeny e;
     if (rc != 0) {
         ::close(cso[1]);
@@ -207,6 +218,12 @@ TEST(ZorvantoTextCso, EndOfInputStopsAtOnceWithStatusOne) {
         EXPECT_EQ(e.hiba, kVege) << eset.bemenet;
         EXPECT_EQ(Pillanatkepek(e.ki).size(), eset.kepek) << eset.bemenet;
     }
+}
+
+TEST(ZorvantoTextCso, AnOutputThatCannotBeWrittenIsAnError) {
+    const Eredmeny e = Futtat("5\n2\nabc", true);
+    EXPECT_EQ(e.statusz, 2);
+    EXPECT_EQ(e.hiba, "zorvanto-text: a szabványos kimenetre nem lehet írni\n");
 }
 
 }  // namespace
