@@ -1,5 +1,6 @@
 // zorvanto-bench-core: every pass, generator and N as a full run with counting and as its
 // draws alone, run in pairs so each ratio compares neighbours in time; then the ratio table.
+// The table-read source adds the cost of the pass and the counting with the draws nearly free.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 
 #include "Loops.h"
 #include "RatioReporter.h"
+#include "TableDraws.h"
 #include "core/LcgVeletlen.h"
 #include "core/MersenneVeletlen.h"
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RegisterFor<zorvanto::MersenneVeletlen>("MersenneVeletlen");
     RegisterFor<zorvanto::LcgVeletlen>("LcgVeletlen");
+    RegisterFor<zorvanto::bench::TableDraws>("TableDraws");
 
     // The library's own reporter only colours for a terminal when it picks the options itself.
     zorvanto::bench::RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
