@@ -18,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/LcgVeletlen.h"
+#include "core/Szimulacio.h"
+
 extern char** environ;
 
 namespace zorvanto::text {
@@ -183,6 +186,22 @@ TEST(ZorvantoTextCso, ACompleteRunGivesSixSnapshots) {
     for (int r = 2; r <= 4; ++r)
         for (int j = 1; j <= 5; ++j) EXPECT_EQ(s[r][3 + j].substr(0, 6), "    " + std::to_string(j) + ":");
     EXPECT_EQ(kepek[5], kepek[4]);  // the last report stays on the screen
+
+    // The binary's first two tables are the core's runs from the fixed seed.
+    LcgVeletlen gen;
+    for (int r = 2; r <= 3; ++r) {
+        TGyak g;
+        Szimulacio(
+            5, gen, g, [r] { return r == 3; }, [](TGyak& t, const TPermutacio& P) { Szamlal(t, P, 5); });
+        for (int j = 1; j <= 5; ++j) {
+            std::string sor = "    " + std::to_string(j) + ":";
+            for (int i = 1; i <= 5; ++i) {
+                const std::string szam = std::to_string(g(j, i));
+                sor += std::string(6 - szam.size(), ' ') + szam + "▒";
+            }
+            EXPECT_EQ(s[r][3 + j], sor);
+        }
+    }
 }
 
 TEST(ZorvantoTextCso, TheSameInputGivesTheSameTranscript) {
