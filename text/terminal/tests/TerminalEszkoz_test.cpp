@@ -19,19 +19,12 @@ namespace {
 const std::string kMinta1 = "Próba: é á ó ö ü ▒ ╔═╗ ☺";
 const std::string kMinta24 = std::string(70, ' ') + "alsó sor!!";
 
-// The probe under a shell that outlives it and notes, around it, the terminal's modes and
-// the exit status, then prints a prompt where the shell's would come.
-std::string Burok(const std::filesystem::path& d, const std::string& elotag) {
-    const std::string D = Idezet(d.string());
-    return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + D + " && stty -g > elotte; " + elotag +
-           Idezet(ZORVANTO_TERMINAL_PROBA) + " " + D + " 2> hiba; r=$?; stty -g > utana; printf 'PROMPT$ '; " +
-           "echo $r > k.tmp; mv k.tmp kilepes; exec sleep 100000";
-}
-
 class Proba {
 public:
     // elotag goes before the probe's command, e.g. "TERM=xterm ".
-    explicit Proba(const std::string& elotag = "", int w = 80, int h = 25) { t.Indit(Burok(t.Mappa(), elotag), w, h); }
+    explicit Proba(const std::string& elotag = "", int w = 80, int h = 25) {
+        t.Indit(Burok(t.Mappa(), elotag + Idezet(ZORVANTO_TERMINAL_PROBA) + " ."), w, h);
+    }
 
     std::filesystem::path Fajl(const char* nev) const { return t.Mappa() / nev; }
     bool VarMinta() const { return t.VarSor(1, kMinta1) && t.VarSor(24, kMinta24); }

@@ -158,6 +158,14 @@ int Tmux::SorAhol(const std::string& s) const {
     return 0;
 }
 
+std::string Burok(const std::filesystem::path& d, const std::string& parancs) {
+    // The traps keep the shell alive through the signals its child is sent; a trapped signal
+    // is reset to its default in the child, so the child still dies of it.
+    return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + Idezet(d.string()) + " && stty -g > elotte; " + parancs +
+           " 2> hiba; r=$?; stty -g > utana; printf 'PROMPT$ '; echo $r > k.tmp; mv k.tmp kilepes; " +
+           "exec sleep 100000";
+}
+
 int Varakozo(const std::string& tty) {
     const int fd = open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return -1;

@@ -64,6 +64,11 @@ private:
     std::filesystem::path mappa_;
 };
 
+// A sh script that runs parancs (stderr to d/hiba) under a shell that outlives it, notes the
+// terminal's modes before and after it (d/elotte, d/utana), prints "PROMPT$ " where a shell's
+// prompt would come, and writes the exit status to d/kilepes last.
+std::string Burok(const std::filesystem::path& d, const std::string& parancs);
+
 // How many input bytes wait unread in the terminal.
 int Varakozo(const std::string& tty);
 
