@@ -49,8 +49,8 @@ std::optional<std::int32_t> EgeszKonverzio(std::u16string_view szoveg) noexcept 
     }
     if (i == szoveg.size()) return std::nullopt;
 
-    // Decimal stops at the signed range (one more for a minus sign); other bases take the
-    // full 32-bit pattern, as the box's old conversion did.
+    // Decimal stops at the signed range (one more for a minus sign); the other bases write
+    // bit patterns, so any 32 bits are taken and read as two's complement below.
     const std::uint64_t hatar = alap == 10 ? (negativ ? 2147483648u : 2147483647u) : 0xFFFFFFFFu;
     std::uint64_t ertek = 0;
     for (; i < szoveg.size(); ++i) {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/MersenneVeletlen.h"
@@ -227,6 +228,25 @@ private slots:
         QVERIFY(jelPont > 5);
         QVERIFY(jobbSzel < kep.width() / 2);
         QCOMPARE(btLassan()->text(), QStringLiteral("&Csendben"));
+        // the accelerator letters show underlined: against the same button without "&",
+        // some row has a run of pixels much darker than before, the underline
+        QPushButton csendben(QStringLiteral("Csendben"));
+        TBitGomb vegeAlahuzasNelkul(vege->Jel(), QStringLiteral("Vége"));
+        for (auto [gomb, masik] : {std::pair<QPushButton*, QPushButton*>{btLassan(), &csendben},
+                                  std::pair<QPushButton*, QPushButton*>{vege, &vegeAlahuzasNelkul}}) {
+            masik->resize(gomb->size());
+            const QImage a = gomb->grab().toImage(), b = masik->grab().toImage();
+            QCOMPARE(a.size(), b.size());
+            int leghosszabb = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                int fut = 0;
+                for (int x = 0; x < a.width(); ++x) {
+                    fut = qGray(a.pixel(x, y)) + 60 < qGray(b.pixel(x, y)) ? fut + 1 : 0;
+                    leghosszabb = std::max(leghosszabb, fut);
+                }
+            }
+            QVERIFY2(leghosszabb >= 4, qPrintable(gomb->objectName()));
+        }
         QCOMPARE(Vezerlo<QGroupBox>("rgPGombok")->title(), QStringLiteral("Fajta"));
         QCOMPARE(rbBeszur()->text(), QStringLiteral("Beszúr"));
         QCOMPARE(rbMinKiv()->parentWidget(), Vezerlo<QGroupBox>("rgPGombok"));
