@@ -84,7 +84,8 @@ inline void MinKivKeveres(TPermutacio& P, int N, G& gen) {
 // it, the ones at k..i-1 moving up by one. Each of the i! orders of the first i elements is
 // then equally likely, so the whole pass is uniform. This is Eltol(P, k, i - 1) and
 // P[k] := t done on the packed fields; element i is still where it started when its turn
-// comes, so it is read from the fields as they were at the start.
+// comes, so it is read from the fields as they were at the start. Positions 1..N must hold
+// values below 16, as any permutation of 1..N does.
 template <Veletlenforras G>
 inline void BeszurKeveres(TPermutacio& P, int N, G& gen) {
     if (N < 2) return;
