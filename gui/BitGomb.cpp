@@ -29,7 +29,8 @@ void TBitGomb::paintEvent(QPaintEvent*) {
     }
     const int dy = isDown() ? style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opcio, this) : 0;
 
-    const QRect jelHely(x, belso.top() + (belso.height() - jel_.height()) / 2 + dy, jel_.width(), jel_.height());
+    const QRect jelHely(x, belso.top() + (belso.height() - jel_.height()) / 2 + dy, jel_.width(),
+                        jel_.height());
     festo.drawItemPixmap(jelHely, Qt::AlignCenter,
                          isEnabled() ? jel_ : QIcon(jel_).pixmap(jel_.size(), QIcon::Disabled));
     const QRect szovegHely(jelHely.right() + 1 + Koz, belso.top() + dy, szovegSzeles + 1, belso.height());

@@ -1,7 +1,7 @@
 #include "gui/Fejlec.h"
 
-#include <QPainter>
 #include <qdrawutil.h>
+#include <QPainter>
 
 namespace zorvanto {
 
@@ -18,7 +18,8 @@ void TFejlec::paintSection(QPainter* festo, const QRect& terulet, int szakasz) c
     if (!terulet.isValid()) return;
     festo->save();
     qDrawShadePanel(festo, terulet, palette(), false, 1, &palette().brush(QPalette::Button));
-    const QVariant szoveg = model() ? model()->headerData(szakasz, orientation(), Qt::DisplayRole) : QVariant();
+    const QVariant szoveg =
+        model() ? model()->headerData(szakasz, orientation(), Qt::DisplayRole) : QVariant();
     festo->setPen(palette().color(QPalette::ButtonText));
     festo->drawText(terulet.adjusted(2, 0, -2, 0), Qt::AlignCenter, szoveg.toString());
     festo->restore();

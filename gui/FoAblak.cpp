@@ -94,10 +94,10 @@ TfmZorvanto::TfmZorvanto(QWidget* szulo) : QWidget(szulo) {
     sgGyak->setFocusPolicy(Qt::ClickFocus);
     // Grid line colour is a style hint only a style sheet can set for one view; the corner
     // cell is Qt's own button and gets the raised look of the header cells the same way.
-    sgGyak->setStyleSheet(QStringLiteral(
-        "QTableView { gridline-color: #c0c0c0; }"
-        "QTableCornerButton::section { background: palette(button); border: 1px solid;"
-        " border-color: palette(light) palette(dark) palette(dark) palette(light); }"));
+    sgGyak->setStyleSheet(
+        QStringLiteral("QTableView { gridline-color: #c0c0c0; }"
+                       "QTableCornerButton::section { background: palette(button); border: 1px solid;"
+                       " border-color: palette(light) palette(dark) palette(dark) palette(light); }"));
 
     bbVege = new TBitGomb(BezaroJel(), QStringLiteral("&Vége"), this);
     bbVege->setObjectName(QStringLiteral("bbVege"));
@@ -162,8 +162,8 @@ void TfmZorvanto::fmZorvantoCreate() {
 void TfmZorvanto::edNEditingDone() {
     if (zarul_) return;
     const QString szoveg = edN->text();
-    const auto v = EgeszKonverzio(
-        std::u16string_view(reinterpret_cast<const char16_t*>(szoveg.utf16()), static_cast<std::size_t>(szoveg.size())));
+    const auto v = EgeszKonverzio(std::u16string_view(reinterpret_cast<const char16_t*>(szoveg.utf16()),
+                                                      static_cast<std::size_t>(szoveg.size())));
     if (!v || *v <= 0 || *v > MaxN) {
         Elutasit();
         return;
@@ -256,7 +256,9 @@ void TfmZorvanto::rbMinKivClick() {
     ElozoMinKiv_ = MinKiv_;
 }
 
-void TfmZorvanto::rbBeszurClick() { rbMinKivClick(); }
+void TfmZorvanto::rbBeszurClick() {
+    rbMinKivClick();
+}
 
 void TfmZorvanto::closeEvent(QCloseEvent* esemeny) {
     if (fut_) {

@@ -72,11 +72,11 @@ private:
     TGyak Gyak_;
     MersenneVeletlen gen_;
 
-    bool fut_ = false;           // a run is on; handlers below it must not start another
-    bool megszakit_ = false;     // a new N or method arrived: the run ends at its next step
-    bool bezarasKert_ = false;   // closed during a run: close once it is over
-    bool zarul_ = false;         // closing or torn down: focus changes are no editing
-    TPermutacio utolsoPerm_;     // the last drawn permutation, for the label after a quiet run
+    bool fut_ = false;          // a run is on; handlers below it must not start another
+    bool megszakit_ = false;    // a new N or method arrived: the run ends at its next step
+    bool bezarasKert_ = false;  // closed during a run: close once it is over
+    bool zarul_ = false;        // closing or torn down: focus changes are no editing
+    TPermutacio utolsoPerm_;    // the last drawn permutation, for the label after a quiet run
     int utolsoN_ = 0;
 
     TGyakModell* modell_;

@@ -4,9 +4,13 @@ namespace zorvanto {
 
 TGyakModell::TGyakModell(const TGyak& gyak, QObject* szulo) : QAbstractTableModel(szulo), gyak_(gyak) {}
 
-int TGyakModell::rowCount(const QModelIndex& szulo) const { return szulo.isValid() ? 0 : n_; }
+int TGyakModell::rowCount(const QModelIndex& szulo) const {
+    return szulo.isValid() ? 0 : n_;
+}
 
-int TGyakModell::columnCount(const QModelIndex& szulo) const { return szulo.isValid() ? 0 : n_; }
+int TGyakModell::columnCount(const QModelIndex& szulo) const {
+    return szulo.isValid() ? 0 : n_;
+}
 
 QVariant TGyakModell::data(const QModelIndex& index, int szerep) const {
     if (!epult_ || !index.isValid()) return {};

@@ -61,7 +61,7 @@ struct Ablak {
 
 void AblakCsendes(benchmark::State& s) {
     Ablak a;
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         s.PauseTiming();
         a.Elokeszit(true);
         s.ResumeTiming();
@@ -75,10 +75,10 @@ void AlapCsendes(benchmark::State& s) {
     const int N = Futasido(kCsendesN);
     MersenneVeletlen gen;
     TGyak gyak;
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         gyak.Torol();
-        Szimulacio(N, gen, gyak, [] { return true; },
-                   [N](TGyak& t, const TPermutacio& P) { Szamlal(t, P, N); });
+        Szimulacio(
+            N, gen, gyak, [] { return true; }, [N](TGyak& t, const TPermutacio& P) { Szamlal(t, P, N); });
         benchmark::DoNotOptimize(gyak);
         benchmark::ClobberMemory();
     }
@@ -88,7 +88,7 @@ void AlapCsendes(benchmark::State& s) {
 // Items are recorded positions, each one followed by the processing of pending events.
 void AblakEloPozicio(benchmark::State& s) {
     Ablak a;
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         s.PauseTiming();
         a.Elokeszit(false);
         s.ResumeTiming();
@@ -113,7 +113,7 @@ public:
 void AblakEloFps(benchmark::State& s) {
     Ablak a;
     a.Elokeszit(false);
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         FestesSzamlalo szamlalo;
         a.ablak.sgGyak->viewport()->installEventFilter(&szamlalo);
         QElapsedTimer ora;
@@ -175,9 +175,9 @@ public:
         ki << "\nzorvanto-gui, time per trial:\n"
            << std::left << std::setw(20) << "" << std::right << std::setw(14) << "window ns" << std::setw(14)
            << "core ns" << std::setw(18) << "window / core" << '\n'
-           << std::left << std::setw(20) << "quiet run, N = 10" << std::right << std::fixed << std::setprecision(2)
-           << std::setw(14) << ablak->second.ns << std::setw(14) << alap->second.ns << std::setw(18) << arany
-           << '\n'
+           << std::left << std::setw(20) << "quiet run, N = 10" << std::right << std::fixed
+           << std::setprecision(2) << std::setw(14) << ablak->second.ns << std::setw(14) << alap->second.ns
+           << std::setw(18) << arany << '\n'
            << "Goal window / core <= 1.50: " << (arany <= 1.5 ? "met" : "MISSED") << '\n';
         return true;
     }
@@ -203,7 +203,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Ablak/Csendes/N:10", AblakCsendes)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Alap/Csendes/N:10", AlapCsendes)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Ablak/Elo/Pozicio/N:5", AblakEloPozicio)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Ablak/Elo/Fps/N:8", AblakEloFps)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Ablak/Elo/Fps/N:8", AblakEloFps)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 
     AranyRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                              : benchmark::ConsoleReporter::OO_None);

@@ -2,8 +2,11 @@
 // found by their object names, with the results read back from the grid and the label.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,9 +16,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QImage>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -50,12 +50,13 @@ Referencia Futasok(const std::vector<Futas>& futasok) {
     MersenneVeletlen gen;
     for (const Futas& f : futasok) {
         r.gyak.Torol();
-        Szimulacio(f.n, gen, r.gyak, [&f] { return f.minKiv; },
-                   [&r, &f](TGyak& t, const TPermutacio& P) {
-                       Szamlal(t, P, f.n);
-                       r.perm = P;
-                       return !f.elsoUtanVege;
-                   });
+        Szimulacio(
+            f.n, gen, r.gyak, [&f] { return f.minKiv; },
+            [&r, &f](TGyak& t, const TPermutacio& P) {
+                Szamlal(t, P, f.n);
+                r.perm = P;
+                return !f.elsoUtanVege;
+            });
     }
     return r;
 }
@@ -68,7 +69,9 @@ QString Cimke(const TPermutacio& P, int n) {
 
 // Runs the action from inside the next event processing, which during a live run is the
 // record step's.
-void Futas_kozben(std::function<void()> tett) { QTimer::singleShot(0, std::move(tett)); }
+void Futas_kozben(std::function<void()> tett) {
+    QTimer::singleShot(0, std::move(tett));
+}
 
 }  // namespace
 
@@ -233,7 +236,7 @@ private slots:
         QPushButton csendben(QStringLiteral("Csendben"));
         TBitGomb vegeAlahuzasNelkul(vege->Jel(), QStringLiteral("Vége"));
         for (auto [gomb, masik] : {std::pair<QPushButton*, QPushButton*>{btLassan(), &csendben},
-                                  std::pair<QPushButton*, QPushButton*>{vege, &vegeAlahuzasNelkul}}) {
+                                   std::pair<QPushButton*, QPushButton*>{vege, &vegeAlahuzasNelkul}}) {
             masik->resize(gomb->size());
             const QImage a = gomb->grab().toImage(), b = masik->grab().toImage();
             QCOMPARE(a.size(), b.size());
@@ -506,7 +509,7 @@ private slots:
         figyelo.start(0);
         Megerosit(QStringLiteral("3"));
         figyelo.stop();
-        QVERIFY(cimkek.size() >= KiserletSzam(3) * 3);
+        QVERIFY(cimkek.size() >= static_cast<std::size_t>(KiserletSzam(3)) * 3);
         for (const QString& c : cimkek) {
             QVERIFY2(c.size() >= 13 && c.size() <= 15, qPrintable(c));
         }
@@ -726,7 +729,8 @@ private slots:
 
     void resizeMovesOnlyTheGridAndVege() {
         QHash<QWidget*, QRect> elotte;
-        for (QWidget* w : ablak_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) elotte[w] = w->geometry();
+        for (QWidget* w : ablak_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            elotte[w] = w->geometry();
         ablak_->resize(500, 369);
         QCOMPARE(ablak_->size(), QSize(500, 369));
         for (auto it = elotte.cbegin(); it != elotte.cend(); ++it) {
