@@ -31,6 +31,8 @@ struct Eset {
     std::vector<int> kodok;
 };
 
+void PrintTo(const Eset& e, std::ostream* os) { *os << e.nev; }
+
 class AnsiKulcsok : public testing::TestWithParam<Eset> {};
 
 TEST_P(AnsiKulcsok, AdjaAPcKodjait) { EXPECT_EQ(Dekodol(GetParam().bajtok), GetParam().kodok); }

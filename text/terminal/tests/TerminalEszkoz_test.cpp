@@ -93,6 +93,8 @@ struct TermEset {
     const char* elotag;
 };
 
+void PrintTo(const TermEset& e, std::ostream* os) { *os << e.nev; }
+
 class Billentyuk : public testing::TestWithParam<TermEset> {};
 
 // Every key in terminfo's terms and in the ANSI fallback (a TERM without an entry).
@@ -130,6 +132,8 @@ struct KilepesEset {
     const char* kulcs;    // typed, or nullptr
     int statusz;
 };
+
+void PrintTo(const KilepesEset& e, std::ostream* os) { *os << e.nev; }
 
 class Kilepes : public testing::TestWithParam<KilepesEset> {};
 

@@ -112,6 +112,11 @@ void Tmux::Billentyuk(const std::vector<std::string>& kulcsok) const {
 
 void Tmux::Szoveg(const std::string& s) const { Futtat(Parancs({"send-keys", "-t", "z", "-l", "--", s})); }
 
+void Tmux::Beilleszt(const std::string& s) const {
+    Futtat(Parancs({"set-buffer", "-b", "z", "--", s}));
+    Futtat(Parancs({"paste-buffer", "-b", "z", "-d", "-t", "z"}));
+}
+
 void Tmux::Atmeretez(int w, int h) const {
     Futtat(Parancs({"resize-window", "-t", "z", "-x", std::to_string(w), "-y", std::to_string(h)}));
 }
@@ -137,6 +142,12 @@ std::pair<int, int> Tmux::Kurzor() const {
     return {x + 1, y + 1};
 }
 
+int Tmux::Gyerek() const {
+    const std::string sh = Futtat(Parancs({"display-message", "-p", "-t", "z", "#{pane_pid}"})).second;
+    const std::string ki = Futtat({"pgrep", "-o", "-P", sh.substr(0, sh.find('\n'))}).second;
+    return ki.empty() ? 0 : std::stoi(ki);
+}
+
 std::string Tmux::Tty() const {
     auto ki = Futtat(Parancs({"display-message", "-p", "-t", "z", "#{pane_tty}"})).second;
     while (!ki.empty() && ki.back() == '\n') ki.pop_back();
@@ -160,10 +171,11 @@ int Tmux::SorAhol(const std::string& s) const {
 
 std::string Burok(const std::filesystem::path& d, const std::string& parancs) {
     // The traps keep the shell alive through the signals its child is sent; a trapped signal
-    // is reset to its default in the child, so the child still dies of it.
+    // is reset to its default in the child, so the child still dies of it. Afterwards the
+    // signals are ignored, so that keys sent late cannot cut the notes short.
     return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + Idezet(d.string()) + " && stty -g > elotte; " + parancs +
-           " 2> hiba; r=$?; stty -g > utana; printf 'PROMPT$ '; echo $r > k.tmp; mv k.tmp kilepes; " +
-           "exec sleep 100000";
+           " 2> hiba; r=$?; trap '' INT QUIT TERM HUP TSTP; stty -g > utana; printf 'PROMPT$ '; " +
+           "echo $r > k.tmp; mv k.tmp kilepes; exec sleep 100000";
 }
 
 int Varakozo(const std::string& tty) {

@@ -40,6 +40,8 @@ public:
     void Billentyuk(const std::vector<std::string>& kulcsok) const;
     // Literal text, typed as if pasted key by key.
     void Szoveg(const std::string& s) const;
+    // Pasted through a tmux buffer, in one piece.
+    void Beilleszt(const std::string& s) const;
     void Atmeretez(int w, int h) const;
 
     // The visible rows as UTF-8, trailing blanks dropped; Sor counts from 1.
@@ -47,6 +49,8 @@ public:
     std::string Sor(int y) const;
     // The cursor, counted from 1.
     std::pair<int, int> Kurzor() const;
+    // The pid of the pane's command's child (the program under the shell), or 0.
+    int Gyerek() const;
     // The terminal device of the pane, for stty -F.
     std::string Tty() const;
 
