@@ -32,10 +32,10 @@ struct Allapot {
     std::size_t be_hossz = 0;
     char ki[512] = {};
     std::size_t ki_hossz = 0;
-    volatile sig_atomic_t aktiv = 0;     // the device wants its modes (until Visszaad)
-    volatile sig_atomic_t nyers_van = 0; // the terminal is in the device's modes
+    volatile sig_atomic_t aktiv = 0;      // the device wants its modes (until Visszaad)
+    volatile sig_atomic_t nyers_van = 0;  // the terminal is in the device's modes
     struct sigaction regi[kMindSzam] = {};
-    bool sajat[kMindSzam] = {};          // the handler is ours (an ignored signal stays ignored)
+    bool sajat[kMindSzam] = {};  // the handler is ours (an ignored signal stays ignored)
 };
 Allapot allapot;
 
@@ -107,7 +107,9 @@ void Folytatas(int) {
     Jelez('C');
 }
 
-void Atmeretezes(int) { Jelez('W'); }
+void Atmeretezes(int) {
+    Jelez('W');
+}
 
 void Masol(char* cel, std::size_t meret, std::size_t& hossz, std::string_view s) {
     hossz = std::min(s.size(), meret);
@@ -124,7 +126,9 @@ JelKezeles::Tartas::Tartas() {
     sigprocmask(SIG_BLOCK, &s, &regi_);
 }
 
-JelKezeles::Tartas::~Tartas() { sigprocmask(SIG_SETMASK, &regi_, nullptr); }
+JelKezeles::Tartas::~Tartas() {
+    sigprocmask(SIG_SETMASK, &regi_, nullptr);
+}
 
 JelKezeles::JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios& nyers) {
     if (allapot.telepitve) throw std::logic_error("a terminál már meg van nyitva");
@@ -200,7 +204,9 @@ void JelKezeles::Visszaad(std::string_view ki) {
     allapot.nyers_van = 0;
 }
 
-int JelKezeles::Cso() const noexcept { return allapot.cso[0]; }
+int JelKezeles::Cso() const noexcept {
+    return allapot.cso[0];
+}
 
 JelEsemenyek JelKezeles::Esemenyek() {
     JelEsemenyek e;

@@ -11,8 +11,12 @@ constexpr std::uint8_t kEsc = 0x1B;
 constexpr std::uint8_t kCtrlD = 4;
 
 // Parameter and intermediate bytes of a CSI or SS3 sequence, then its final byte.
-constexpr bool Parameter(std::uint8_t b) { return b >= 0x20 && b <= 0x3F; }
-constexpr bool Zaro(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+constexpr bool Parameter(std::uint8_t b) {
+    return b >= 0x20 && b <= 0x3F;
+}
+constexpr bool Zaro(std::uint8_t b) {
+    return b >= 0x40 && b <= 0x7E;
+}
 
 // Longer control sequences are no key of any terminal: they are skipped to their final
 // byte instead of being held, so a flood of junk cannot grow the buffer.
@@ -23,17 +27,47 @@ constexpr std::size_t kLeghosszabb = 32;
 std::vector<Kulcs> AnsiKulcsok() {
     using namespace scan;
     return {
-        {"\x1b[A", Fel},    {"\x1bOA", Fel},     {"\x1b[B", Le},      {"\x1bOB", Le},
-        {"\x1b[C", Jobbra}, {"\x1bOC", Jobbra},  {"\x1b[D", Balra},   {"\x1bOD", Balra},
-        {"\x1b[H", Home},   {"\x1bOH", Home},    {"\x1b[1~", Home},   {"\x1b[7~", Home},
-        {"\x1b[F", End},    {"\x1bOF", End},     {"\x1b[4~", End},    {"\x1b[8~", End},
-        {"\x1b[2~", Ins},   {"\x1b[3~", Del},    {"\x1b[5~", PgUp},   {"\x1b[6~", PgDn},
-        {"\x1bOP", F1},     {"\x1bOQ", F1 + 1},  {"\x1bOR", F1 + 2},  {"\x1bOS", F1 + 3},
-        {"\x1b[11~", F1},   {"\x1b[12~", F1 + 1}, {"\x1b[13~", F1 + 2}, {"\x1b[14~", F1 + 3},
-        {"\x1b[15~", F1 + 4}, {"\x1b[17~", F1 + 5}, {"\x1b[18~", F1 + 6}, {"\x1b[19~", F1 + 7},
-        {"\x1b[20~", F1 + 8}, {"\x1b[21~", F10},  {"\x1b[23~", F11},  {"\x1b[24~", F12},
+        {"\x1b[A", Fel},
+        {"\x1bOA", Fel},
+        {"\x1b[B", Le},
+        {"\x1bOB", Le},
+        {"\x1b[C", Jobbra},
+        {"\x1bOC", Jobbra},
+        {"\x1b[D", Balra},
+        {"\x1bOD", Balra},
+        {"\x1b[H", Home},
+        {"\x1bOH", Home},
+        {"\x1b[1~", Home},
+        {"\x1b[7~", Home},
+        {"\x1b[F", End},
+        {"\x1bOF", End},
+        {"\x1b[4~", End},
+        {"\x1b[8~", End},
+        {"\x1b[2~", Ins},
+        {"\x1b[3~", Del},
+        {"\x1b[5~", PgUp},
+        {"\x1b[6~", PgDn},
+        {"\x1bOP", F1},
+        {"\x1bOQ", F1 + 1},
+        {"\x1bOR", F1 + 2},
+        {"\x1bOS", F1 + 3},
+        {"\x1b[11~", F1},
+        {"\x1b[12~", F1 + 1},
+        {"\x1b[13~", F1 + 2},
+        {"\x1b[14~", F1 + 3},
+        {"\x1b[15~", F1 + 4},
+        {"\x1b[17~", F1 + 5},
+        {"\x1b[18~", F1 + 6},
+        {"\x1b[19~", F1 + 7},
+        {"\x1b[20~", F1 + 8},
+        {"\x1b[21~", F10},
+        {"\x1b[23~", F11},
+        {"\x1b[24~", F12},
         // The Linux console's F1..F5.
-        {"\x1b[[A", F1},    {"\x1b[[B", F1 + 1}, {"\x1b[[C", F1 + 2}, {"\x1b[[D", F1 + 3},
+        {"\x1b[[A", F1},
+        {"\x1b[[B", F1 + 1},
+        {"\x1b[[C", F1 + 2},
+        {"\x1b[[D", F1 + 3},
         {"\x1b[[E", F1 + 4},
     };
 }
@@ -175,8 +209,8 @@ void KulcsDekoder::Ismeretlen(const std::string& sorozat) {
 }
 
 const Kulcs* KulcsDekoder::Keres(const std::string& sorozat) const {
-    const auto it = std::find_if(kulcsok_.begin(), kulcsok_.end(),
-                                 [&](const Kulcs& k) { return k.first == sorozat; });
+    const auto it =
+        std::find_if(kulcsok_.begin(), kulcsok_.end(), [&](const Kulcs& k) { return k.first == sorozat; });
     return it == kulcsok_.end() ? nullptr : &*it;
 }
 

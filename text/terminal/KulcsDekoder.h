@@ -58,9 +58,9 @@ private:
     bool Elotag(const std::string& sorozat) const;
 
     std::vector<Kulcs> kulcsok_;
-    std::string fuggo_;          // the bytes of the sequence in progress
-    std::size_t utf8_hossz_ = 0; // its full length while it is a UTF-8 character
-    bool eldob_ = false;         // inside an over-long control sequence, skipped to its end
+    std::string fuggo_;           // the bytes of the sequence in progress
+    std::size_t utf8_hossz_ = 0;  // its full length while it is a UTF-8 character
+    bool eldob_ = false;          // inside an over-long control sequence, skipped to its end
     std::deque<int> kimenet_;
 };
 

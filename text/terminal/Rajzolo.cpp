@@ -51,7 +51,9 @@ int Rajzolo::UtolsoSor(const Kepernyo& k) noexcept {
     return k.WhereY();
 }
 
-std::string Rajzolo::Kilepes(const Kepernyo& k) const { return ti_.Kurzor(1, UtolsoSor(k)) + "\r\n"; }
+std::string Rajzolo::Kilepes(const Kepernyo& k) const {
+    return ti_.Kurzor(1, UtolsoSor(k)) + "\r\n";
+}
 
 std::string Rajzolo::SimaSorok(const Kepernyo& k) {
     std::string ki;

@@ -90,7 +90,8 @@ public:
             if (Kesett()) continue;
             int varas = -1;
             if (dekoder_.Fuggoben()) {
-                const auto maradek = std::chrono::ceil<std::chrono::milliseconds>(utolso_bajt_ + kEscVaras - Ora::now());
+                const auto maradek =
+                    std::chrono::ceil<std::chrono::milliseconds>(utolso_bajt_ + kEscVaras - Ora::now());
                 varas = static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, maradek.count()));
             }
             pollfd p[2] = {{kBe, POLLIN, 0}, {jelek_.Cso(), POLLIN, 0}};
@@ -197,7 +198,8 @@ private:
         lezarva_ = true;
         std::string ki;
         try {
-            if (van_modell_) ki = kicsi_ ? ti_.Torles() + Rajzolo::SimaSorok(modell_) : rajzolo_.Kilepes(modell_);
+            if (van_modell_)
+                ki = kicsi_ ? ti_.Torles() + Rajzolo::SimaSorok(modell_) : rajzolo_.Kilepes(modell_);
             ki += ti_.BillentyuzetKi();
         } catch (...) {
             ki = "\r\n";  // out of memory: at least the modes go back

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -12,18 +13,19 @@ namespace {
 
 // terminfo's names of the keys with a PC scan code.
 constexpr std::pair<const char*, std::uint8_t> kKulcsNevek[] = {
-    {"kf1", scan::F1},      {"kf2", scan::F1 + 1}, {"kf3", scan::F1 + 2}, {"kf4", scan::F1 + 3},
-    {"kf5", scan::F1 + 4},  {"kf6", scan::F1 + 5}, {"kf7", scan::F1 + 6}, {"kf8", scan::F1 + 7},
-    {"kf9", scan::F1 + 8},  {"kf10", scan::F10},   {"kf11", scan::F11},   {"kf12", scan::F12},
-    {"khome", scan::Home},  {"kcuu1", scan::Fel},  {"kpp", scan::PgUp},   {"kcub1", scan::Balra},
-    {"kcuf1", scan::Jobbra}, {"kend", scan::End},  {"kcud1", scan::Le},   {"knp", scan::PgDn},
-    {"kich1", scan::Ins}, {"kdch1", scan::Del},
+    {"kf1", scan::F1},       {"kf2", scan::F1 + 1}, {"kf3", scan::F1 + 2}, {"kf4", scan::F1 + 3},
+    {"kf5", scan::F1 + 4},   {"kf6", scan::F1 + 5}, {"kf7", scan::F1 + 6}, {"kf8", scan::F1 + 7},
+    {"kf9", scan::F1 + 8},   {"kf10", scan::F10},   {"kf11", scan::F11},   {"kf12", scan::F12},
+    {"khome", scan::Home},   {"kcuu1", scan::Fel},  {"kpp", scan::PgUp},   {"kcub1", scan::Balra},
+    {"kcuf1", scan::Jobbra}, {"kend", scan::End},   {"kcud1", scan::Le},   {"knp", scan::PgDn},
+    {"kich1", scan::Ins},    {"kdch1", scan::Del},
 };
 
 // A string capability, or "" where the entry lacks it.
 std::string Kepesseg(const char* nev) {
     const char* s = tigetstr(nev);
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+    // (char*)-1 names a capability that is not a string.
+    if (s == nullptr || reinterpret_cast<std::intptr_t>(s) == -1) return {};
     return s;
 }
 

@@ -31,57 +31,43 @@ struct Eset {
     std::vector<int> kodok;
 };
 
-void PrintTo(const Eset& e, std::ostream* os) { *os << e.nev; }
+void PrintTo(const Eset& e, std::ostream* os) {
+    *os << e.nev;
+}
 
 class AnsiKulcsok : public testing::TestWithParam<Eset> {};
 
-TEST_P(AnsiKulcsok, AdjaAPcKodjait) { EXPECT_EQ(Dekodol(GetParam().bajtok), GetParam().kodok); }
+TEST_P(AnsiKulcsok, AdjaAPcKodjait) {
+    EXPECT_EQ(Dekodol(GetParam().bajtok), GetParam().kodok);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, AnsiKulcsok,
     testing::Values(
-        Eset{"Betuk", "aZ9 ", {'a', 'Z', '9', ' '}},
-        Eset{"Enter", "\r", {13}},
-        Eset{"Backspace127", "\x7f", {127}},
-        Eset{"Backspace8", "\b", {8}},
+        Eset{"Betuk", "aZ9 ", {'a', 'Z', '9', ' '}}, Eset{"Enter", "\r", {13}},
+        Eset{"Backspace127", "\x7f", {127}}, Eset{"Backspace8", "\b", {8}},
         Eset{"VezerloBajtok", "\x01\x03\x11\x13\x1a\n\t", {1, 3, 17, 19, 26, 10, 9}},
-        Eset{"CtrlKukac", std::string(1, '\0'), {0, 3}},
-        Eset{"CtrlD", "\x04", {V}},
-        Eset{"CtrlDElottiKodok", "5\r\x04", {'5', 13, V}},
-        Eset{"F1Ss3", "\x1bOP", {0, 59}},
-        Eset{"F4Ss3", "\x1bOS", {0, 62}},
-        Eset{"F1Vt", "\x1b[11~", {0, 59}},
-        Eset{"F5", "\x1b[15~", {0, 63}},
-        Eset{"F10", "\x1b[21~", {0, 68}},
-        Eset{"F11", "\x1b[23~", {0, 133}},
-        Eset{"F12", "\x1b[24~", {0, 134}},
-        Eset{"F1Linux", "\x1b[[A", {0, 59}},
-        Eset{"FelCsi", "\x1b[A", {0, 72}},
-        Eset{"FelSs3", "\x1bOA", {0, 72}},
-        Eset{"Le", "\x1b[B", {0, 80}},
-        Eset{"Jobbra", "\x1b[C", {0, 77}},
-        Eset{"Balra", "\x1bOD", {0, 75}},
+        Eset{"CtrlKukac", std::string(1, '\0'), {0, 3}}, Eset{"CtrlD", "\x04", {V}},
+        Eset{"CtrlDElottiKodok", "5\r\x04", {'5', 13, V}}, Eset{"F1Ss3", "\x1bOP", {0, 59}},
+        Eset{"F4Ss3", "\x1bOS", {0, 62}}, Eset{"F1Vt", "\x1b[11~", {0, 59}}, Eset{"F5", "\x1b[15~", {0, 63}},
+        Eset{"F10", "\x1b[21~", {0, 68}}, Eset{"F11", "\x1b[23~", {0, 133}},
+        Eset{"F12", "\x1b[24~", {0, 134}}, Eset{"F1Linux", "\x1b[[A", {0, 59}},
+        Eset{"FelCsi", "\x1b[A", {0, 72}}, Eset{"FelSs3", "\x1bOA", {0, 72}}, Eset{"Le", "\x1b[B", {0, 80}},
+        Eset{"Jobbra", "\x1b[C", {0, 77}}, Eset{"Balra", "\x1bOD", {0, 75}},
         Eset{"HomeEndVt", "\x1b[1~\x1b[4~", {0, 71, 0, 79}},
         Eset{"HomeEndXterm", "\x1b[H\x1bOF", {0, 71, 0, 79}},
         Eset{"InsDelPgUpPgDn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {0, 82, 0, 83, 0, 73, 0, 81}},
-        Eset{"CtrlFelAzFel", "\x1b[1;5A", {0, 72}},
-        Eset{"ShiftDelADel", "\x1b[3;2~", {0, 83}},
-        Eset{"IsmeretlenCsiElmarad", "a\x1b[?1;2cb", {'a', 'b'}},
-        Eset{"EscEgyedul", "\x1b", {27}},
-        Eset{"EscEsc", "\x1b\x1b", {27, 27}},
-        Eset{"AltX", "\x1bx", {27, 'x'}},
-        Eset{"EscUtanUtf8", "\x1b\xc3\xa9", {27, 130}},
-        Eset{"FelbehagyottCsi", "\x1b[", {27, '['}},
+        Eset{"CtrlFelAzFel", "\x1b[1;5A", {0, 72}}, Eset{"ShiftDelADel", "\x1b[3;2~", {0, 83}},
+        Eset{"IsmeretlenCsiElmarad", "a\x1b[?1;2cb", {'a', 'b'}}, Eset{"EscEgyedul", "\x1b", {27}},
+        Eset{"EscEsc", "\x1b\x1b", {27, 27}}, Eset{"AltX", "\x1bx", {27, 'x'}},
+        Eset{"EscUtanUtf8", "\x1b\xc3\xa9", {27, 130}}, Eset{"FelbehagyottCsi", "\x1b[", {27, '['}},
         Eset{"CsiBenVezerlo", "\x1b[1\x04", {27, '[', '1', V}},
         Eset{"Utf8Ekezetek", "\xc3\xa9\xc3\xa1\xc3\xb3\xc3\xb6\xc3\xbc", {130, 160, 162, 148, 129}},
         Eset{"Utf8Arnyek", "\xe2\x96\x92", {177}},
-        Eset{"Utf8HianyzoKarakter", "\xc5\x91", {'?'}},       // ő is not in code page 437
-        Eset{"Utf8NegyBajtos", "\xf0\x9f\x98\x80x", {'?', 'x'}},
-        Eset{"Utf8Csonka", "\xc3x", {'?', 'x'}},
-        Eset{"Utf8CsonkaAVegen", "\xe2\x96", {'?'}},
-        Eset{"Utf8Tulhosszu", "\xe0\x80\xafx", {'?', 'x'}},
-        Eset{"Utf8Surrogate", "\xed\xa0\x80", {'?'}},
-        Eset{"KoboroloBajt", "\x80\xff", {'?', '?'}}),
+        Eset{"Utf8HianyzoKarakter", "\xc5\x91", {'?'}},  // ő is not in code page 437
+        Eset{"Utf8NegyBajtos", "\xf0\x9f\x98\x80x", {'?', 'x'}}, Eset{"Utf8Csonka", "\xc3x", {'?', 'x'}},
+        Eset{"Utf8CsonkaAVegen", "\xe2\x96", {'?'}}, Eset{"Utf8Tulhosszu", "\xe0\x80\xafx", {'?', 'x'}},
+        Eset{"Utf8Surrogate", "\xed\xa0\x80", {'?'}}, Eset{"KoboroloBajt", "\x80\xff", {'?', '?'}}),
     [](const testing::TestParamInfo<Eset>& i) { return std::string(i.param.nev); });
 
 TEST(KulcsDekoder, EscEgyedulCsakAVarakozasUtanJon) {
@@ -127,14 +113,17 @@ TEST(KulcsDekoder, HosszuVezerloSorozatNemNoVegtelenul) {
 // a 0 is always followed by a scan code, and the decoder never stays stuck.
 TEST(KulcsDekoder, VeletlenBajtokraIsJolViselkedik) {
     std::mt19937 gen(20261222);
-    const std::string darabok[] = {"\x1b", "[", "O", "1", ";", "~", "A", "P", "\xc3", "\xa9", "\xe2",
-                                   "\x96", "\x92", "\x04", std::string(1, '\0'), "x", "\r", "\x7f"};
+    const std::string darabok[] = {"\x1b", "[",    "O",    "1",    ";",
+                                   "~",    "A",    "P",    "\xc3", "\xa9",
+                                   "\xe2", "\x96", "\x92", "\x04", std::string(1, '\0'),
+                                   "x",    "\r",   "\x7f"};
     for (int kor = 0; kor < 2000; ++kor) {
         KulcsDekoder d;
         std::vector<int> ki;
         const int n = std::uniform_int_distribution<int>(1, 40)(gen);
         for (int i = 0; i < n; ++i) {
-            const std::string& dd = darabok[std::uniform_int_distribution<std::size_t>(0, std::size(darabok) - 1)(gen)];
+            const std::string& dd =
+                darabok[std::uniform_int_distribution<std::size_t>(0, std::size(darabok) - 1)(gen)];
             const bool ido = std::uniform_int_distribution<int>(0, 5)(gen) == 0;
             const auto r = Dekodol(d, dd, ido);
             ki.insert(ki.end(), r.begin(), r.end());

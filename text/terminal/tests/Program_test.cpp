@@ -26,8 +26,17 @@ const std::string kCim = std::string(43, ' ') + "Zorvanto";
 
 // The report for N = 1 (every count 2), row by row up to the prompt's text.
 std::vector<std::string> EgyesJelentes(const std::string& cim) {
-    return {cim,          "",           "           1▒", Arnyek(13), "    1:     2▒", "Szumm:     2▒",
-            "Szélsöségek:", "  Min:      2", "  Max:      2", "  (Max-Min)/Max:0.00000", ""};
+    return {cim,
+            "",
+            "           1▒",
+            Arnyek(13),
+            "    1:     2▒",
+            "Szumm:     2▒",
+            "Szélsöségek:",
+            "  Min:      2",
+            "  Max:      2",
+            "  (Max-Min)/Max:0.00000",
+            ""};
 }
 
 class Program : public testing::Test {
@@ -53,7 +62,8 @@ protected:
             const std::string s = t.Sor(y);
             const std::string eleje = "Mehetünk?";
             if (s.size() == eleje.size() + 1 && s.compare(0, eleje.size(), eleje) == 0 &&
-                std::string("|/-\\").find(s.back()) != std::string::npos && latott.find(s.back()) == std::string::npos)
+                std::string("|/-\\").find(s.back()) != std::string::npos &&
+                latott.find(s.back()) == std::string::npos)
                 latott += s.back();
             return latott.size() >= 2;
         });
@@ -115,9 +125,10 @@ TEST_F(Program, KetReszesKulcsKetJelentestZar) {
     EXPECT_EQ(t.Sor(8), "Szumm:    12▒    12▒    12▒");
     t.Billentyuk({"F1"});
     Vege(0, "", 15);
-    Sorok({"        Kombinációk", "", "           1▒     2▒     3▒", Arnyek(27), "    1:    12▒     0▒     0▒",
-           "    2:     0▒    12▒     0▒", "    3:     0▒     0▒    12▒", "Szumm:    12▒    12▒    12▒",
-           "Szélsöségek:", "  Min:      0", "  Max:     12", "  (Max-Min)/Max:1.00000", "", "Mehetünk?"});
+    Sorok({"        Kombinációk", "", "           1▒     2▒     3▒", Arnyek(27),
+           "    1:    12▒     0▒     0▒", "    2:     0▒    12▒     0▒", "    3:     0▒     0▒    12▒",
+           "Szumm:    12▒    12▒    12▒", "Szélsöségek:", "  Min:      0", "  Max:     12",
+           "  (Max-Min)/Max:1.00000", "", "Mehetünk?"});
 }
 
 // Backspace, Esc (alone: it is the Esc key) and a UTF-8 character in the typed line.

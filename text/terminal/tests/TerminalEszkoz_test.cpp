@@ -53,7 +53,7 @@ public:
     }
     // The device's modes: key by key, no echo, signals on.
     bool Nyers() const {
-            std::istringstream a(Futtat({"stty", "-F", t.Tty(), "-a"}).second);
+        std::istringstream a(Futtat({"stty", "-F", t.Tty(), "-a"}).second);
         std::set<std::string> jelzok;
         for (std::string s; a >> s;) jelzok.insert(s);
         return jelzok.count("-icanon") == 1 && jelzok.count("-echo") == 1 && jelzok.count("isig") == 1;
@@ -93,7 +93,9 @@ struct TermEset {
     const char* elotag;
 };
 
-void PrintTo(const TermEset& e, std::ostream* os) { *os << e.nev; }
+void PrintTo(const TermEset& e, std::ostream* os) {
+    *os << e.nev;
+}
 
 class Billentyuk : public testing::TestWithParam<TermEset> {};
 
@@ -103,11 +105,13 @@ TEST_P(Billentyuk, KetReszesKodokEsKarakterek) {
     ASSERT_TRUE(p.VarMinta());
     p.t.Billentyuk({"F1", "F2", "F5", "F10", "F11", "F12", "Home", "Up", "PPage", "Left", "Right", "End",
                     "Down", "NPage", "IC", "DC"});
-    ASSERT_TRUE(p.VarKodok(" 0 59 0 60 0 63 0 68 0 133 0 134 0 71 0 72 0 73 0 75 0 77 0 79 0 80 0 81 0 82 0 83"));
+    ASSERT_TRUE(
+        p.VarKodok(" 0 59 0 60 0 63 0 68 0 133 0 134 0 71 0 72 0 73 0 75 0 77 0 79 0 80 0 81 0 82 0 83"));
     p.t.Szoveg("é5");
     p.t.Billentyuk({"Enter", "BSpace", "C-h", "C-a", "Escape"});
-    ASSERT_TRUE(p.VarKodok(" 0 59 0 60 0 63 0 68 0 133 0 134 0 71 0 72 0 73 0 75 0 77 0 79 0 80 0 81 0 82 0 83"
-                           " 130 53 13 127 8 1 27"));
+    ASSERT_TRUE(
+        p.VarKodok(" 0 59 0 60 0 63 0 68 0 133 0 134 0 71 0 72 0 73 0 75 0 77 0 79 0 80 0 81 0 82 0 83"
+                   " 130 53 13 127 8 1 27"));
     p.t.Billentyuk({"q"});
     p.KilepettRendben(0);
 }
@@ -128,12 +132,14 @@ TEST(TerminalEszkoz, CtrlDABemenetVege) {
 
 struct KilepesEset {
     const char* nev;
-    int jel;              // sent with kill, or 0
-    const char* kulcs;    // typed, or nullptr
+    int jel;            // sent with kill, or 0
+    const char* kulcs;  // typed, or nullptr
     int statusz;
 };
 
-void PrintTo(const KilepesEset& e, std::ostream* os) { *os << e.nev; }
+void PrintTo(const KilepesEset& e, std::ostream* os) {
+    *os << e.nev;
+}
 
 class Kilepes : public testing::TestWithParam<KilepesEset> {};
 
@@ -150,13 +156,16 @@ TEST_P(Kilepes, VisszaadjaATerminalt) {
     p.KilepettRendben(e.statusz);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Utak, Kilepes,
-    testing::Values(KilepesEset{"CtrlC", 0, "C-c", 128 + SIGINT}, KilepesEset{"CtrlBackslash", 0, "C-\\", 128 + SIGQUIT},
-                    KilepesEset{"Sigterm", SIGTERM, nullptr, 128 + SIGTERM},
-                    KilepesEset{"Sighup", SIGHUP, nullptr, 128 + SIGHUP},
-                    KilepesEset{"Kivetel", 0, "x", 2}, KilepesEset{"Abort", 0, "a", 128 + SIGABRT}),
-    [](const testing::TestParamInfo<KilepesEset>& i) { return std::string(i.param.nev); });
+INSTANTIATE_TEST_SUITE_P(Utak, Kilepes,
+                         testing::Values(KilepesEset{"CtrlC", 0, "C-c", 128 + SIGINT},
+                                         KilepesEset{"CtrlBackslash", 0, "C-\\", 128 + SIGQUIT},
+                                         KilepesEset{"Sigterm", SIGTERM, nullptr, 128 + SIGTERM},
+                                         KilepesEset{"Sighup", SIGHUP, nullptr, 128 + SIGHUP},
+                                         KilepesEset{"Kivetel", 0, "x", 2},
+                                         KilepesEset{"Abort", 0, "a", 128 + SIGABRT}),
+                         [](const testing::TestParamInfo<KilepesEset>& i) {
+                             return std::string(i.param.nev);
+                         });
 
 TEST(TerminalEszkoz, KivetelUzeneteAVisszaallitasUtanJon) {
     Proba p;
@@ -270,7 +279,8 @@ TEST(TerminalEszkoz, PorgesKozbenAtmeretezesEsBillentyu) {
     ASSERT_TRUE(Varj([&] {
         const std::string s = p.t.Sor(8);
         const char c = s.empty() ? ' ' : s.back();
-        if (std::string("|/-\\").find(c) != std::string::npos && latott.find(c) == std::string::npos) latott += c;
+        if (std::string("|/-\\").find(c) != std::string::npos && latott.find(c) == std::string::npos)
+            latott += c;
         return latott.size() >= 2;
     }));
     p.Firkal();

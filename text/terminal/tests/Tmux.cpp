@@ -26,6 +26,7 @@ std::pair<int, std::string> Futtat(const std::vector<std::string>& argv) {
     posix_spawn_file_actions_addclose(&fa, cso[0]);
     posix_spawn_file_actions_addclose(&fa, cso[1]);
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
@@ -39,12 +40,15 @@ std::pair<int, std::string> Futtat(const std::vector<std::string>& argv) {
     std::string ki;
     char buf[4096];
     for (ssize_t n; (n = read(cso[0], buf, sizeof buf)) != 0;) {
-        if (n > 0) ki.append(buf, static_cast<std::size_t>(n));
-        else if (errno != EINTR) break;
+        if (n > 0)
+            ki.append(buf, static_cast<std::size_t>(n));
+        else if (errno != EINTR)
+            break;
     }
     close(cso[0]);
     int st = 0;
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {}
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
     return {WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), ki};
 }
 
@@ -60,8 +64,10 @@ bool Varj(const std::function<bool()>& feltetel) {
 std::string Idezet(const std::string& s) {
     std::string ki = "'";
     for (char c : s) {
-        if (c == '\'') ki += "'\\''";
-        else ki += c;
+        if (c == '\'')
+            ki += "'\\''";
+        else
+            ki += c;
     }
     return ki + "'";
 }
@@ -87,14 +93,17 @@ Tmux::Tmux() {
 void Tmux::Indit(const std::string& parancs, int w, int h, const std::string& term) {
     const auto conf = mappa_ / "tmux.conf";
     std::ofstream(conf) << "set -g status off\nset -g default-terminal " << term << "\n";
-    const auto [st, ki] = Futtat({"tmux", "-L", socket_, "-f", conf.string(), "new-session", "-d", "-x",
-                                  std::to_string(w), "-y", std::to_string(h), "-s", "z", "--", "sh", "-c",
-                                  parancs});
+    const auto [st, ki] =
+        Futtat({"tmux", "-L", socket_, "-f", conf.string(), "new-session", "-d", "-x", std::to_string(w),
+                "-y", std::to_string(h), "-s", "z", "--", "sh", "-c", parancs});
     if (st != 0) throw std::runtime_error("a tmux nem indult: " + ki);
 }
 
 Tmux::~Tmux() {
-    Futtat({"tmux", "-L", socket_, "kill-server"});
+    try {
+        Futtat({"tmux", "-L", socket_, "kill-server"});
+    } catch (...) {  // the test is over either way
+    }
     std::error_code e;
     std::filesystem::remove_all(mappa_, e);
 }
@@ -110,7 +119,9 @@ void Tmux::Billentyuk(const std::vector<std::string>& kulcsok) const {
     Futtat(Parancs(a));
 }
 
-void Tmux::Szoveg(const std::string& s) const { Futtat(Parancs({"send-keys", "-t", "z", "-l", "--", s})); }
+void Tmux::Szoveg(const std::string& s) const {
+    Futtat(Parancs({"send-keys", "-t", "z", "-l", "--", s}));
+}
 
 void Tmux::Beilleszt(const std::string& s) const {
     Futtat(Parancs({"set-buffer", "-b", "z", "--", s}));
@@ -173,8 +184,8 @@ std::string Burok(const std::filesystem::path& d, const std::string& parancs) {
     // The traps keep the shell alive through the signals its child is sent; a trapped signal
     // is reset to its default in the child, so the child still dies of it. Afterwards the
     // signals are ignored, so that keys sent late cannot cut the notes short.
-    return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + Idezet(d.string()) + " && stty -g > elotte; " + parancs +
-           " 2> hiba; r=$?; trap '' INT QUIT TERM HUP TSTP; stty -g > utana; printf 'PROMPT$ '; " +
+    return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + Idezet(d.string()) + " && stty -g > elotte; " +
+           parancs + " 2> hiba; r=$?; trap '' INT QUIT TERM HUP TSTP; stty -g > utana; printf 'PROMPT$ '; " +
            "echo $r > k.tmp; mv k.tmp kilepes; exec sleep 100000";
 }
 

@@ -28,9 +28,9 @@ const std::string kProgram;
 constexpr int kFutasok = 10;
 
 const std::vector<std::string> kKulcsok = {
-    "F1", "F2", "F5", "F10", "F11", "F12", "Up", "Down", "Left", "Right", "Home", "End", "PPage", "NPage",
-    "IC", "DC", "BSpace", "Escape", "Enter", "Enter", "Space", "Tab", "1", "2", "3", "9", "0", "-", "+",
-    "$", "a", "z", "é", "ő", "€"};
+    "F1",    "F2",    "F5", "F10", "F11",    "F12",    "Up",    "Down",  "Left",  "Right", "Home", "End",
+    "PPage", "NPage", "IC", "DC",  "BSpace", "Escape", "Enter", "Enter", "Space", "Tab",   "1",    "2",
+    "3",     "9",     "0",  "-",   "+",      "$",      "a",     "z",     "é",     "ő",     "€"};
 const std::vector<std::string> kVezerlok = {"C-a", "C-b", "C-e", "C-g", "C-h", "C-j", "C-l", "C-o",
                                             "C-q", "C-s", "C-v", "C-w", "C-@", "C-]", "M-x", "M-["};
 
@@ -42,16 +42,21 @@ struct Jel {
     int jel;
     int statusz;
 };
-const Jel kJelek[] = {{"Ctrl-C", "C-c", 0, 128 + SIGINT},       {"Ctrl-\\", "C-\\", 0, 128 + SIGQUIT},
-                      {"Ctrl-D", "C-d", 0, 1},                  {"SIGTERM", nullptr, SIGTERM, 128 + SIGTERM},
-                      {"SIGHUP", nullptr, SIGHUP, 128 + SIGHUP}, {"SIGTSTP+SIGCONT", nullptr, SIGTSTP, -1},
+const Jel kJelek[] = {{"Ctrl-C", "C-c", 0, 128 + SIGINT},
+                      {"Ctrl-\\", "C-\\", 0, 128 + SIGQUIT},
+                      {"Ctrl-D", "C-d", 0, 1},
+                      {"SIGTERM", nullptr, SIGTERM, 128 + SIGTERM},
+                      {"SIGHUP", nullptr, SIGHUP, 128 + SIGHUP},
+                      {"SIGTSTP+SIGCONT", nullptr, SIGTSTP, -1},
                       {"SIGWINCH", nullptr, SIGWINCH, -1}};
 
 std::string VeletlenSzoveg(std::mt19937& g, int hossz) {
-    static const std::vector<std::string> jelek = {"1", "2", "5", "9", " ", " ", "-", "$", "a", "F", "x",
-                                                   "é", "á", "ő", "▒", "\t", "\r", "\n", "\x1b[A", "\x1b"};
+    static const std::vector<std::string> jelek = {"1", "2",  "5",  "9",  " ",      " ",   "-",
+                                                   "$", "a",  "F",  "x",  "é",      "á",   "ő",
+                                                   "▒", "\t", "\r", "\n", "\x1b[A", "\x1b"};
     std::string s;
-    for (int i = 0; i < hossz; ++i) s += jelek[std::uniform_int_distribution<std::size_t>(0, jelek.size() - 1)(g)];
+    for (int i = 0; i < hossz; ++i)
+        s += jelek[std::uniform_int_distribution<std::size_t>(0, jelek.size() - 1)(g)];
     return s;
 }
 
@@ -92,13 +97,22 @@ TEST(Vihar, MindigVisszaadjaATerminalt) {
                 continue;
             }
             switch (std::uniform_int_distribution<int>(0, 9)(g)) {
-                case 0: t.Beilleszt(VeletlenSzoveg(g, std::uniform_int_distribution<int>(1, 200)(g))); break;
-                case 1: t.Szoveg(std::string(std::uniform_int_distribution<std::size_t>(2000, 6000)(g), '7')); break;
-                case 2: t.Billentyuk({Valaszt(g, kVezerlok)}); break;
-                case 3:
-                    t.Atmeretez(std::uniform_int_distribution<int>(30, 130)(g), std::uniform_int_distribution<int>(8, 45)(g));
+                case 0:
+                    t.Beilleszt(VeletlenSzoveg(g, std::uniform_int_distribution<int>(1, 200)(g)));
                     break;
-                default: t.Billentyuk({Valaszt(g, kKulcsok)}); break;
+                case 1:
+                    t.Szoveg(std::string(std::uniform_int_distribution<std::size_t>(2000, 6000)(g), '7'));
+                    break;
+                case 2:
+                    t.Billentyuk({Valaszt(g, kVezerlok)});
+                    break;
+                case 3:
+                    t.Atmeretez(std::uniform_int_distribution<int>(30, 130)(g),
+                                std::uniform_int_distribution<int>(8, 45)(g));
+                    break;
+                default:
+                    t.Billentyuk({Valaszt(g, kKulcsok)});
+                    break;
             }
             if (megallitva && std::uniform_int_distribution<int>(0, 3)(g) == 0) {
                 kill(pid, SIGCONT);
@@ -113,7 +127,8 @@ TEST(Vihar, MindigVisszaadjaATerminalt) {
             for (const auto& sor : t.Kep()) kep += sor + "\n";
             const int gy = t.Gyerek();
             FAIL() << "hangs after " << jel.nev << "; seed " << mag << ", run " << futas << "; process " << gy
-                   << ": " << FajlTartalom("/proc/" + std::to_string(gy) + "/stat") << "\nscreen:\n" << kep;
+                   << ": " << FajlTartalom("/proc/" + std::to_string(gy) + "/stat") << "\nscreen:\n"
+                   << kep;
         }
         const int statusz = std::stoi(FajlTartalom(t.Mappa() / "kilepes"));
         statuszok.insert(statusz);
@@ -121,8 +136,12 @@ TEST(Vihar, MindigVisszaadjaATerminalt) {
             << "exit status " << statusz << " after " << jel.nev << "; seed " << mag << ", run " << futas;
         // After a death by signal the shell names the signal there.
         const std::string hiba = FajlTartalom(t.Mappa() / "hiba");
-        const std::set<std::string> jo_hiba = {"", "zorvanto-text: a bemenet véget ért, a program leáll.\n",
-                                               "Quit\n", "Hangup\n", "Terminated\n", "Quit (core dumped)\n"};
+        const std::set<std::string> jo_hiba = {"",
+                                               "zorvanto-text: a bemenet véget ért, a program leáll.\n",
+                                               "Quit\n",
+                                               "Hangup\n",
+                                               "Terminated\n",
+                                               "Quit (core dumped)\n"};
         EXPECT_EQ(jo_hiba.count(hiba), 1u) << hiba << "seed " << mag << ", run " << futas;
         const bool jo = FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana");
         EXPECT_TRUE(jo) << "terminal not restored after " << jel.nev << "; seed " << mag << ", run " << futas
@@ -130,9 +149,9 @@ TEST(Vihar, MindigVisszaadjaATerminalt) {
                         << "after:  " << FajlTartalom(t.Mappa() / "utana");
         visszaadva += jo;
     }
-    std::cout << "storm: seed " << mag << ", " << esemenyek << " events sent to a running program in " << kFutasok
-              << " runs, " << jelek << " of them a signal, terminal restored " << visszaadva << " of " << kFutasok
-              << ", exit statuses";
+    std::cout << "storm: seed " << mag << ", " << esemenyek << " events sent to a running program in "
+              << kFutasok << " runs, " << jelek << " of them a signal, terminal restored " << visszaadva
+              << " of " << kFutasok << ", exit statuses";
     for (int s : statuszok) std::cout << ' ' << s;
     std::cout << '\n';
 }

@@ -31,7 +31,9 @@ using zorvanto::text::Varakozas;
 
 void Minta(Kepernyo& k) {
     k.Torol();
-    k.Ir("Pr\xa2" "ba: \x82 \xa0 \xa2 \x94 \x81 \xb1 \xc9\xcd\xbb \x01");  // Próba: é á ó ö ü ▒ ╔═╗ ☺
+    k.Ir(
+        "Pr\xa2"
+        "ba: \x82 \xa0 \xa2 \x94 \x81 \xb1 \xc9\xcd\xbb \x01");  // Próba: é á ó ö ü ▒ ╔═╗ ☺
     k.GotoXY(71, 24);
     k.Ir("als\xa2 sor!!");  // reaches column 80
 }
@@ -76,7 +78,10 @@ private:
         k_.GotoXY(1, 3);
         k_.Ir(std::string(240, ' '));
         k_.GotoXY(1, 3);
-        k_.Ir("k\xa2" "dok:" + kodok_);
+        k_.Ir(
+            "k\xa2"
+            "dok:" +
+            kodok_);
     }
 
     void Dolgozik() {
