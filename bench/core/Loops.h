@@ -29,6 +29,7 @@ void FullRun(benchmark::State& state, int N, bool minKiv) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * KiserletSzam(N));
+    state.counters["trials"] = KiserletSzam(N);  // per iteration, for the time per trial
 }
 
 // The N - 1 draws of every trial with the arguments its pass asks for, in the same order.
@@ -50,6 +51,7 @@ void DrawsAlone(benchmark::State& state, int N, bool minKiv) {
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * total);
+    state.counters["trials"] = total;
 }
 
 }  // namespace zorvanto::bench

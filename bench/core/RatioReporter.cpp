@@ -1,5 +1,6 @@
-// With repetitions the median is the figure used, since a shared machine's outliers are
-// slow ones; a single repetition uses its one measurement.
+// With repetitions the fastest is the figure used, or else the median, since a shared
+// machine's outliers are slow ones; a single repetition uses its one measurement. Times are
+// CPU time per iteration over the trials in it.
 #include "RatioReporter.h"
 
 #include <algorithm>
@@ -24,10 +25,13 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
     ConsoleReporter::ReportRuns(reports);
     for (const Run& run : reports) {
         if (run.error_occurred) continue;
-        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        if (run.run_type == Run::RT_Aggregate && !median) continue;
-        const auto rate = run.counters.find("items_per_second");
-        if (rate == run.counters.end() || rate->second.value <= 0) continue;
+        int rank = 0;  // which of a benchmark's figures wins: fastest, then median, then a single run
+        if (run.run_type == Run::RT_Iteration) rank = 1;
+        else if (run.aggregate_name == "median") rank = 2;
+        else if (run.aggregate_name == "min") rank = 3;
+        if (rank == 0) continue;
+        const auto trials = run.counters.find("trials");
+        if (trials == run.counters.end() || trials->second.value <= 0) continue;
 
         const std::string& name = run.run_name.function_name;
         const auto slash = name.find('/');
@@ -38,12 +42,11 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
         const std::string key = name.substr(slash + 1);
 
         auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.key == key; });
-        if (row == rows_.end()) row = rows_.insert(rows_.end(), Row{key});
-        double& ns = full ? row->fullNs : row->drawsNs;
-        bool& hasMedian = full ? row->fullMedian : row->drawsMedian;
-        if (hasMedian && !median) continue;
-        ns = 1e9 / rate->second.value;
-        hasMedian = median;
+        if (row == rows_.end()) row = rows_.insert(rows_.end(), Row{key, {}, {}});
+        Figure& figure = full ? row->full : row->draws;
+        if (rank < figure.rank) continue;
+        const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        figure = {seconds * 1e9 / trials->second.value, rank};
     }
 }
 
@@ -60,11 +63,11 @@ int RatioReporter::PrintRatios(std::ostream& out) const {
         const std::string n = parts[2].substr(parts[2].find(':') + 1);
         out << std::left << std::setw(18) << parts[0] << std::setw(8) << parts[1] << std::right << std::setw(4) << n
             << std::fixed << std::setprecision(2);
-        if (row.fullNs > 0) out << std::setw(14) << row.fullNs; else out << std::setw(14) << "-";
-        if (row.drawsNs > 0) out << std::setw(16) << row.drawsNs; else out << std::setw(16) << "-";
-        if (row.fullNs > 0 && row.drawsNs > 0) {
-            const double ratio = row.fullNs / row.drawsNs;
-            out << std::setw(16) << row.fullNs - row.drawsNs << std::setw(13) << ratio;
+        if (row.full.ns > 0) out << std::setw(14) << row.full.ns; else out << std::setw(14) << "-";
+        if (row.draws.ns > 0) out << std::setw(16) << row.draws.ns; else out << std::setw(16) << "-";
+        if (row.full.ns > 0 && row.draws.ns > 0) {
+            const double ratio = row.full.ns / row.draws.ns;
+            out << std::setw(16) << row.full.ns - row.draws.ns << std::setw(13) << ratio;
             ++complete;
             if (parts[0] == "MersenneVeletlen" && n == "10")
                 goal << "  " << parts[1] << ' ' << std::fixed << std::setprecision(2) << ratio

@@ -28,10 +28,13 @@ public:
     int PrintRatios(std::ostream& out) const;
 
 private:
+    struct Figure {
+        double ns = 0;  // per trial
+        int rank = 0;   // how good an estimate: higher replaces lower
+    };
     struct Row {
         std::string key;
-        double fullNs = 0, drawsNs = 0;          // per trial
-        bool fullMedian = false, drawsMedian = false;
+        Figure full, draws;
     };
     std::vector<Row> rows_;
 };

@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Loops.h"
 #include "RatioReporter.h"
@@ -18,6 +20,10 @@ namespace {
 using zorvanto::bench::DrawsAlone;
 using zorvanto::bench::FullRun;
 
+// On a shared machine other work only ever adds time, so the fastest repetition is the best
+// estimate of what the code itself costs.
+double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 template <class G>
 void RegisterFor(const std::string& generator) {
     for (int N : {4, 8, 10}) {
@@ -27,10 +33,12 @@ void RegisterFor(const std::string& generator) {
             const auto unit = N == 10 ? benchmark::kMillisecond : N == 8 ? benchmark::kMicrosecond : benchmark::kNanosecond;
             benchmark::RegisterBenchmark((std::string(zorvanto::bench::kFullRun) + '/' + key).c_str(),
                                          [N, minKiv](benchmark::State& s) { FullRun<G>(s, N, minKiv); })
-                ->Unit(unit);
+                ->Unit(unit)
+                ->ComputeStatistics("min", Fastest);
             benchmark::RegisterBenchmark((std::string(zorvanto::bench::kDrawsAlone) + '/' + key).c_str(),
                                          [N, minKiv](benchmark::State& s) { DrawsAlone<G>(s, N, minKiv); })
-                ->Unit(unit);
+                ->Unit(unit)
+                ->ComputeStatistics("min", Fastest);
         }
     }
 }

@@ -7,7 +7,8 @@ row by row in place with Generator.permuted and counted with one bincount per po
 That fits comfortably in memory, so it is not split into chunks; the peak resident size is
 printed so that stays visible.
 
-Prints the time of each repetition and their median, and checks the table: every row and
+Prints the CPU time of each repetition and the fastest, the figure the core's benchmarks
+also report (other work on a shared machine only ever adds time), and checks the table: every row and
 every column must sum to the number of trials, and every cell must lie within six standard
 deviations of trials/10, which an unshuffled array (all counts on the diagonal) fails.
 Exit status: 0 when the table is right, 1 when it is not, 77 when this Python has no numpy.
@@ -15,7 +16,6 @@ Exit status: 0 when the table is right, 1 when it is not, 77 when this Python ha
 
 import argparse
 import resource
-import statistics
 import sys
 import time
 
@@ -39,15 +39,15 @@ def counts(rng, trials):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--trials", type=int, default=TRIALS, help="permutations per repetition")
-    parser.add_argument("--repeat", type=int, default=3, help="repetitions; the median is reported")
+    parser.add_argument("--repeat", type=int, default=5, help="repetitions; the fastest is reported")
     args = parser.parse_args()
 
     rng = np.random.default_rng(0)
     times = []
     for _ in range(args.repeat):
-        start = time.perf_counter()
+        start = time.process_time()
         table = counts(rng, args.trials)
-        times.append(time.perf_counter() - start)
+        times.append(time.process_time() - start)
 
         rows, cols = table.sum(axis=1), table.sum(axis=0)
         if table.shape != (N, N) or (rows != args.trials).any() or (cols != args.trials).any():
@@ -63,10 +63,10 @@ def main():
     peak_mb = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
     print(f"numpy {np.__version__}: {args.trials} permutations of 1..{N}, Generator.permuted on one "
           f"{args.trials} x {N} uint8 array, bincount per position; peak resident {peak_mb:.0f} MB")
-    print("runs: " + ", ".join(f"{t:.3f} s" for t in times))
+    print("runs (CPU time): " + ", ".join(f"{t:.3f} s" for t in times))
     print(f"every row and column sums to {args.trials}: ok")
     print(f"every cell within {spread:.0f} of {expected:.0f}: ok")
-    print(f"median seconds: {statistics.median(times):.6f}")
+    print(f"fastest seconds: {min(times):.6f}")
     return 0
 
 
