@@ -294,5 +294,40 @@ TEST(TerminalEszkoz, PorgesKozbenAtmeretezesEsBillentyu) {
     EXPECT_EQ(p.Kilepes(), 0);
 }
 
+struct HibaEset {
+    const char* nev;
+    const char* elotag;     // before the probe's command
+    const char* atiranyit;  // after it
+    const char* hiba;
+};
+
+void PrintTo(const HibaEset& e, std::ostream* os) {
+    *os << e.nev;
+}
+
+class NemNyithato : public testing::TestWithParam<HibaEset> {};
+
+// A terminal the device cannot drive is refused with a readable message, and its modes are
+// left alone.
+TEST_P(NemNyithato, ErthetoHibaAModokErintetlenek) {
+    const HibaEset& e = GetParam();
+    Tmux t;
+    t.Indit(Burok(t.Mappa(), e.elotag + Idezet(ZORVANTO_TERMINAL_PROBA) + " . " + e.atiranyit));
+    ASSERT_TRUE(Varj([&] { return std::filesystem::exists(t.Mappa() / "kilepes"); }));
+    EXPECT_EQ(FajlTartalom(t.Mappa() / "kilepes"), "2\n");
+    EXPECT_EQ(FajlTartalom(t.Mappa() / "hiba"), e.hiba);
+    EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, NemNyithato,
+    testing::Values(HibaEset{"Dumb", "TERM=dumb ", "",
+                             "proba: a terminál nem tudja a kurzort mozgatni (TERM=dumb)\n"},
+                    HibaEset{"BemenetNemTerminal", "", "< /dev/null",
+                             "proba: a szabványos bemenet és kimenet nem terminál\n"},
+                    HibaEset{"KimenetNemTerminal", "", "> /dev/null",
+                             "proba: a szabványos bemenet és kimenet nem terminál\n"}),
+    [](const testing::TestParamInfo<HibaEset>& i) { return std::string(i.param.nev); });
+
 }  // namespace
 }  // namespace zorvanto::text::terminal::proba
