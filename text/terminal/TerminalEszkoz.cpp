@@ -78,9 +78,9 @@ public:
             if (vege_) throw BemenetVege();
             if (dekoder_.VanKimenet()) {
                 const int kod = dekoder_.Kovetkezo();
-                if (kod == KulcsDekoder::Vege) vege_ = true;
-                if (vege_) throw BemenetVege();
-                return static_cast<std::uint8_t>(kod);
+                if (kod != KulcsDekoder::Vege) return static_cast<std::uint8_t>(kod);
+                vege_ = true;  // Ctrl-D: this read and every later one report the end
+                continue;
             }
             if (bemenet_vege_) {
                 vege_ = true;
