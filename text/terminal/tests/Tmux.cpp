@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -155,8 +156,25 @@ std::pair<int, int> Tmux::Kurzor() const {
 
 int Tmux::Gyerek() const {
     const std::string sh = Futtat(Parancs({"display-message", "-p", "-t", "z", "#{pane_pid}"})).second;
-    const std::string ki = Futtat({"pgrep", "-o", "-P", sh.substr(0, sh.find('\n'))}).second;
-    return ki.empty() ? 0 : std::stoi(ki);
+    const int szulo = std::atoi(sh.c_str());
+    // The fourth field of /proc/<pid>/stat is the parent; the second, the name, is in
+    // parentheses and may hold blanks, so the fields are counted after its closing one.
+    int legkisebb = 0;
+    std::error_code e;
+    for (const auto& bejegyzes : std::filesystem::directory_iterator("/proc", e)) {
+        const std::string nev = bejegyzes.path().filename().string();
+        if (nev.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = FajlTartalom(bejegyzes.path() / "stat");
+        const std::size_t zaro = stat.rfind(')');
+        if (zaro == std::string::npos) continue;
+        std::istringstream mezok(stat.substr(zaro + 1));
+        std::string allapot;
+        int ppid = 0;
+        mezok >> allapot >> ppid;
+        const int pid = std::stoi(nev);
+        if (ppid == szulo && (legkisebb == 0 || pid < legkisebb)) legkisebb = pid;
+    }
+    return legkisebb;
 }
 
 std::string Tmux::Tty() const {

@@ -86,13 +86,13 @@ TEST(Vihar, MindigVisszaadjaATerminalt) {
         int pid = 0;
         for (int i = 0; i < n && !std::filesystem::exists(kilepes); ++i, ++esemenyek) {
             if (i == jel_helye) {
-                ++jelek;
                 if (jel.kulcs != nullptr) {
                     t.Billentyuk({jel.kulcs});
-                } else {
-                    pid = t.Gyerek();
-                    if (pid > 0) kill(pid, jel.jel);
-                    megallitva = jel.jel == SIGTSTP && pid > 0;
+                    ++jelek;
+                } else if ((pid = t.Gyerek()) > 0) {
+                    kill(pid, jel.jel);
+                    megallitva = jel.jel == SIGTSTP;
+                    ++jelek;
                 }
                 continue;
             }
