@@ -16,8 +16,8 @@ namespace reszlet {
 // permutation of at most ten values up to 10 fits, and an insertion becomes a few shifts and
 // masks instead of a byte loop whose length the branch predictor cannot guess.
 struct Tomoritett {
-    std::uint64_t mezok;   // the fields
-    std::uint64_t eredeti; // bytes of positions 1..8 as they were, to leave those above N alone
+    std::uint64_t mezok;         // the fields
+    std::uint64_t eredeti;       // bytes of positions 1..8 as they were, to leave those above N alone
     std::uint16_t eredetiFelso;  // and of positions 9..10
 };
 

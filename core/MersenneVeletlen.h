@@ -34,7 +34,8 @@ private:
         return w;
     }
 
-    static constexpr std::uint32_t Csavar(std::uint32_t felso, std::uint32_t also, std::uint32_t tavoli) noexcept {
+    static constexpr std::uint32_t Csavar(std::uint32_t felso, std::uint32_t also,
+                                          std::uint32_t tavoli) noexcept {
         const std::uint32_t y = (felso & 0x80000000u) | (also & 0x7fffffffu);
         return tavoli ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908B0DFu);
     }
@@ -52,7 +53,8 @@ private:
     [[gnu::noinline]] void Ujratolt() noexcept {
         std::size_t k = 0;
         for (; k < kMeret - kTav; ++k) allapot_[k] = Csavar(allapot_[k], allapot_[k + 1], allapot_[k + kTav]);
-        for (; k < kMeret - 1; ++k) allapot_[k] = Csavar(allapot_[k], allapot_[k + 1], allapot_[k + kTav - kMeret]);
+        for (; k < kMeret - 1; ++k)
+            allapot_[k] = Csavar(allapot_[k], allapot_[k + 1], allapot_[k + kTav - kMeret]);
         allapot_[kMeret - 1] = Csavar(allapot_[kMeret - 1], allapot_[0], allapot_[kTav - 1]);
         for (std::size_t i = 0; i < kMeret; ++i) kimenet_[i] = Temperal(allapot_[i]);
         kovetkezo_ = 0;

@@ -23,8 +23,9 @@ void FullRun(benchmark::State& state, int N, bool minKiv) {
     TGyak gyak;
     for (auto _ : state) {
         gyak.Torol();
-        Szimulacio(N, gen, gyak, [minKiv] { return minKiv; },
-                   [N](TGyak& g, const TPermutacio& P) { Szamlal(g, P, N); });
+        Szimulacio(
+            N, gen, gyak, [minKiv] { return minKiv; },
+            [N](TGyak& g, const TPermutacio& P) { Szamlal(g, P, N); });
         benchmark::DoNotOptimize(gyak);
         benchmark::ClobberMemory();
     }

@@ -26,9 +26,12 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
     for (const Run& run : reports) {
         if (run.error_occurred) continue;
         int rank = 0;  // which of a benchmark's figures wins: fastest, then median, then a single run
-        if (run.run_type == Run::RT_Iteration) rank = 1;
-        else if (run.aggregate_name == "median") rank = 2;
-        else if (run.aggregate_name == "min") rank = 3;
+        if (run.run_type == Run::RT_Iteration)
+            rank = 1;
+        else if (run.aggregate_name == "median")
+            rank = 2;
+        else if (run.aggregate_name == "min")
+            rank = 3;
         if (rank == 0) continue;
         const auto trials = run.counters.find("trials");
         if (trials == run.counters.end() || trials->second.value <= 0) continue;
@@ -61,10 +64,16 @@ int RatioReporter::PrintRatios(std::ostream& out) const {
         const std::vector<std::string> parts = Split(row.key);  // generator, pass, N:n
         if (parts.size() != 3) continue;
         const std::string n = parts[2].substr(parts[2].find(':') + 1);
-        out << std::left << std::setw(18) << parts[0] << std::setw(8) << parts[1] << std::right << std::setw(4) << n
-            << std::fixed << std::setprecision(2);
-        if (row.full.ns > 0) out << std::setw(14) << row.full.ns; else out << std::setw(14) << "-";
-        if (row.draws.ns > 0) out << std::setw(16) << row.draws.ns; else out << std::setw(16) << "-";
+        out << std::left << std::setw(18) << parts[0] << std::setw(8) << parts[1] << std::right
+            << std::setw(4) << n << std::fixed << std::setprecision(2);
+        if (row.full.ns > 0)
+            out << std::setw(14) << row.full.ns;
+        else
+            out << std::setw(14) << "-";
+        if (row.draws.ns > 0)
+            out << std::setw(16) << row.draws.ns;
+        else
+            out << std::setw(16) << "-";
         if (row.full.ns > 0 && row.draws.ns > 0) {
             const double ratio = row.full.ns / row.draws.ns;
             out << std::setw(16) << row.full.ns - row.draws.ns << std::setw(13) << ratio;
@@ -77,7 +86,8 @@ int RatioReporter::PrintRatios(std::ostream& out) const {
         }
         out << '\n';
     }
-    if (!goal.str().empty()) out << "Goal run / draws <= 1.50 at N = 10 with MersenneVeletlen:" << goal.str() << '\n';
+    if (!goal.str().empty())
+        out << "Goal run / draws <= 1.50 at N = 10 with MersenneVeletlen:" << goal.str() << '\n';
     return complete;
 }
 

@@ -22,7 +22,9 @@ using zorvanto::bench::FullRun;
 
 // On a shared machine other work only ever adds time, so the fastest repetition is the best
 // estimate of what the code itself costs.
-double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
 
 template <class G>
 void RegisterFor(const std::string& generator) {
@@ -30,7 +32,9 @@ void RegisterFor(const std::string& generator) {
         for (bool minKiv : {true, false}) {
             const std::string key = generator + (minKiv ? "/MinKiv" : "/Beszur") + "/N:" + std::to_string(N);
             // A run of N = 10 takes a fifth of a second or more; milliseconds read better there.
-            const auto unit = N == 10 ? benchmark::kMillisecond : N == 8 ? benchmark::kMicrosecond : benchmark::kNanosecond;
+            const auto unit = N == 10  ? benchmark::kMillisecond
+                              : N == 8 ? benchmark::kMicrosecond
+                                       : benchmark::kNanosecond;
             benchmark::RegisterBenchmark((std::string(zorvanto::bench::kFullRun) + '/' + key).c_str(),
                                          [N, minKiv](benchmark::State& s) { FullRun<G>(s, N, minKiv); })
                 ->Unit(unit)
