@@ -118,7 +118,7 @@ TEST_P(Billentyuk, KetReszesKodokEsKarakterek) {
 
 INSTANTIATE_TEST_SUITE_P(Termek, Billentyuk,
                          testing::Values(TermEset{"tmux", ""}, TermEset{"xterm", "TERM=xterm-256color "},
-                                         TermEset{"screen", "TERM=screen "},
+                                         TermEset{"screen", "TERM=screen "}, TermEset{"ansi", "TERM=ansi "},
                                          TermEset{"ismeretlen", "TERM=zorvanto-nincs-ilyen "}),
                          [](const testing::TestParamInfo<TermEset>& i) { return std::string(i.param.nev); });
 
@@ -231,6 +231,15 @@ TEST(TerminalEszkoz, KicsiTerminalonUzenetMajdVisszajonAKep) {
     p.t.Atmeretez(80, 25);
     ASSERT_TRUE(p.VarMinta());
     EXPECT_TRUE(p.VarKodok(" 0 61"));
+    p.t.Billentyuk({"q"});
+    p.KilepettRendben(0);
+}
+
+TEST(TerminalEszkoz, KicsiTerminalonIndulva) {
+    Proba p("", 40, 12);
+    ASSERT_TRUE(p.t.VarSzoveg("most 40 × 12."));
+    p.t.Atmeretez(80, 25);
+    ASSERT_TRUE(p.VarMinta());
     p.t.Billentyuk({"q"});
     p.KilepettRendben(0);
 }
