@@ -4,65 +4,38 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <random>
 
 namespace zorvanto {
 
-// MT19937 written out rather than std::mt19937, whose libstdc++ version (64-bit
-// uint_fast32_t words, tempering on every call) took about 6.5 ns a draw in the benchmarks,
-// more than the rest of a trial. Here each block of 624 words is twisted and tempered in
-// straight 32-bit loops the compiler vectorises, and a draw is a load: about 1.4 ns.
 class MersenneVeletlen {
 public:
     // Lemire's multiply-shift: the 32-bit output x scaled to [0, n) as ⌊x·n / 2^32⌋.
     // No rejection step, so every draw consumes exactly one output and the stream is
     // reproducible; the bias is below n / 2^32, far under what a table can show.
     std::uint32_t Veletlen(std::uint32_t n) {
-        if (kovetkezo_ == kMeret) [[unlikely]]
-            Ujratolt();
+        if (kovetkezo_ == kimenet_.size()) [[unlikely]]
+            Feltolt();
         return static_cast<std::uint32_t>((static_cast<std::uint64_t>(kimenet_[kovetkezo_++]) * n) >> 32);
     }
 
 private:
-    static constexpr std::size_t kMeret = 624, kTav = 397;
-    using Szavak = std::array<std::uint32_t, kMeret>;
+    // The standard library's MT19937 with its standard parameters, on 32-bit words: the
+    // same stream as std::mt19937, whose uint_fast32_t words are 64 bits on x86-64 and made
+    // a draw three times slower there. Seeding with 0 is the standard init_genrand.
+    using Motor = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908B0DFu, 11, 0xFFFFFFFFu, 7,
+                                               0x9D2C5680u, 15, 0xEFC60000u, 18, 1812433253u>;
 
-    // init_genrand(0): word i = 1812433253·(w ^ w>>30) + i, modulo 2^32.
-    static constexpr Szavak KezdoAllapot() noexcept {
-        Szavak w{};
-        for (std::size_t i = 1; i < kMeret; ++i)
-            w[i] = 1812433253u * (w[i - 1] ^ (w[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
-        return w;
-    }
-
-    static constexpr std::uint32_t Csavar(std::uint32_t felso, std::uint32_t also,
-                                          std::uint32_t tavoli) noexcept {
-        const std::uint32_t y = (felso & 0x80000000u) | (also & 0x7fffffffu);
-        return tavoli ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908B0DFu);
-    }
-
-    static constexpr std::uint32_t Temperal(std::uint32_t y) noexcept {
-        y ^= y >> 11;
-        y ^= (y << 7) & 0x9D2C5680u;
-        y ^= (y << 15) & 0xEFC60000u;
-        return y ^ (y >> 18);
-    }
-
-    // The twist in three straight loops, so none needs an index modulo 624 and the
-    // compiler can vectorise the first two; then the tempering of the whole block.
-    // Out of line, so the draw stays small enough for the passes to inline.
-    [[gnu::noinline]] void Ujratolt() noexcept {
-        std::size_t k = 0;
-        for (; k < kMeret - kTav; ++k) allapot_[k] = Csavar(allapot_[k], allapot_[k + 1], allapot_[k + kTav]);
-        for (; k < kMeret - 1; ++k)
-            allapot_[k] = Csavar(allapot_[k], allapot_[k + 1], allapot_[k + kTav - kMeret]);
-        allapot_[kMeret - 1] = Csavar(allapot_[kMeret - 1], allapot_[0], allapot_[kTav - 1]);
-        for (std::size_t i = 0; i < kMeret; ++i) kimenet_[i] = Temperal(allapot_[i]);
+    // Outputs are taken a block at a time, out of line, so that a draw inside a shuffle is
+    // a load and the engine's own work does not sit between the moves of a pass.
+    [[gnu::noinline]] void Feltolt() {
+        for (auto& x : kimenet_) x = motor_();
         kovetkezo_ = 0;
     }
 
-    Szavak allapot_ = KezdoAllapot();
-    Szavak kimenet_{};
-    std::size_t kovetkezo_ = kMeret;
+    Motor motor_{0u};
+    std::array<std::uint32_t, 624> kimenet_{};
+    std::size_t kovetkezo_ = kimenet_.size();
 };
 
 }  // namespace zorvanto

@@ -79,6 +79,27 @@ TEST(Keveres, PassesKeepAPermutationAndLeavePlacesAboveNAlone) {
     }
 }
 
+// The insertion pass works on a packed copy of the permutation; the plain byte moves it
+// stands for, written out here, must give the same permutation after every chained trial,
+// for every N, and leave the places above N as they were, whatever they hold.
+TEST(Keveres, InsertionMatchesThePlainByteMovesForEveryN) {
+    for (int N = 1; N <= zorvanto::MaxN; ++N) {
+        zorvanto::MersenneVeletlen gen, twin;
+        TPermutacio P = Identity(N), plain = Identity(N);
+        for (int i = N + 1; i <= zorvanto::MaxN; ++i) P[i] = plain[i] = static_cast<std::uint8_t>(0xA0 + i);
+        for (int trial = 0; trial < 20000; ++trial) {
+            zorvanto::BeszurKeveres(P, N, gen);
+            for (int i = 2; i <= N; ++i) {
+                const int k = static_cast<int>(twin.Veletlen(static_cast<std::uint32_t>(i))) + 1;
+                const std::uint8_t t = plain[i];
+                zorvanto::Eltol(plain, k, i - 1);
+                plain[k] = t;
+            }
+            ASSERT_EQ(P.elem, plain.elem) << "N=" << N << " trial " << trial;
+        }
+    }
+}
+
 // Uniform marginals are not enough (the three rotations of 1 2 3 have them), so this counts
 // whole permutations: 24 of them for N = 4, chained the way a run chains its trials.
 template <class Gen, class Pass>
