@@ -23,8 +23,8 @@ private:
     // The standard library's MT19937 with its standard parameters, on 32-bit words: the
     // same stream as std::mt19937, whose uint_fast32_t words are 64 bits on x86-64 and made
     // a draw three times slower there. Seeding with 0 is the standard init_genrand.
-    using Motor = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908B0DFu, 11, 0xFFFFFFFFu, 7,
-                                               0x9D2C5680u, 15, 0xEFC60000u, 18, 1812433253u>;
+    using Motor = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908B0DFu, 11, 0xFFFFFFFFu,
+                                               7, 0x9D2C5680u, 15, 0xEFC60000u, 18, 1812433253u>;
 
     // Outputs are taken a block at a time, out of line, so that a draw inside a shuffle is
     // a load and the engine's own work does not sit between the moves of a pass.

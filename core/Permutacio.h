@@ -22,7 +22,9 @@ constexpr void KezdoPerm(TPermutacio& P, int N) noexcept {
     for (int i = 1; i <= N; ++i) P[i] = static_cast<std::uint8_t>(i);
 }
 
-constexpr void Csere(std::uint8_t& a, std::uint8_t& b) noexcept { std::swap(a, b); }
+constexpr void Csere(std::uint8_t& a, std::uint8_t& b) noexcept {
+    std::swap(a, b);
+}
 
 // Moves P[k..m] up by one place to P[k+1..m+1]; nothing moves when k > m.
 constexpr void Eltol(TPermutacio& P, int k, int m) noexcept {

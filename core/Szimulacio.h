@@ -17,12 +17,13 @@ namespace zorvanto {
 // when the run must end now (the window ends a superseded run this way).
 template <class R>
 concept Rogzito = std::invocable<R&, TGyak&, const TPermutacio&> &&
-                  (std::is_void_v<std::invoke_result_t<R&, TGyak&, const TPermutacio&>> ||
-                   std::convertible_to<std::invoke_result_t<R&, TGyak&, const TPermutacio&>, bool>);
+    (std::is_void_v<std::invoke_result_t<R&, TGyak&, const TPermutacio&>> ||
+     std::convertible_to<std::invoke_result_t<R&, TGyak&, const TPermutacio&>, bool>);
 
 // Asked before every trial: true for the selection pass, false for insertion.
 template <class M>
-concept ModszerValaszto = std::invocable<M&> && std::convertible_to<std::invoke_result_t<M&>, bool>;
+concept ModszerValaszto = std::invocable<M&> && std::convertible_to < std::invoke_result_t<M&>,
+bool > ;
 
 // One run for 1 <= N <= MaxN: the identity once, then 2·N! trials, each shuffling the
 // previous trial's result in place. The method is asked anew before every trial, since the

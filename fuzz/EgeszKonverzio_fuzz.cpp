@@ -44,7 +44,8 @@ std::optional<std::int32_t> Reference(const std::u16string& s) {
     }
     if (base == 10) {
         if (magnitude > (negative ? (1ull << 31) : (1ull << 31) - 1)) return std::nullopt;
-        const std::int64_t v = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        const std::int64_t v =
+            negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
         return static_cast<std::int32_t>(v);
     }
     // Other bases take any 32-bit pattern as two's complement; "-" negates modulo 2^32.
@@ -62,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string text;
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t b = data[i];
-        text += b < 0x80 ? static_cast<char16_t>(b) : static_cast<char16_t>(b < 0xC0 ? 0xFF10 + (b & 0x0F) : 0x0100 + b);
+        text += b < 0x80 ? static_cast<char16_t>(b)
+                         : static_cast<char16_t>(b < 0xC0 ? 0xFF10 + (b & 0x0F) : 0x0100 + b);
     }
     const auto got = zorvanto::EgeszKonverzio(text);
     const auto want = Reference(text);

@@ -70,7 +70,10 @@ TEST(Keveres, PassesKeepAPermutationAndLeavePlacesAboveNAlone) {
     for (int N = 1; N <= zorvanto::MaxN; ++N) {
         TPermutacio P = Identity(N);
         for (int trial = 0; trial < 2000; ++trial) {
-            if (trial % 2) zorvanto::MinKivKeveres(P, N, mt); else zorvanto::BeszurKeveres(P, N, lcg);
+            if (trial % 2)
+                zorvanto::MinKivKeveres(P, N, mt);
+            else
+                zorvanto::BeszurKeveres(P, N, lcg);
             std::vector<int> v = Values(P, N);
             std::sort(v.begin(), v.end());
             for (int i = 0; i < N; ++i) ASSERT_EQ(v[i], i + 1) << "N=" << N;

@@ -24,10 +24,12 @@ template <class Gen>
 TGyak RunCounting(int N, bool minKiv, Gen& gen, std::int64_t* trials = nullptr) {
     TGyak gyak;
     std::int64_t count = 0;
-    zorvanto::Szimulacio(N, gen, gyak, [&] { return minKiv; }, [&](TGyak& g, const TPermutacio& P) {
-        ++count;
-        zorvanto::Szamlal(g, P, N);
-    });
+    zorvanto::Szimulacio(
+        N, gen, gyak, [&] { return minKiv; },
+        [&](TGyak& g, const TPermutacio& P) {
+            ++count;
+            zorvanto::Szamlal(g, P, N);
+        });
     if (trials) *trials = count;
     return gyak;
 }
@@ -56,10 +58,12 @@ TEST(Szimulacio, TrialCountAndSumsForEveryNBothMethodsBothSources) {
             SCOPED_TRACE(testing::Message() << "N=" << N << " minKiv=" << minKiv);
             std::int64_t trials = 0;
             zorvanto::MersenneVeletlen mt;
-            ExpectRowsAndColumnsSumTo(RunCounting(N, minKiv, mt, &trials), N, 2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
+            ExpectRowsAndColumnsSumTo(RunCounting(N, minKiv, mt, &trials), N,
+                                      2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
             EXPECT_EQ(trials, 2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
             zorvanto::LcgVeletlen lcg;
-            ExpectRowsAndColumnsSumTo(RunCounting(N, minKiv, lcg), N, 2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
+            ExpectRowsAndColumnsSumTo(RunCounting(N, minKiv, lcg), N,
+                                      2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
         }
     }
 }
@@ -118,10 +122,12 @@ TEST(Szimulacio, MethodIsAskedBeforeEveryTrialAndRecordStepCanEndTheRun) {
     EXPECT_EQ(asked, 17);
 
     int all = 0;
-    EXPECT_TRUE(zorvanto::Szimulacio(3, gen, gyak, [] { return true; }, [&](TGyak&, const TPermutacio&) {
-        ++all;
-        return true;
-    }));
+    EXPECT_TRUE(zorvanto::Szimulacio(
+        3, gen, gyak, [] { return true; },
+        [&](TGyak&, const TPermutacio&) {
+            ++all;
+            return true;
+        }));
     EXPECT_EQ(all, 12);
 }
 
@@ -133,11 +139,16 @@ TEST(Szimulacio, TrialsChainFromTheIdentityWithoutReset) {
     zorvanto::KezdoPerm(mine, 5);
     TGyak gyak;
     int trial = 0;
-    zorvanto::Szimulacio(5, gen, gyak, [&] { return trial % 3 == 0; }, [&](TGyak&, const TPermutacio& P) {
-        if (trial % 3 == 0) zorvanto::MinKivKeveres(mine, 5, twin); else zorvanto::BeszurKeveres(mine, 5, twin);
-        ++trial;
-        EXPECT_EQ(P.elem, mine.elem) << "trial " << trial;
-    });
+    zorvanto::Szimulacio(
+        5, gen, gyak, [&] { return trial % 3 == 0; },
+        [&](TGyak&, const TPermutacio& P) {
+            if (trial % 3 == 0)
+                zorvanto::MinKivKeveres(mine, 5, twin);
+            else
+                zorvanto::BeszurKeveres(mine, 5, twin);
+            ++trial;
+            EXPECT_EQ(P.elem, mine.elem) << "trial " << trial;
+        });
     EXPECT_EQ(trial, 240);
 }
 

@@ -75,7 +75,7 @@ TEST(LcgVeletlen, SeedSequenceAndIntegerDraws) {
     EXPECT_EQ(gen.Seed(), 1u);
     EXPECT_EQ(gen.Veletlen(10), 0u);  // ⌊134775814·10 / 2^32⌋
     EXPECT_EQ(gen.Seed(), 134775814u);
-    EXPECT_EQ(gen.Veletlen(10), 8u);  // ⌊3698175007·10 / 2^32⌋ = 8
+    EXPECT_EQ(gen.Veletlen(10), 8u);         // ⌊3698175007·10 / 2^32⌋ = 8
     EXPECT_EQ(gen.Veletlen(65535), 13276u);  // ⌊870078620·65535 / 2^32⌋
     EXPECT_EQ(gen.Seed(), 870078620u);
 }
