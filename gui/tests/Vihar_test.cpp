@@ -79,6 +79,7 @@ struct Esemeny {
     QSize meret;
     QPoint hely;
     bool minKivRa = false;
+    bool szamlap = false;  // Enter from the keypad
 };
 
 QString Rovid(const QString& s) {
@@ -92,11 +93,11 @@ QString Leiras(const Esemeny& e) {
             return e.szoveg.isEmpty() ? QStringLiteral("empty the box")
                                       : QStringLiteral("type ") + Rovid(e.szoveg);
         case Fajta::Enter:
-            return QStringLiteral("Enter");
+            return e.szamlap ? QStringLiteral("keypad Enter") : QStringLiteral("Enter");
         case Fajta::EnterLe:
-            return QStringLiteral("Enter press");
+            return e.szamlap ? QStringLiteral("keypad Enter press") : QStringLiteral("Enter press");
         case Fajta::EnterFel:
-            return QStringLiteral("Enter release");
+            return e.szamlap ? QStringLiteral("keypad Enter release") : QStringLiteral("Enter release");
         case Fajta::Tab:
             return QStringLiteral("Tab");
         case Fajta::Visszatab:
@@ -227,6 +228,8 @@ Esemeny Huz(Kocka& k) {
     if (e.fajta == Fajta::Meretez) e.meret = Meret(k);
     if (e.fajta == Fajta::KattRacs) e.hely = {k.Egesz(0, 250), k.Egesz(0, 230)};
     if (e.fajta == Fajta::FokuszRadio) e.minKivRa = k.Esely(50);
+    if (e.fajta == Fajta::Enter || e.fajta == Fajta::EnterLe || e.fajta == Fajta::EnterFel)
+        e.szamlap = k.Esely(25);
     return e;
 }
 
@@ -281,7 +284,6 @@ class ViharTest : public QObject {
     std::vector<Tervezett> terv_;
     std::size_t kovetkezo_ = 0;
     bool kozbenTett_ = false;  // an event sent during a run is being handled
-    bool vegzoKell_ = false;
 
     // What the window must show between events.
     bool voltFutas_ = false;
@@ -314,6 +316,10 @@ class ViharTest : public QObject {
         if (naplo_) qInfo("%d: %s", kuldott_, qPrintable(leiras));
     }
 
+    static Qt::KeyboardModifiers Billentyuzet(const Esemeny& e) {
+        return e.szamlap ? Qt::KeypadModifier : Qt::NoModifier;
+    }
+
     QWidget* Cel() const {
         QWidget* f = QApplication::focusWidget();
         return f ? f : ablak_.get();
@@ -340,13 +346,13 @@ class ViharTest : public QObject {
                     Gepel(e.szoveg);
                 break;
             case Fajta::Enter:
-                QTest::keyClick(Cel(), Qt::Key_Return);
+                QTest::keyClick(Cel(), e.szamlap ? Qt::Key_Enter : Qt::Key_Return, Billentyuzet(e));
                 break;
             case Fajta::EnterLe:
-                QTest::keyPress(Cel(), Qt::Key_Return);
+                QTest::keyPress(Cel(), e.szamlap ? Qt::Key_Enter : Qt::Key_Return, Billentyuzet(e));
                 break;
             case Fajta::EnterFel:
-                QTest::keyRelease(Cel(), Qt::Key_Return);
+                QTest::keyRelease(Cel(), e.szamlap ? Qt::Key_Enter : Qt::Key_Return, Billentyuzet(e));
                 break;
             case Fajta::Tab:
                 QTest::keyClick(Cel(), Qt::Key_Tab);
@@ -804,9 +810,8 @@ private slots:
         QVERIFY2(h.isEmpty(), qPrintable(h));
 
         qInfo(
-            "Vihar: seed %u, %d events sent (%d during runs), %d runs completed, %d superseded, %d of them "
-            "quiet "
-            "from the start, %lld ms",
+            "Vihar: seed %u, %d events sent (%d during runs), %d runs completed, %d superseded, "
+            "%d began quiet, %lld ms",
             mag_, kuldott_, kozben_, befejezett_, felulirt_, csendes_, static_cast<long long>(ora.elapsed()));
         // A storm that never reached a run would prove nothing.
         QVERIFY(kozben_ > 0);
