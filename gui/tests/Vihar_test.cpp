@@ -738,6 +738,12 @@ protected:
     }
 
 private slots:
+    // Also after a failed check, so that the watcher never sees a window being torn down.
+    void cleanup() {
+        qApp->removeEventFilter(this);
+        ablak_.reset();
+    }
+
     void initTestCase() {
         if (const char* s = std::getenv("ZORVANTO_VIHAR_SEED"); s && *s) {
             bool jo = false;
@@ -796,7 +802,10 @@ private slots:
             bezarasKell_ = true;
             Kuld(Tipus(Fajta::Beir, QString::number(veg)));
             Kuld(Tipus(Fajta::Enter));
-            if (ablak_->isVisible()) Hiba(QStringLiteral("the window is still open after its last run"));
+            if (ablak_->isVisible()) {
+                Hiba(QStringLiteral("the window is still open after its last run"));
+                ablak_->close();  // or the event loop would never end
+            }
         });
         const int kod = QApplication::exec();
         qApp->removeEventFilter(this);
@@ -816,7 +825,6 @@ private slots:
         // A storm that never reached a run would prove nothing.
         QVERIFY(kozben_ > 0);
         QVERIFY(befejezett_ > 1);
-        ablak_.reset();
     }
 };
 
