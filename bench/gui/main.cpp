@@ -17,10 +17,10 @@
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "bench/MeresRiport.h"
 #include "core/Faktorialis.h"
 #include "core/MersenneVeletlen.h"
 #include "core/Szimulacio.h"
@@ -148,49 +148,20 @@ void AblakEloFps(benchmark::State& s) {
     }
 }
 
-// Keeps each benchmark's time per item (the median when repeated) and prints the ratio.
-class AranyRiport : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median) continue;
-            const auto rate = run.counters.find("items_per_second");
-            if (rate == run.counters.end() || rate->second.value <= 0) continue;
-            Meres& m = meresek_[run.run_name.function_name];
-            if (m.median && !median) continue;
-            m = {1e9 / rate->second.value, median};
-        }
-    }
-
-    bool Kiir(std::ostream& ki) const {
-        const auto ablak = meresek_.find("Ablak/Csendes/N:10");
-        const auto alap = meresek_.find("Alap/Csendes/N:10");
-        if (ablak == meresek_.end() || alap == meresek_.end()) return false;
-        const double arany = ablak->second.ns / alap->second.ns;
-        ki << "\nzorvanto-gui, time per trial:\n"
-           << std::left << std::setw(20) << "" << std::right << std::setw(14) << "window ns" << std::setw(14)
-           << "core ns" << std::setw(18) << "window / core" << '\n'
-           << std::left << std::setw(20) << "quiet run, N = 10" << std::right << std::fixed
-           << std::setprecision(2) << std::setw(14) << ablak->second.ns << std::setw(14) << alap->second.ns
-           << std::setw(18) << arany << '\n'
-           << "Goal window / core <= 1.50: " << (arany <= 1.5 ? "met" : "MISSED") << '\n';
-        return true;
-    }
-
-    bool VanMeres() const { return !meresek_.empty(); }
-
-private:
-    struct Meres {
-        double ns = 0;
-        bool median = false;
-    };
-    std::map<std::string, Meres> meresek_;
-};
+// The quiet pair's ratio; false when the pair was not measured.
+bool AranyKiir(const bench::MeresRiport& riport, std::ostream& ki) {
+    const auto ablak = riport.Ns("Ablak/Csendes/N:10");
+    const auto alap = riport.Ns("Alap/Csendes/N:10");
+    if (!ablak || !alap) return false;
+    const double arany = *ablak / *alap;
+    ki << "\nzorvanto-gui, time per trial:\n"
+       << std::left << std::setw(20) << "" << std::right << std::setw(14) << "window ns" << std::setw(14)
+       << "core ns" << std::setw(18) << "window / core" << '\n'
+       << std::left << std::setw(20) << "quiet run, N = 10" << std::right << std::fixed << std::setprecision(2)
+       << std::setw(14) << *ablak << std::setw(14) << *alap << std::setw(18) << arany << '\n'
+       << "Goal window / core <= 1.50: " << (arany <= 1.5 ? "met" : "MISSED") << '\n';
+    return true;
+}
 
 }  // namespace
 
@@ -207,13 +178,13 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 
-    AranyRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+    bench::MeresRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                              : benchmark::ConsoleReporter::OO_None);
     const std::size_t futott = benchmark::RunSpecifiedBenchmarks(&riport);
     benchmark::Shutdown();
     if (futott == 0) return 1;
     if (!riport.VanMeres()) return 0;  // listing only
-    if (!riport.Kiir(std::cout)) {
+    if (!AranyKiir(riport, std::cout)) {
         std::cout << "\n(no quiet pair measured: no ratio)\n";
     }
     return 0;

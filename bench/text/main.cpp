@@ -5,10 +5,10 @@
 
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <string>
 
 #include "Alapok.h"
+#include "bench/MeresRiport.h"
 #include "core/Faktorialis.h"
 #include "text/Eszkoz.h"
 #include "text/Konzol.h"
@@ -120,56 +120,25 @@ void AlapHarom(benchmark::State& s) {
     s.SetItemsProcessed(s.iterations() * 3 * KiserletSzam(kN));
 }
 
-// Keeps each benchmark's time per trial (the median when repeated) and prints the pairs.
-class AranyRiport : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median) continue;
-            const auto rate = run.counters.find("items_per_second");
-            if (rate == run.counters.end() || rate->second.value <= 0) continue;
-            Meres& m = meresek_[run.run_name.function_name];
-            if (m.median && !median) continue;
-            m = {1e9 / rate->second.value, median};
-        }
+// The pairs' ratios; returns how many pairs were complete.
+int AranyKiir(const bench::MeresRiport& riport, std::ostream& ki) {
+    ki << "\nzorvanto-text's experiments, N = " << kN << ", K = " << kK << ", time per trial:\n"
+       << std::left << std::setw(14) << "experiment" << std::right << std::setw(16) << "program ns"
+       << std::setw(16) << "baseline ns" << std::setw(20) << "program / baseline" << '\n';
+    int teljes = 0;
+    for (const char* mi : {"Permutaciok", "Kombinaciok", "Harom"}) {
+        const auto p = riport.Ns(std::string("Program/") + mi);
+        const auto a = riport.Ns(std::string("Alap/") + mi);
+        if (!p || !a) continue;
+        const double arany = *p / *a;
+        ki << std::left << std::setw(14) << mi << std::right << std::fixed << std::setprecision(2) << std::setw(16)
+           << *p << std::setw(16) << *a << std::setw(20) << arany << '\n';
+        if (std::string_view(mi) == "Harom")
+            ki << "Goal program / baseline <= 1.10 for all three: " << (arany <= 1.10 ? "met" : "MISSED") << '\n';
+        ++teljes;
     }
-
-    // Returns how many pairs were complete.
-    int Kiir(std::ostream& ki) const {
-        ki << "\nzorvanto-text's experiments, N = " << kN << ", K = " << kK << ", time per trial:\n"
-           << std::left << std::setw(14) << "experiment" << std::right << std::setw(16) << "program ns"
-           << std::setw(16) << "baseline ns" << std::setw(20) << "program / baseline" << '\n';
-        int teljes = 0;
-        for (const char* mi : {"Permutaciok", "Kombinaciok", "Harom"}) {
-            const auto p = meresek_.find(std::string("Program/") + mi);
-            const auto a = meresek_.find(std::string("Alap/") + mi);
-            if (p == meresek_.end() || a == meresek_.end()) continue;
-            const double arany = p->second.ns / a->second.ns;
-            ki << std::left << std::setw(14) << mi << std::right << std::fixed << std::setprecision(2)
-               << std::setw(16) << p->second.ns << std::setw(16) << a->second.ns << std::setw(20) << arany
-               << '\n';
-            if (std::string_view(mi) == "Harom")
-                ki << "Goal program / baseline <= 1.10 for all three: " << (arany <= 1.10 ? "met" : "MISSED")
-                   << '\n';
-            ++teljes;
-        }
-        return teljes;
-    }
-
-    bool VanMeres() const { return !meresek_.empty(); }
-
-private:
-    struct Meres {
-        double ns = 0;
-        bool median = false;
-    };
-    std::map<std::string, Meres> meresek_;
-};
+    return teljes;
+}
 
 }  // namespace
 
@@ -184,13 +153,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Program/Harom", ProgramHarom)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Alap/Harom", AlapHarom)->Unit(benchmark::kMillisecond);
 
-    AranyRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+    bench::MeresRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                              : benchmark::ConsoleReporter::OO_None);
     const std::size_t futott = benchmark::RunSpecifiedBenchmarks(&riport);
     benchmark::Shutdown();
     if (futott == 0) return 1;
     if (!riport.VanMeres()) return 0;  // listing only
-    if (riport.Kiir(std::cout) == 0) {
+    if (AranyKiir(riport, std::cout) == 0) {
         std::cerr << "zorvanto-bench-text: no ratio, since no pair was measured together\n";
         return 1;
     }
