@@ -157,8 +157,9 @@ bool AranyKiir(const bench::MeresRiport& riport, std::ostream& ki) {
     ki << "\nzorvanto-gui, time per trial:\n"
        << std::left << std::setw(20) << "" << std::right << std::setw(14) << "window ns" << std::setw(14)
        << "core ns" << std::setw(18) << "window / core" << '\n'
-       << std::left << std::setw(20) << "quiet run, N = 10" << std::right << std::fixed << std::setprecision(2)
-       << std::setw(14) << *ablak << std::setw(14) << *alap << std::setw(18) << arany << '\n'
+       << std::left << std::setw(20) << "quiet run, N = 10" << std::right << std::fixed
+       << std::setprecision(2) << std::setw(14) << *ablak << std::setw(14) << *alap << std::setw(18) << arany
+       << '\n'
        << "Goal window / core <= 1.50: " << (arany <= 1.5 ? "met" : "MISSED") << '\n';
     return true;
 }
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
 
     bench::MeresRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                                             : benchmark::ConsoleReporter::OO_None);
+                                                    : benchmark::ConsoleReporter::OO_None);
     const std::size_t futott = benchmark::RunSpecifiedBenchmarks(&riport);
     benchmark::Shutdown();
     if (futott == 0) return 1;

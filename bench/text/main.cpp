@@ -131,10 +131,11 @@ int AranyKiir(const bench::MeresRiport& riport, std::ostream& ki) {
         const auto a = riport.Ns(std::string("Alap/") + mi);
         if (!p || !a) continue;
         const double arany = *p / *a;
-        ki << std::left << std::setw(14) << mi << std::right << std::fixed << std::setprecision(2) << std::setw(16)
-           << *p << std::setw(16) << *a << std::setw(20) << arany << '\n';
+        ki << std::left << std::setw(14) << mi << std::right << std::fixed << std::setprecision(2)
+           << std::setw(16) << *p << std::setw(16) << *a << std::setw(20) << arany << '\n';
         if (std::string_view(mi) == "Harom")
-            ki << "Goal program / baseline <= 1.10 for all three: " << (arany <= 1.10 ? "met" : "MISSED") << '\n';
+            ki << "Goal program / baseline <= 1.10 for all three: " << (arany <= 1.10 ? "met" : "MISSED")
+               << '\n';
         ++teljes;
     }
     return teljes;
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Alap/Harom", AlapHarom)->Unit(benchmark::kMillisecond);
 
     bench::MeresRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                                             : benchmark::ConsoleReporter::OO_None);
+                                                    : benchmark::ConsoleReporter::OO_None);
     const std::size_t futott = benchmark::RunSpecifiedBenchmarks(&riport);
     benchmark::Shutdown();
     if (futott == 0) return 1;
