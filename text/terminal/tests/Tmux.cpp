@@ -201,10 +201,12 @@ int Tmux::SorAhol(const std::string& s) const {
 std::string Burok(const std::filesystem::path& d, const std::string& parancs) {
     // The traps keep the shell alive through the signals its child is sent; a trapped signal
     // is reset to its default in the child, so the child still dies of it. Afterwards the
-    // signals are ignored, so that keys sent late cannot cut the notes short.
+    // signals are ignored, so that keys sent late cannot cut the notes short. Flow control
+    // goes off once the modes are noted: a late Ctrl-S would otherwise stop the terminal's
+    // output and leave the printf below blocked for ever (clearing IXON restarts it).
     return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + Idezet(d.string()) + " && stty -g > elotte; " +
-           parancs + " 2> hiba; r=$?; trap '' INT QUIT TERM HUP TSTP; stty -g > utana; printf 'PROMPT$ '; " +
-           "echo $r > k.tmp; mv k.tmp kilepes; exec sleep 100000";
+           parancs + " 2> hiba; r=$?; trap '' INT QUIT TERM HUP TSTP; stty -g > utana; stty -ixon; " +
+           "printf 'PROMPT$ '; echo $r > k.tmp; mv k.tmp kilepes; exec sleep 100000";
 }
 
 int Varakozo(const std::string& tty) {
