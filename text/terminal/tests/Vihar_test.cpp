@@ -19,11 +19,7 @@
 namespace zorvanto::text::terminal::proba {
 namespace {
 
-#ifdef ZORVANTO_TEXT_PROGRAM
-const std::string kProgram = ZORVANTO_TEXT_PROGRAM;
-#else
-const std::string kProgram;
-#endif
+const std::string kProgram = ZorvantoText();
 
 constexpr int kFutasok = 10;
 
