@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "text/Eszkoz.h"
-#include "text/Konzol.h"
+#include "text/konzol/Eszkoz.h"
+#include "text/konzol/Konzol.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "text/Kepernyo.h"
+#include "text/kepernyo/Kepernyo.h"
 
 namespace {
 

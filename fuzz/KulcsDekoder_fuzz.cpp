@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "text/Cp437.h"
+#include "text/kepernyo/Cp437.h"
 #include "text/terminal/KulcsDekoder.h"
 
 namespace {

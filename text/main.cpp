@@ -8,10 +8,10 @@
 #include <iostream>
 #include <memory>
 
-#include "text/AtiratEszkoz.h"
-#include "text/Eszkoz.h"
-#include "text/Konzol.h"
-#include "text/Program.h"
+#include "text/atirat/AtiratEszkoz.h"
+#include "text/konzol/Eszkoz.h"
+#include "text/konzol/Konzol.h"
+#include "text/program/Program.h"
 
 #ifdef ZORVANTO_VAN_TERMINAL
 #include "text/terminal/TerminalEszkoz.h"

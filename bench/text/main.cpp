@@ -10,9 +10,9 @@
 #include "Alapok.h"
 #include "bench/MeresRiport.h"
 #include "core/Faktorialis.h"
-#include "text/Eszkoz.h"
-#include "text/Konzol.h"
-#include "text/Program.h"
+#include "text/konzol/Eszkoz.h"
+#include "text/konzol/Konzol.h"
+#include "text/program/Program.h"
 
 namespace {
 

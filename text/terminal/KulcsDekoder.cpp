@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/Cp437.h"
+#include "text/kepernyo/Cp437.h"
 
 namespace zorvanto::text::terminal {
 namespace {

@@ -1,6 +1,6 @@
 #include "text/terminal/Rajzolo.h"
 
-#include "text/Cp437.h"
+#include "text/kepernyo/Cp437.h"
 
 namespace zorvanto::text::terminal {
 

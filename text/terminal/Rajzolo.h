@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "text/Kepernyo.h"
+#include "text/kepernyo/Kepernyo.h"
 #include "text/terminal/Terminfo.h"
 
 namespace zorvanto::text::terminal {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "text/Eszkoz.h"
+#include "text/konzol/Eszkoz.h"
 
 // For standard input and output that are both the same terminal. Throws std::runtime_error
 // with a readable message when the terminal cannot be set up. Declared outside the

@@ -1,5 +1,5 @@
 // The transcript device, and the real zorvanto-text binary run through a pipe.
-#include "text/AtiratEszkoz.h"
+#include "text/atirat/AtiratEszkoz.h"
 
 #include <fcntl.h>
 #include <signal.h>

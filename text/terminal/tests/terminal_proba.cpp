@@ -19,8 +19,8 @@
 #include <string>
 #include <thread>
 
-#include "text/Eszkoz.h"
-#include "text/Kepernyo.h"
+#include "text/kepernyo/Kepernyo.h"
+#include "text/konzol/Eszkoz.h"
 #include "text/terminal/TerminalEszkoz.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "text/Eszkoz.h"
-#include "text/Kepernyo.h"
+#include "text/kepernyo/Kepernyo.h"
+#include "text/konzol/Eszkoz.h"
 
 namespace zorvanto::text::teszt {
 

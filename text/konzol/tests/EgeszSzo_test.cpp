@@ -1,4 +1,4 @@
-#include "text/EgeszSzo.h"
+#include "text/konzol/EgeszSzo.h"
 
 #include <gtest/gtest.h>
 

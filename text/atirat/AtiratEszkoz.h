@@ -4,7 +4,7 @@
 
 #include <iosfwd>
 
-#include "text/Eszkoz.h"
+#include "text/konzol/Eszkoz.h"
 
 namespace zorvanto::text {
 

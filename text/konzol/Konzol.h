@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "text/Eszkoz.h"
-#include "text/Kepernyo.h"
-#include "text/Sorszerkeszto.h"
+#include "text/kepernyo/Kepernyo.h"
+#include "text/konzol/Eszkoz.h"
+#include "text/konzol/Sorszerkeszto.h"
 
 namespace zorvanto::text {
 

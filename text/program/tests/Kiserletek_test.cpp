@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "SzkriptEszkoz.h"
 #include "core/Faktorialis.h"
 #include "core/Szimulacio.h"
-#include "text/Konzol.h"
-#include "text/Program.h"
+#include "text/konzol/Konzol.h"
+#include "text/konzol/tests/SzkriptEszkoz.h"
+#include "text/program/Program.h"
 
 namespace zorvanto::text {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/Kepernyo.h"
+#include "text/kepernyo/Kepernyo.h"
 
 #include <algorithm>
 #include <charconv>

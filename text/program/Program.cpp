@@ -1,11 +1,11 @@
-#include "text/Program.h"
+#include "text/program/Program.h"
 
 #include <string_view>
 #include <utility>
 
 #include "core/Faktorialis.h"
 #include "core/Szimulacio.h"
-#include "text/Kiir.h"
+#include "text/program/Kiir.h"
 
 namespace zorvanto::text {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Tmux.h"
+#include "text/terminal/tests/Tmux.h"
 
 namespace zorvanto::text::terminal::proba {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/Sorszerkeszto.h"
+#include "text/konzol/Sorszerkeszto.h"
 
 namespace zorvanto::text {
 namespace {

@@ -1,10 +1,10 @@
-#include "text/Kiir.h"
+#include "text/program/Kiir.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 
-#include "text/Terjedelem.h"
+#include "text/program/Terjedelem.h"
 
 namespace zorvanto::text {
 namespace {

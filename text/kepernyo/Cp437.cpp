@@ -1,4 +1,4 @@
-#include "text/Cp437.h"
+#include "text/kepernyo/Cp437.h"
 
 #include <array>
 

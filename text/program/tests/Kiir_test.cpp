@@ -1,4 +1,4 @@
-#include "text/Kiir.h"
+#include "text/program/Kiir.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "SzkriptEszkoz.h"
-#include "text/Terjedelem.h"
+#include "text/konzol/tests/SzkriptEszkoz.h"
+#include "text/program/Terjedelem.h"
 
 namespace zorvanto::text {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "text/Kepernyo.h"
+#include "text/kepernyo/Kepernyo.h"
 
 namespace zorvanto::text {
 

@@ -1,11 +1,11 @@
-#include "text/Sorszerkeszto.h"
+#include "text/konzol/Sorszerkeszto.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "SzkriptEszkoz.h"
+#include "text/konzol/tests/SzkriptEszkoz.h"
 
 namespace zorvanto::text {
 namespace {

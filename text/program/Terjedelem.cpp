@@ -1,4 +1,4 @@
-#include "text/Terjedelem.h"
+#include "text/program/Terjedelem.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "core/Gyak.h"
 #include "core/LcgVeletlen.h"
 #include "core/Permutacio.h"
-#include "text/Konzol.h"
+#include "text/konzol/Konzol.h"
 
 namespace zorvanto::text {
 

@@ -1,6 +1,6 @@
-#include "text/Konzol.h"
+#include "text/konzol/Konzol.h"
 
-#include "text/EgeszSzo.h"
+#include "text/konzol/EgeszSzo.h"
 
 namespace zorvanto::text {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/AtiratEszkoz.h"
+#include "text/atirat/AtiratEszkoz.h"
 
 #include <chrono>
 #include <istream>
@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "text/Cp437.h"
+#include "text/kepernyo/Cp437.h"
 
 namespace zorvanto::text {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/Gyak.h"
-#include "text/Konzol.h"
+#include "text/konzol/Konzol.h"
 
 namespace zorvanto::text {
 

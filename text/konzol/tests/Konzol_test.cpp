@@ -1,11 +1,11 @@
-#include "text/Konzol.h"
+#include "text/konzol/Konzol.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "SzkriptEszkoz.h"
+#include "text/konzol/tests/SzkriptEszkoz.h"
 
 namespace zorvanto::text {
 namespace {
