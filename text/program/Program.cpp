@@ -5,29 +5,27 @@
 
 #include "core/Faktorialis.h"
 #include "core/Szimulacio.h"
+#include "text/kepernyo/Cp437Szoveg.h"
 #include "text/program/Kiir.h"
 
 namespace zorvanto::text {
 namespace {
 
-// Code page 437: á 0xA0, ó 0xA2, é 0x82 (split literals keep a hex escape from taking the
-// letters after it).
-constexpr std::string_view kBeszurCim =
-    "Permut\xA0"
-    "ci\xA2"
-    "k (Beilleszt\x82"
-    "ses)";
-constexpr std::string_view kMinKivCim =
-    "Permut\xA0"
-    "ci\xA2"
-    "k (Minimumkiv\xA0"
-    "laszt\xA0"
-    "sos)";
-constexpr std::string_view kKombCim =
-    "Kombin\xA0"
-    "ci\xA2"
-    "k";
+constexpr Cp437Szoveg kBeszurCim("Permutációk (Beillesztéses)");
+constexpr Cp437Szoveg kMinKivCim("Permutációk (Minimumkiválasztásos)");
+constexpr Cp437Szoveg kKombCim("Kombinációk");
 constexpr std::string_view kGondolkodom = "Gondolkodom...";
+
+// Writes the prompt and reads until an answer in 1..felso comes, writing the prompt again
+// after each refused one. Read as 32 bits and range-checked before narrowing, so 65541 is
+// refused, not taken as 5.
+std::int16_t Kerdez(Konzol& konzol, std::string_view kerdes, std::int16_t felso) {
+    for (;;) {
+        konzol.Ir(kerdes);
+        const auto v = konzol.EgeszOlvas();
+        if (v && *v >= 1 && *v <= felso) return static_cast<std::int16_t>(*v);
+    }
+}
 
 }  // namespace
 
@@ -42,23 +40,8 @@ void Program::Bekeres() {
     konzol_.Ir("Zorvanto", 51);
     konzol_.Sorvege();
     Gyak_.Torol();
-    // Read as 32 bits and range-checked before narrowing, so 65541 is refused, not taken as 5.
-    for (;;) {
-        konzol_.Ir("N:");
-        const auto v = konzol_.EgeszOlvas();
-        if (v && *v >= 1 && *v <= MaxN) {
-            N_ = static_cast<std::int16_t>(*v);
-            break;
-        }
-    }
-    for (;;) {
-        konzol_.Ir("K:");
-        const auto v = konzol_.EgeszOlvas();
-        if (v && *v >= 1 && *v <= N_) {
-            K_ = static_cast<std::int16_t>(*v);
-            break;
-        }
-    }
+    N_ = Kerdez(konzol_, "N:", MaxN);
+    K_ = Kerdez(konzol_, "K:", N_);
 }
 
 void Program::Permutaciok() {

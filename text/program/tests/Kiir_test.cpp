@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "text/kepernyo/Cp437Szoveg.h"
 #include "text/konzol/tests/SzkriptEszkoz.h"
 #include "text/program/Terjedelem.h"
 
@@ -14,23 +15,12 @@ namespace {
 
 using teszt::SzkriptEszkoz;
 
-// Code page 437 spellings, written out here independently of the program's own.
-const std::string kArny = "\xB1";
-const std::string kBeszur =
-    "Permut\xA0"
-    "ci\xA2"
-    "k (Beilleszt\x82"
-    "ses)";
-const std::string kMinKiv =
-    "Permut\xA0"
-    "ci\xA2"
-    "k (Minimumkiv\xA0"
-    "laszt\xA0"
-    "sos)";
-const std::string kKomb =
-    "Kombin\xA0"
-    "ci\xA2"
-    "k";
+const std::string kArny(Cp437Szoveg("▒").Nezet());
+const std::string kBeszur(Cp437Szoveg("Permutációk (Beillesztéses)").Nezet());
+const std::string kMinKiv(Cp437Szoveg("Permutációk (Minimumkiválasztásos)").Nezet());
+const std::string kKomb(Cp437Szoveg("Kombinációk").Nezet());
+const std::string kSzelsosegek(Cp437Szoveg("Szélsöségek:").Nezet());
+const std::string kMehetunk(Cp437Szoveg("Mehetünk?").Nezet());
 
 std::string Ismetel(const std::string& s, int n) {
     std::string r;
@@ -75,12 +65,12 @@ TEST(Kiir, OneValueScreenRowByRow) {
                                   Ismetel(kArny, 13),
                                   "    1:     2" + kArny,
                                   "Szumm:     2" + kArny,
-                                  "Sz\x82ls\x94s\x82gek:",
+                                  kSzelsosegek,
                                   "  Min:      2",
                                   "  Max:      2",
                                   "  (Max-Min)/Max:0.00000",
                                   "",
-                                  "Mehet\x81nk? ",
+                                  kMehetunk + " ",
                               });
     EXPECT_EQ(f.konzol.WhereX(), 11);
     EXPECT_EQ(f.konzol.WhereY(), 12);
@@ -108,16 +98,15 @@ TEST(Kiir, NineByNineFillsTwentyRowsOfSixtyNineColumns) {
     std::string szumm = "Szumm:";
     for (int i = 1; i <= 9; ++i) szumm += std::to_string(720000 + 4500 + 90 * i) + kArny;
     sorok.push_back(szumm);
-    sorok.push_back("Sz\x82ls\x94s\x82gek:");
+    sorok.push_back(kSzelsosegek);
     sorok.push_back("  Min:  80110");
     sorok.push_back("  Max:  80990");
     sorok.push_back("  (Max-Min)/Max:0.01087");  // 880 / 80990 = 0.010865...
     sorok.push_back("");
-    sorok.push_back("Mehet\x81nk? ");
-    ASSERT_EQ(sorok.size(), 20u);
-    for (const auto& s : sorok) EXPECT_LE(s.size(), 69u);
-    EXPECT_EQ(sorok[3].size(), 69u);
+    sorok.push_back(kMehetunk + " ");
     ElvartKep(f.konzol.Kep(), sorok);
+    // The widest rows fill 69 columns, and nothing wrapped or scrolled past row 20.
+    for (const int y : {3, 4, 14}) EXPECT_EQ(teszt::Sor(f.konzol.Kep(), y).size(), 69u) << "row " << y;
     EXPECT_EQ(f.konzol.WhereY(), 20);
 }
 
@@ -198,12 +187,12 @@ TEST(KiirVarakozas, AWaitingKeyEndsTheWaitBeforeAnySpinner) {
     g(1, 1) = 2;
     Futas f("xy");
     Kiir(f.konzol, kKomb, 1, 1, g);
-    EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 12), "Mehet\x81nk?");
+    EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 12), kMehetunk);
     EXPECT_EQ(f.konzol.Kep().Cella(10, 12), ' ');
     EXPECT_TRUE(f.eszkoz.szunetek.empty());
     EXPECT_EQ(f.eszkoz.Maradek(), 1u);  // only one key taken
     ASSERT_EQ(f.eszkoz.Varakozasok(Varakozas::Billentyu).size(), 1u);
-    EXPECT_EQ(teszt::Sor(f.eszkoz.Varakozasok(Varakozas::Billentyu)[0], 12), "Mehet\x81nk?");
+    EXPECT_EQ(teszt::Sor(f.eszkoz.Varakozasok(Varakozas::Billentyu)[0], 12), kMehetunk);
 }
 
 TEST(KiirVarakozas, TheSpinnerTurnsInThePromptsLastPlace) {

@@ -6,6 +6,7 @@
 
 #include "core/Faktorialis.h"
 #include "core/Szimulacio.h"
+#include "text/kepernyo/Cp437Szoveg.h"
 #include "text/konzol/Konzol.h"
 #include "text/konzol/tests/SzkriptEszkoz.h"
 #include "text/program/Program.h"
@@ -178,11 +179,7 @@ TEST(Kiserletek, GondolkodomIsShownBeforeTheFirstAndTheThirdExperiment) {
     EXPECT_EQ(teszt::Sor(kepek[0], 3), "K:2");
     EXPECT_EQ(teszt::Sor(kepek[0], 4), "Gondolkodom...");
     EXPECT_EQ(teszt::Sor(kepek[1], 1),
-              "   Permut\xA0"
-              "ci\xA2"
-              "k (Minimumkiv\xA0"
-              "laszt\xA0"
-              "sos)");
+              "   " + std::string(Cp437Szoveg("Permutációk (Minimumkiválasztásos)").Nezet()));
     EXPECT_EQ(teszt::Sor(kepek[1], 16), "Gondolkodom...");
     // Nothing is shown between the first report's wait and the second report.
     std::size_t elso = 0;
