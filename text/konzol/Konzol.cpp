@@ -11,11 +11,15 @@ bool Ures(char c) noexcept {
 
 }  // namespace
 
-void Konzol::Mutat(Varakozas mire, bool mindig) {
-    if (!mindig && mutatottMar_ && kep_.Valtozat() == mutatott_) return;
+void Konzol::Mutat(Varakozas mire) {
     eszkoz_.Mutat(kep_, mire);
     mutatott_ = kep_.Valtozat();
     mutatottMar_ = true;
+}
+
+void Konzol::MutatHaValtozott(Varakozas mire) {
+    if (mutatottMar_ && kep_.Valtozat() == mutatott_) return;
+    Mutat(mire);
 }
 
 std::optional<std::int32_t> Konzol::EgeszOlvas() {
@@ -24,7 +28,10 @@ std::optional<std::int32_t> Konzol::EgeszOlvas() {
         while (hol_ < sor_.size() && Ures(sor_[hol_])) ++hol_;
         if (hol_ < sor_.size()) break;
         sor_ = szerkeszto_.Olvas(kep_, [this](Varakozas mire) {
-            Mutat(mire, mire == Varakozas::Sor);
+            if (mire == Varakozas::Sor)
+                Mutat(mire);
+            else
+                MutatHaValtozott(mire);
             return eszkoz_.Olvas();
         });
         hol_ = 0;
@@ -44,20 +51,23 @@ std::optional<std::int32_t> Konzol::EgeszOlvas() {
 // The first test of a wait shows the screen as a key wait (the transcript takes its
 // snapshot there); the spinner's later tests only show what changed.
 bool Konzol::KeyPressed() {
-    Mutat(billentyuraVar_ ? Varakozas::Szunet : Varakozas::Billentyu, !billentyuraVar_);
+    if (billentyuraVar_)
+        MutatHaValtozott(Varakozas::Szunet);
+    else
+        Mutat(Varakozas::Billentyu);
     const bool van = eszkoz_.VanKod();
     billentyuraVar_ = !van;
     return van;
 }
 
 std::uint8_t Konzol::ReadKey() {
-    if (!billentyuraVar_) Mutat(Varakozas::Billentyu, false);
+    if (!billentyuraVar_) MutatHaValtozott(Varakozas::Billentyu);
     billentyuraVar_ = false;
     return eszkoz_.Olvas();
 }
 
 void Konzol::Delay(int ms) {
-    Mutat(Varakozas::Szunet, false);
+    MutatHaValtozott(Varakozas::Szunet);
     eszkoz_.Szunet(kep_, ms);
 }
 

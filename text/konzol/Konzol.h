@@ -47,15 +47,16 @@ public:
 
     // Shows what has been written before a long computation (the user reads "Gondolkodom..."
     // while the trials run); nothing is read.
-    void Kijelez() { Mutat(Varakozas::Szamolas, false); }
+    void Kijelez() { MutatHaValtozott(Varakozas::Szamolas); }
 
     // The program ends normally: the device shows the final screen.
     void Befejez() { eszkoz_.Befejez(kep_); }
 
 private:
-    // Shows the model before a wait. A new line or the start of a key wait is always shown;
-    // otherwise only a changed screen.
-    void Mutat(Varakozas mire, bool mindig);
+    // Shows the model before a wait. A new line or the start of a key wait is always shown
+    // (the transcript takes its snapshots there); the other waits only show a changed screen.
+    void Mutat(Varakozas mire);
+    void MutatHaValtozott(Varakozas mire);
 
     Eszkoz& eszkoz_;
     Kepernyo kep_;

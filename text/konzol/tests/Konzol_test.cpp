@@ -66,5 +66,31 @@ TEST(KonzolBillentyu, APauseShowsTheScreenFirst) {
     EXPECT_EQ(e.szunetek, std::vector<int>{200});
 }
 
+// A device redraws only what changed: pauses and a computation show the screen once until it
+// changes, while a new line or the start of a key wait (the transcript's snapshots) always do.
+TEST(KonzolMutat, OnlyAChangedScreenIsShownAgainExceptAtTheStartOfAWait) {
+    SzkriptEszkoz e("7\nk");
+    Konzol k(e);
+    k.Ir("N:");
+    k.Kijelez();
+    k.Kijelez();
+    k.Delay(1);
+    EXPECT_EQ(e.mutatott.size(), 1u);
+    k.Ir("x");
+    k.Delay(1);
+    EXPECT_EQ(e.mutatott.size(), 2u);
+    EXPECT_EQ(k.EgeszOlvas(), 7);  // a new line: shown though nothing changed
+    ASSERT_GE(e.mutatott.size(), 3u);
+    EXPECT_EQ(e.mutatott[2].mire, Varakozas::Sor);
+    k.Kijelez();  // Enter's line end changed the screen after it was last shown
+    k.Kijelez();
+    const std::size_t eddig = e.mutatott.size();
+    EXPECT_EQ(e.mutatott.back().mire, Varakozas::Szamolas);
+    EXPECT_EQ(e.mutatott[eddig - 2].mire, Varakozas::Gepeles);
+    EXPECT_TRUE(k.KeyPressed());  // a key wait: shown though nothing changed
+    ASSERT_EQ(e.mutatott.size(), eddig + 1);
+    EXPECT_EQ(e.mutatott.back().mire, Varakozas::Billentyu);
+}
+
 }  // namespace
 }  // namespace zorvanto::text
