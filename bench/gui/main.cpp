@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Futasido.h"
 #include "bench/MeresRiport.h"
 #include "core/Faktorialis.h"
 #include "core/MersenneVeletlen.h"
@@ -34,12 +35,6 @@ using namespace zorvanto;
 constexpr int kCsendesN = 10;
 constexpr int kEloN = 5;
 constexpr int kFpsN = 8;
-
-// N reaches the baseline at run time, as it reaches the window from its box.
-int Futasido(int v) {
-    benchmark::DoNotOptimize(v);
-    return v;
-}
 
 struct Ablak {
     TfmZorvanto ablak;
@@ -72,7 +67,7 @@ void AblakCsendes(benchmark::State& s) {
 }
 
 void AlapCsendes(benchmark::State& s) {
-    const int N = Futasido(kCsendesN);
+    const int N = bench::Futasido(kCsendesN);
     MersenneVeletlen gen;
     TGyak gyak;
     while (s.KeepRunning()) {

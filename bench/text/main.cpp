@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Alapok.h"
+#include "bench/Futasido.h"
 #include "bench/MeresRiport.h"
 #include "core/Faktorialis.h"
 #include "text/konzol/Eszkoz.h"
@@ -20,13 +21,6 @@ using namespace zorvanto;
 
 constexpr int kN = 9;
 constexpr int kK = 5;
-
-// N and K reach the baselines at run time, as they reach the program from its dialogue, so
-// that the compiler cannot unroll the baselines for constants the program never sees.
-int Futasido(int v) {
-    benchmark::DoNotOptimize(v);
-    return v;
-}
 
 // Answers the dialogue, then has a key ready for every report; shows nothing.
 class GyorsEszkoz final : public text::Eszkoz {
@@ -61,7 +55,7 @@ void ProgramPermutaciok(benchmark::State& s) {
 }
 
 void AlapPermutaciok(benchmark::State& s) {
-    const int N = Futasido(kN);
+    const int N = bench::Futasido(kN);
     LcgVeletlen gen;
     TGyak gyak;
     while (s.KeepRunning()) {
@@ -82,8 +76,8 @@ void ProgramKombinaciok(benchmark::State& s) {
 }
 
 void AlapKombinaciok(benchmark::State& s) {
-    const int N = Futasido(kN);
-    const int K = Futasido(kK);
+    const int N = bench::Futasido(kN);
+    const int K = bench::Futasido(kK);
     LcgVeletlen gen;
     TGyak gyak;
     while (s.KeepRunning()) {
@@ -107,8 +101,8 @@ void ProgramHarom(benchmark::State& s) {
 }
 
 void AlapHarom(benchmark::State& s) {
-    const int N = Futasido(kN);
-    const int K = Futasido(kK);
+    const int N = bench::Futasido(kN);
+    const int K = bench::Futasido(kK);
     while (s.KeepRunning()) {
         LcgVeletlen gen;
         TGyak gyak;
