@@ -12,18 +12,13 @@
 #include "text/konzol/Eszkoz.h"
 #include "text/konzol/Konzol.h"
 #include "text/program/Program.h"
-
-#ifdef ZORVANTO_VAN_TERMINAL
 #include "text/terminal/TerminalEszkoz.h"
-#endif
 
 namespace {
 
 std::unique_ptr<zorvanto::text::Eszkoz> EszkozNyit() {
     using namespace zorvanto::text;
-#ifdef ZORVANTO_VAN_TERMINAL
     if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) return TerminalEszkozNyit();
-#endif
     // A reader that goes away early must end the program with a message, not silently by
     // the signal: ignored, it makes the write fail, which the transcript device reports.
     std::signal(SIGPIPE, SIG_IGN);
