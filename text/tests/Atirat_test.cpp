@@ -1,6 +1,5 @@
-// The transcript device, and the real zorvanto-text binary run through a pipe.
-#include "text/atirat/AtiratEszkoz.h"
-
+// The real zorvanto-text binary run through a pipe: its transcripts, the end of input, an
+// output that cannot be written.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -40,31 +39,6 @@ std::vector<std::string> Sorai(const std::string& kep) {
     std::istringstream be(kep);
     for (std::string s; std::getline(be, s);) v.push_back(s);
     return v;
-}
-
-TEST(AtiratEszkoz, SnapshotsAtTheStartOfWaitsOnlyInUtf8WithoutTrailingBlanks) {
-    std::istringstream be("ab");
-    std::ostringstream ki;
-    AtiratEszkoz e(be, ki);
-    Kepernyo k;
-    k.Ir("Sz\x82ls\x94s\x82gek:   ");
-    k.GotoXY(5, 25);
-    k.Ir("\xB1\xB1 ");
-    e.Mutat(k, Varakozas::Gepeles);
-    e.Mutat(k, Varakozas::Szunet);
-    EXPECT_EQ(ki.str(), "");
-    e.Mutat(k, Varakozas::Sor);
-    std::string elvart = "Szélsöségek:\n" + std::string(23, '\n') + "    ▒▒\n\f\n";
-    EXPECT_EQ(ki.str(), elvart);
-    e.Mutat(k, Varakozas::Billentyu);
-    e.Befejez(k);
-    EXPECT_EQ(ki.str(), elvart + elvart + elvart);
-
-    EXPECT_TRUE(e.VanKod());
-    EXPECT_EQ(e.Olvas(), 'a');
-    EXPECT_EQ(e.Olvas(), 'b');
-    EXPECT_TRUE(e.VanKod());               // the end of input ends a key wait...
-    EXPECT_THROW(e.Olvas(), BemenetVege);  // ...and the read reports it
 }
 
 struct Eredmeny {
@@ -145,6 +119,12 @@ Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false) {
     return e;
 }
 
+std::string Beolvas(const std::filesystem::path& ut) {
+    std::ifstream f(ut, std::ios::binary);
+    EXPECT_TRUE(f) << "cannot read " << ut;
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
 const std::string kVege = "zorvanto-text: a bemenet véget ért, a program leáll.\n";
 
 TEST(ZorvantoTextCso, ACompleteRunGivesSixSnapshots) {
@@ -201,6 +181,30 @@ TEST(ZorvantoTextCso, ACompleteRunGivesSixSnapshots) {
             }
             EXPECT_EQ(s[r][3 + j], sor);
         }
+    }
+}
+
+// Whole transcripts kept in atiratok/, so that a reader sees what the program prints. Each
+// was made by  printf '<input>' | zorvanto-text > atiratok/<file>  and is compared byte for
+// byte: a change of any table, text or snapshot shows here.
+TEST(ZorvantoTextCso, StoredTranscriptsByteForByte) {
+    struct Eset {
+        const char* fajl;
+        std::string bemenet;
+    };
+    const Eset esetek[] = {
+        {"N1-K1.txt", "1\n1\nabc"},  // the smallest run: every table is the single count 2
+        {"N4-K4.txt", "4\n4\nabc"},  // K = N: every chosen value stays in its place
+        {"N9-K1.txt", "9\n1\nabc"},  // the longest run, one place chosen
+        {"N9-K9.txt", "9\n9\nabc"},  // the widest tables, sums of six digits
+        // N refused for 0, 10, -1, 300, abc and ten digits; K refused for 0 and N + 1.
+        {"elutasitott-valaszok.txt", "0\n10\n-1\n300\nabc\n1234567890\n3\n0\n4\n2\nxyz"},
+    };
+    for (const auto& e : esetek) {
+        const Eredmeny r = Futtat(e.bemenet);
+        EXPECT_EQ(r.statusz, 0) << e.fajl;
+        EXPECT_EQ(r.hiba, "") << e.fajl;
+        EXPECT_EQ(r.ki, Beolvas(std::filesystem::path(ZORVANTO_ATIRATOK) / e.fajl)) << e.fajl;
     }
 }
 
