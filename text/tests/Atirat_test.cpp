@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -75,7 +76,7 @@ Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false) {
                                          0644);
     }
     posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    char program[] = ZORVANTO_TEXT_BIN;
+    char program[] = ZORVANTO_TEXT_PROGRAM;
     char* argv[] = {program, nullptr};
     pid_t pid = -1;
     const int rc = posix_spawn(&pid, program, &fa, nullptr, argv, environ);
@@ -123,6 +124,18 @@ std::string Beolvas(const std::filesystem::path& ut) {
     std::ifstream f(ut, std::ios::binary);
     EXPECT_TRUE(f) << "cannot read " << ut;
     return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Where two transcripts part, so that a failure reads as one line and not as two whole files.
+std::string ElsoElteres(const std::string& kapott, const std::string& elvart) {
+    const auto a = Sorai(kapott);
+    const auto b = Sorai(elvart);
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(the end)";
+        const std::string y = i < b.size() ? b[i] : "(the end)";
+        if (x != y) return "line " + std::to_string(i + 1) + ": \"" + x + "\", stored \"" + y + "\"";
+    }
+    return "the same lines, other line ends";
 }
 
 const std::string kVege = "zorvanto-text: a bemenet véget ért, a program leáll.\n";
@@ -204,7 +217,8 @@ TEST(ZorvantoTextCso, StoredTranscriptsByteForByte) {
         const Eredmeny r = Futtat(e.bemenet);
         EXPECT_EQ(r.statusz, 0) << e.fajl;
         EXPECT_EQ(r.hiba, "") << e.fajl;
-        EXPECT_EQ(r.ki, Beolvas(std::filesystem::path(ZORVANTO_ATIRATOK) / e.fajl)) << e.fajl;
+        const std::string elvart = Beolvas(std::filesystem::path(ZORVANTO_ATIRATOK) / e.fajl);
+        EXPECT_TRUE(r.ki == elvart) << e.fajl << ", " << ElsoElteres(r.ki, elvart);
     }
 }
 
