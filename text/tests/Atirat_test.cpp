@@ -133,7 +133,10 @@ std::string ElsoElteres(const std::string& kapott, const std::string& elvart) {
     for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
         const std::string x = i < a.size() ? a[i] : "(the end)";
         const std::string y = i < b.size() ? b[i] : "(the end)";
-        if (x != y) return "line " + std::to_string(i + 1) + ": \"" + x + "\", stored \"" + y + "\"";
+        if (x == y) continue;
+        std::ostringstream o;
+        o << "line " << i + 1 << ": \"" << x << "\", stored \"" << y << '"';
+        return o.str();
     }
     return "the same lines, other line ends";
 }
