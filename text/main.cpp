@@ -12,6 +12,7 @@
 #include "text/Eszkoz.h"
 #include "text/Konzol.h"
 #include "text/Program.h"
+#include "text/program/Parancssor.h"
 
 #ifdef ZORVANTO_VAN_TERMINAL
 #include "text/terminal/TerminalEszkoz.h"
@@ -32,8 +33,10 @@ std::unique_ptr<zorvanto::text::Eszkoz> EszkozNyit() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     using namespace zorvanto::text;
+    if (const auto allapot = ParancssorKezel({argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr))
+        return *allapot;
     // The device is torn down (the terminal restored) before anything goes to stderr.
     std::unique_ptr<Eszkoz> eszkoz;
     try {
