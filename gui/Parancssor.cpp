@@ -66,7 +66,8 @@ std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki
             valtozat = true;
         } else if (Benne(kQtErtekes, nev)) {
             if (++i == argumentumok.size()) {
-                hiba << "zorvanto-gui: a „" << arg << "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
+                hiba << "zorvanto-gui: a „" << arg
+                     << "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
                 return 2;
             }
         } else if (!Benne(kQtKapcsolok, nev) && !EgyenlosegjelesQt(nev)) {

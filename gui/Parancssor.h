@@ -10,10 +10,9 @@
 
 namespace zorvanto {
 
-// Handles the command line as main gets it, the program's name first. Returns the exit status when the program
-// must end here (0 after an answer on ki, 2 after a one-line error on hiba), and no value
-// when it should go on to start the window.
-std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki,
-                                   std::ostream& hiba);
+// Handles the command line as main gets it, the program's name first. Returns the exit status when the
+// program must end here (0 after an answer on ki, 2 after a one-line error on hiba), and no value when it
+// should go on to start the window.
+std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki, std::ostream& hiba);
 
 }  // namespace zorvanto

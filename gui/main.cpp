@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
     // Before QApplication, which needs a display: --help and --version must work without one.
-    if (const auto allapot = zorvanto::ParancssorKezel({argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr))
+    if (const auto allapot =
+            zorvanto::ParancssorKezel({argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr))
         return *allapot;
     zorvanto::TAlkalmazas alkalmazas(argc, argv);
     zorvanto::TAlkalmazas::setApplicationName(QStringLiteral("zorvanto-gui"));

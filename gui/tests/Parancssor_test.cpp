@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvanto {
@@ -23,8 +25,8 @@ class ParancssorTeszt : public ::testing::TestWithParam<Eset> {};
 TEST_P(ParancssorTeszt, ValaszolVagyAQtraHagyja) {
     std::vector<std::string> szovegek = {"zorvanto-gui"};
     szovegek.insert(szovegek.end(), GetParam().argumentumok.begin(), GetParam().argumentumok.end());
-    std::vector<char*> argv;
-    for (auto& s : szovegek) argv.push_back(s.data());
+    std::vector<char*> argv(szovegek.size());
+    std::transform(szovegek.begin(), szovegek.end(), argv.begin(), [](std::string& s) { return s.data(); });
     std::ostringstream ki;
     std::ostringstream hiba;
     EXPECT_EQ(ParancssorKezel(argv, ki, hiba), GetParam().allapot);
@@ -40,15 +42,19 @@ const std::string kValtozat = "zorvanto-gui " ZORVANTO_VERSION "\n";
 std::string Ismeretlen(const std::string& arg) {
     return "zorvanto-gui: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-gui --help)\n";
 }
+// Arguments the program accepts and goes on to start the window with.
+Eset Indul(std::vector<std::string> argumentumok) {
+    return {std::move(argumentumok), std::nullopt, "", ""};
+}
 std::string ErtekNelkul(const std::string& arg) {
     return "zorvanto-gui: a „" + arg + "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sajat, ParancssorTeszt,
-    ::testing::Values(Eset{{}, std::nullopt, "", ""}, Eset{{"--help"}, 0, kSugo, ""},
-                      Eset{{"--version"}, 0, kValtozat, ""}, Eset{{"--version", "--help"}, 0, kSugo, ""},
-                      Eset{{"-h"}, 2, "", Ismeretlen("-h")}, Eset{{"-help"}, 2, "", Ismeretlen("-help")},
+    ::testing::Values(Indul({}), Eset{{"--help"}, 0, kSugo, ""}, Eset{{"--version"}, 0, kValtozat, ""},
+                      Eset{{"--version", "--help"}, 0, kSugo, ""}, Eset{{"-h"}, 2, "", Ismeretlen("-h")},
+                      Eset{{"-help"}, 2, "", Ismeretlen("-help")},
                       Eset{{"--versions"}, 2, "", Ismeretlen("--versions")},
                       Eset{{"5"}, 2, "", Ismeretlen("5")}, Eset{{""}, 2, "", Ismeretlen("")},
                       Eset{{"-"}, 2, "", Ismeretlen("-")}, Eset{{"--"}, 2, "", Ismeretlen("--")},
@@ -58,21 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
     Qt, ParancssorTeszt,
     ::testing::Values(
         // options with a value, with one dash or two; the value is never read as ours
-        Eset{{"-platform", "offscreen"}, std::nullopt, "", ""},
-        Eset{{"--platform", "offscreen", "--version"}, 0, kValtozat, ""},
-        Eset{{"-display", ":1", "-style", "Fusion", "-geometry", "400x300"}, std::nullopt, "", ""},
-        Eset{{"-platform", "--help"}, std::nullopt, "", ""},
-        Eset{{"-qwindowtitle", "x y", "-session", "s", "-name", "n", "-visual", "v"}, std::nullopt, "", ""},
-        Eset{{"-platformtheme", "t", "-platformpluginpath", "p", "-plugin", "p", "-stylesheet", "s"},
-             std::nullopt, "", ""},
-        Eset{{"-qwindowgeometry", "g", "-qwindowicon", "i", "-icon", "i", "-title", "t"}, std::nullopt, "", ""},
-        Eset{{"-qmljsdebugger", "port:1"}, std::nullopt, "", ""},
+        Indul({"-platform", "offscreen"}), Eset{{"--platform", "offscreen", "--version"}, 0, kValtozat, ""},
+        Indul({"-display", ":1", "-style", "Fusion", "-geometry", "400x300"}), Indul({"-platform", "--help"}),
+        Indul({"-qwindowtitle", "x y", "-session", "s", "-name", "n", "-visual", "v"}),
+        Indul({"-platformtheme", "t", "-platformpluginpath", "p", "-plugin", "p", "-stylesheet", "s"}),
+        Indul({"-qwindowgeometry", "g", "-qwindowicon", "i", "-icon", "i", "-title", "t"}),
+        Indul({"-qmljsdebugger", "port:1"}),
         // the forms with "="
-        Eset{{"-style=Fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1"}, std::nullopt, "", ""},
+        Indul({"-style=Fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1"}),
         Eset{{"-platform=offscreen"}, 2, "", Ismeretlen("-platform=offscreen")},
         // switches without a value
-        Eset{{"-reverse", "--nograb", "-dograb", "-widgetcount", "-testability", "-qdevel", "-qdebug"},
-             std::nullopt, "", ""},
+        Indul({"-reverse", "--nograb", "-dograb", "-widgetcount", "-testability", "-qdevel", "-qdebug"}),
         Eset{{"-reverse", "--help"}, 0, kSugo, ""},
         // a value missing at the end, and names that only look like Qt's
         Eset{{"-platform"}, 2, "", ErtekNelkul("-platform")},

@@ -28,8 +28,7 @@ constexpr std::string_view kSugo =
     "Részletek: man zorvanto-text\n";
 
 bool Van(std::span<char* const> argumentumok, std::string_view mi) {
-    return std::any_of(argumentumok.begin(), argumentumok.end(),
-                       [mi](const char* a) { return a == mi; });
+    return std::any_of(argumentumok.begin(), argumentumok.end(), [mi](const char* a) { return a == mi; });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,8 +24,8 @@ class ParancssorTeszt : public ::testing::TestWithParam<Eset> {};
 TEST_P(ParancssorTeszt, ValaszolVagyFuttat) {
     std::vector<std::string> szovegek = {"zorvanto-text"};
     szovegek.insert(szovegek.end(), GetParam().argumentumok.begin(), GetParam().argumentumok.end());
-    std::vector<char*> argv;
-    for (auto& s : szovegek) argv.push_back(s.data());
+    std::vector<char*> argv(szovegek.size());
+    std::transform(szovegek.begin(), szovegek.end(), argv.begin(), [](std::string& s) { return s.data(); });
     std::ostringstream ki;
     std::ostringstream hiba;
     EXPECT_EQ(ParancssorKezel(argv, ki, hiba), GetParam().allapot);
