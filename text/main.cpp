@@ -11,6 +11,7 @@
 #include "text/atirat/AtiratEszkoz.h"
 #include "text/konzol/Eszkoz.h"
 #include "text/konzol/Konzol.h"
+#include "text/program/Parancssor.h"
 #include "text/program/Program.h"
 #include "text/terminal/TerminalEszkoz.h"
 
@@ -27,8 +28,10 @@ std::unique_ptr<zorvanto::text::Eszkoz> EszkozNyit() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     using namespace zorvanto::text;
+    if (const auto allapot = ParancssorKezel({argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr))
+        return *allapot;
     // The device is torn down (the terminal restored) before anything goes to stderr.
     std::unique_ptr<Eszkoz> eszkoz;
     try {

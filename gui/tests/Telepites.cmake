@@ -1,27 +1,58 @@
-# Installs the build tree BUILD into the fresh prefix PREFIX and fails unless zorvanto-gui,
-# its desktop entry and its icon land in the standard places, the entry starting the
-# installed program by name and naming the icon.
+# Installs the build tree BUILD into the fresh prefix PREFIX and fails unless both programs,
+# the desktop entry, the AppStream data, the icons, the manual pages and the package's
+# documents land in the standard places, the entry starting the installed program by name and
+# naming the icon, each PNG icon as large as its folder says.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${err}")
 endif()
-foreach(f bin/zorvanto-gui share/applications/zorvanto-gui.desktop
-          share/icons/hicolor/scalable/apps/zorvanto-gui.svg)
+set(id hu.zorvanto.Zorvanto)
+set(png_sizes 48 64 128)
+set(expected bin/zorvanto-gui bin/zorvanto-text share/applications/${id}.desktop
+    share/metainfo/${id}.metainfo.xml share/icons/hicolor/scalable/apps/${id}.svg
+    share/man/man1/zorvanto-gui.1.gz share/man/man1/zorvanto-text.1.gz
+    share/doc/zorvanto/copyright share/doc/zorvanto/changelog.gz)
+foreach(size ${png_sizes})
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
+endforeach()
+foreach(f ${expected})
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-file(READ "${PREFIX}/share/applications/zorvanto-gui.desktop" entry)
-foreach(line "[Desktop Entry]" "\nType=Application\n" "\nExec=zorvanto-gui\n" "\nIcon=zorvanto-gui\n" "\nName=")
+file(READ "${PREFIX}/share/applications/${id}.desktop" entry)
+foreach(line "[Desktop Entry]" "\nType=Application\n" "\nExec=zorvanto-gui\n" "\nIcon=${id}\n" "\nName=")
   string(FIND "${entry}" "${line}" at)
   if(at LESS 0)
     message(FATAL_ERROR "desktop entry lacks ${line}")
   endif()
 endforeach()
-file(READ "${PREFIX}/share/icons/hicolor/scalable/apps/zorvanto-gui.svg" icon)
+file(READ "${PREFIX}/share/metainfo/${id}.metainfo.xml" metainfo)
+foreach(part "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop</launchable>")
+  string(FIND "${metainfo}" "${part}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "AppStream data lacks ${part}")
+  endif()
+endforeach()
+file(READ "${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg" icon)
 if(NOT icon MATCHES "<svg[^>]*viewBox=")
   message(FATAL_ERROR "the icon is no scalable SVG")
 endif()
+# A PNG's width and height are the two 32-bit big-endian words at byte 16, in its IHDR chunk.
+foreach(size ${png_sizes})
+  set(png "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${id}.png")
+  file(READ "${png}" signature HEX LIMIT 8)
+  file(READ "${png}" dimensions HEX OFFSET 16 LIMIT 8)
+  math(EXPR want "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${want}" 2 -1 want)
+  string(LENGTH "${want}" digits)
+  math(EXPR pad "8 - ${digits}")
+  string(REPEAT "0" ${pad} zeros)
+  string(TOLOWER "${zeros}${want}${zeros}${want}" want)
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT dimensions STREQUAL want)
+    message(FATAL_ERROR "${png} is no ${size}x${size} PNG (${signature}, ${dimensions})")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -66,7 +66,8 @@ public:
 private:
     std::uint8_t Olvas() {
         const std::uint8_t kod = e_.Olvas();
-        kodok_ += " " + std::to_string(kod);
+        kodok_ += ' ';
+        kodok_ += std::to_string(kod);
         // The second part of a two-part key must be waiting at once.
         if (kod == 0 && !e_.VanKod()) kodok_ += "!";
         Kodok();

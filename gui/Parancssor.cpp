@@ -1,0 +1,92 @@
+#include "gui/Parancssor.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zorvanto {
+namespace {
+
+constexpr std::string_view kSugo =
+    "Használat: zorvanto-gui [--help | --version] [Qt-kapcsolók]\n"
+    "\n"
+    "Ablak, amelyben véletlen permutációk gyakorisága gyűlik: az N mezőbe írt számra\n"
+    "(1–10) 2·N! permutációt húz, és a táblázat megmutatja, melyik érték hányszor került\n"
+    "melyik helyre. A „Fajta” a húzás módját választja (MinKiv vagy Beszúr), a\n"
+    "„Csendben” (Alt+C) kikapcsolja az élő kijelzést, a „Vége” (Alt+V) kilép.\n"
+    "\n"
+    "Kapcsolók:\n"
+    "  --help     ez a súgó\n"
+    "  --version  a program változata\n"
+    "\n"
+    "A Qt saját kapcsolóit (például -platform, -display, -style, -reverse) a Qt kapja.\n"
+    "\n"
+    "Részletek: man zorvanto-gui\n";
+
+// Qt 6's own options, which QGuiApplication, QApplication and the xcb platform remove from
+// the command line; Qt accepts each with one dash or two.
+constexpr auto kQtErtekes = std::to_array<std::string_view>(
+    {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+     "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display", "name",
+     "visual", "qmljsdebugger"});
+constexpr auto kQtEgyenlosegjeles = std::to_array<std::string_view>({"style", "stylesheet", "qmljsdebugger"});
+constexpr auto kQtKapcsolok = std::to_array<std::string_view>(
+    {"reverse", "testability", "nograb", "dograb", "widgetcount", "qdevel", "qdebug"});
+
+template <std::size_t n>
+bool Benne(const std::array<std::string_view, n>& nevek, std::string_view nev) {
+    return std::find(nevek.begin(), nevek.end(), nev) != nevek.end();
+}
+
+// The option's name without its one or two leading dashes; empty for anything else.
+std::string_view QtNev(std::string_view arg) {
+    if (arg.starts_with("--")) arg.remove_prefix(1);
+    if (arg.size() < 2 || arg[0] != '-') return {};
+    return arg.substr(1);
+}
+
+bool EgyenlosegjelesQt(std::string_view nev) {
+    const auto egyenlo = nev.find('=');
+    return egyenlo != std::string_view::npos && Benne(kQtEgyenlosegjeles, nev.substr(0, egyenlo));
+}
+
+}  // namespace
+
+std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki, std::ostream& hiba) {
+    const auto argumentumok = argv.empty() ? argv : argv.subspan(1);
+    bool sugo = false;
+    bool valtozat = false;
+    for (std::size_t i = 0; i < argumentumok.size(); ++i) {
+        const std::string_view arg = argumentumok[i];
+        const std::string_view nev = QtNev(arg);
+        if (arg == "--help") {
+            sugo = true;
+        } else if (arg == "--version") {
+            valtozat = true;
+        } else if (Benne(kQtErtekes, nev)) {
+            if (++i == argumentumok.size()) {
+                hiba << "zorvanto-gui: a „" << arg
+                     << "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
+                return 2;
+            }
+        } else if (!Benne(kQtKapcsolok, nev) && !EgyenlosegjelesQt(nev)) {
+            hiba << "zorvanto-gui: ismeretlen argumentum: „" << arg << "” (súgó: zorvanto-gui --help)\n";
+            return 2;
+        }
+    }
+    if (!sugo && !valtozat) return std::nullopt;
+    if (sugo)
+        ki << kSugo;
+    else
+        ki << "zorvanto-gui " ZORVANTO_VERSION "\n";
+    ki.flush();
+    // An answer that cannot be written is an error like any other output that fails.
+    if (!ki) {
+        hiba << "zorvanto-gui: a szabványos kimenet nem írható\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace zorvanto

@@ -1,0 +1,18 @@
+// The command line of zorvanto-gui, read before the window system is touched: without
+// arguments of its own the program runs; --help and --version answer on standard output
+// and end it, even where there is no display; Qt's own options and their values are left
+// to Qt; anything else is an error.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+
+namespace zorvanto {
+
+// Handles the command line as main gets it, the program's name first. Returns the exit status when the
+// program must end here (0 after an answer on ki, 2 after a one-line error on hiba), and no value when it
+// should go on to start the window.
+std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki, std::ostream& hiba);
+
+}  // namespace zorvanto

@@ -1,0 +1,98 @@
+// The command line of zorvanto-gui, case by case: our two options, Qt's own ones left to Qt.
+#include "gui/Parancssor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorvanto {
+namespace {
+
+struct Eset {
+    std::vector<std::string> argumentumok;  // after the program's name
+    std::optional<int> allapot;
+    std::string kiKezdete;  // what standard output starts with
+    std::string hiba;       // all of standard error
+};
+
+class ParancssorTeszt : public ::testing::TestWithParam<Eset> {};
+
+TEST_P(ParancssorTeszt, ValaszolVagyAQtraHagyja) {
+    std::vector<std::string> szovegek = {"zorvanto-gui"};
+    szovegek.insert(szovegek.end(), GetParam().argumentumok.begin(), GetParam().argumentumok.end());
+    std::vector<char*> argv(szovegek.size());
+    std::transform(szovegek.begin(), szovegek.end(), argv.begin(), [](std::string& s) { return s.data(); });
+    std::ostringstream ki;
+    std::ostringstream hiba;
+    EXPECT_EQ(ParancssorKezel(argv, ki, hiba), GetParam().allapot);
+    EXPECT_TRUE(ki.str().starts_with(GetParam().kiKezdete)) << ki.str();
+    if (GetParam().kiKezdete.empty()) {
+        EXPECT_EQ(ki.str(), "");
+    }
+    EXPECT_EQ(hiba.str(), GetParam().hiba);
+}
+
+const std::string kSugo = "Használat: zorvanto-gui [--help | --version] [Qt-kapcsolók]\n";
+const std::string kValtozat = "zorvanto-gui " ZORVANTO_VERSION "\n";
+std::string Ismeretlen(const std::string& arg) {
+    return "zorvanto-gui: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-gui --help)\n";
+}
+// Arguments the program accepts and goes on to start the window with.
+Eset Indul(std::vector<std::string> argumentumok) {
+    return {std::move(argumentumok), std::nullopt, "", ""};
+}
+std::string ErtekNelkul(const std::string& arg) {
+    return "zorvanto-gui: a „" + arg + "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sajat, ParancssorTeszt,
+    ::testing::Values(Indul({}), Eset{{"--help"}, 0, kSugo, ""}, Eset{{"--version"}, 0, kValtozat, ""},
+                      Eset{{"--version", "--help"}, 0, kSugo, ""}, Eset{{"-h"}, 2, "", Ismeretlen("-h")},
+                      Eset{{"-help"}, 2, "", Ismeretlen("-help")},
+                      Eset{{"--versions"}, 2, "", Ismeretlen("--versions")},
+                      Eset{{"5"}, 2, "", Ismeretlen("5")}, Eset{{""}, 2, "", Ismeretlen("")},
+                      Eset{{"-"}, 2, "", Ismeretlen("-")}, Eset{{"--"}, 2, "", Ismeretlen("--")},
+                      Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Qt, ParancssorTeszt,
+    ::testing::Values(
+        // options with a value, with one dash or two; the value is never read as ours
+        Indul({"-platform", "offscreen"}), Eset{{"--platform", "offscreen", "--version"}, 0, kValtozat, ""},
+        Indul({"-display", ":1", "-style", "Fusion", "-geometry", "400x300"}), Indul({"-platform", "--help"}),
+        Indul({"-qwindowtitle", "x y", "-session", "s", "-name", "n", "-visual", "v"}),
+        Indul({"-platformtheme", "t", "-platformpluginpath", "p", "-plugin", "p", "-stylesheet", "s"}),
+        Indul({"-qwindowgeometry", "g", "-qwindowicon", "i", "-icon", "i", "-title", "t"}),
+        Indul({"-qmljsdebugger", "port:1"}),
+        // the forms with "="
+        Indul({"-style=Fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1"}),
+        Eset{{"-platform=offscreen"}, 2, "", Ismeretlen("-platform=offscreen")},
+        // switches without a value
+        Indul({"-reverse", "--nograb", "-dograb", "-widgetcount", "-testability", "-qdevel", "-qdebug"}),
+        Eset{{"-reverse", "--help"}, 0, kSugo, ""},
+        // a value missing at the end, and names that only look like Qt's
+        Eset{{"-platform"}, 2, "", ErtekNelkul("-platform")},
+        Eset{{"--help", "--display"}, 2, "", ErtekNelkul("--display")},
+        Eset{{"---platform", "x"}, 2, "", Ismeretlen("---platform")},
+        Eset{{"-Platform", "x"}, 2, "", Ismeretlen("-Platform")},
+        Eset{{"-reverse=1"}, 2, "", Ismeretlen("-reverse=1")}));
+
+TEST(Parancssor, AzIrhatatlanValaszHiba) {
+    std::string nev = "zorvanto-gui";
+    std::string sugo = "--help";
+    std::vector<char*> argv = {nev.data(), sugo.data()};
+    std::ostringstream ki;
+    ki.setstate(std::ios::badbit);
+    std::ostringstream hiba;
+    EXPECT_EQ(ParancssorKezel(argv, ki, hiba), 2);
+    EXPECT_EQ(hiba.str(), "zorvanto-gui: a szabványos kimenet nem írható\n");
+}
+
+}  // namespace
+}  // namespace zorvanto

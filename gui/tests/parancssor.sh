@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The real zorvanto-gui's command line where there is no display at all: --help and
+# --version answer with status 0, any other argument is a one-line error with status 2, and
+# Qt's own options reach Qt with their values.
+#   parancssor.sh ZORVANTO-GUI VERSION
+set -uo pipefail
+
+program=$1
+valtozat=$2
+munka=$(mktemp -d)
+trap 'rm -rf "$munka"' EXIT
+hibak=0
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$munka
+# Qt's own failures below end in abort(), which is what they test, not a fault of ours.
+[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS="$ASAN_OPTIONS:abort_on_error=0:handle_abort=0"
+
+# eset NAME STATUS STDOUT-REGEX STDERR-REGEX ARG...: the regexes must match the whole output.
+eset() {
+  local nev=$1 allapot=$2 ki=$3 hiba=$4
+  shift 4
+  local kapott=0
+  timeout "${hatar:-20}" "$program" "$@" </dev/null >"$munka/ki" 2>"$munka/hiba" || kapott=$?
+  local kiSzoveg hibaSzoveg
+  kiSzoveg=$(cat "$munka/ki"; echo .) hibaSzoveg=$(cat "$munka/hiba"; echo .)
+  kiSzoveg=${kiSzoveg%.} hibaSzoveg=${hibaSzoveg%.}
+  if [[ ! $kapott =~ ^($allapot)$ || ! $kiSzoveg =~ ^$ki$ || ! $hibaSzoveg =~ ^$hiba$ ]]; then
+    echo "FAILED $nev: status $kapott (expected $allapot)"
+    echo "  stdout: $(head -c 300 "$munka/ki")"
+    echo "  stderr: $(head -c 600 "$munka/hiba")"
+    hibak=$((hibak + 1))
+  else
+    echo "ok $nev"
+  fi
+}
+
+# In these regexes "." also matches a line end.
+nl=$'\n'
+barmi='.*'
+sugo="Használat: zorvanto-gui \[--help \| --version\] \[Qt-kapcsolók\]$nl([^$nl]*$nl)+"
+verzio="zorvanto-gui ${valtozat//./\\.}$nl"
+ismeretlen() { echo "zorvanto-gui: ismeretlen argumentum: „$1” \(súgó: zorvanto-gui --help\)"; }
+
+eset valtozat 0 "$verzio" '' --version
+eset sugo 0 "$sugo" '' --help
+eset qtKapcsolokMellett 0 "$verzio" '' -platform xcb -display :1 -style=Fusion -reverse --version
+eset ismeretlen 2 '' "$(ismeretlen --verbose)$nl" --verbose
+eset qtKapcsoloUtan 2 '' "$(ismeretlen extra)$nl" -platform offscreen extra
+eset hianyzoErtek 2 '' "zorvanto-gui: a „-display” után hiányzik az érték \(súgó: zorvanto-gui --help\)$nl" -display
+# Qt gets its options with their values: it reports the display and the platform it was given
+# (and aborts, as it does without a display today).
+eset qtKapjaADisplayt 134 '' "${barmi}could not connect to display :98765${barmi}" -display :98765
+eset qtKapjaAPlatformot 134 '' "${barmi}Could not find the Qt platform plugin \"nincs-ilyen\"${barmi}" \
+  -platform nincs-ilyen
+eset argumentumNelkul 134 '' "${barmi}could not connect to display${barmi}"
+# Accepted Qt options start the window: still running when the time limit stops it.
+hatar=3 eset ablakIndul 124 '' "$barmi" -platform offscreen -style=Fusion -reverse -qwindowtitle "Zorvanto próba"
+
+exit $((hibak > 0))

@@ -1,0 +1,59 @@
+#include "text/program/Parancssor.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace zorvanto::text {
+namespace {
+
+constexpr std::string_view kSugo =
+    "Használat: zorvanto-text [--help | --version]\n"
+    "\n"
+    "Véletlen permutációk és kombinációk gyakorisága 80 × 25-ös szöveges képernyőn.\n"
+    "Bekéri N-et (1–9) és K-t (1–N), majd 2·N! húzással három kísérletet futtat:\n"
+    "beillesztéses és minimumkiválasztásos permutációk, K elemű kombinációk.\n"
+    "Mindegyik után megmutatja az érték × hely táblázatot, és egy billentyűre vár.\n"
+    "\n"
+    "Terminálon élőben fut. Ha a bemenet vagy a kimenet nem terminál, a válaszokat és\n"
+    "a billentyűket a szabványos bemenetről olvassa, és a képernyőkről nyomtatható\n"
+    "átiratot ír, például:  printf '5\\n2\\nabc' | zorvanto-text > riport.txt\n"
+    "\n"
+    "Kapcsolók:\n"
+    "  --help     ez a súgó\n"
+    "  --version  a program változata\n"
+    "\n"
+    "Kilépési állapot: 0, ha mindhárom kimutatás megjelent; 1, ha előbb véget ért a\n"
+    "bemenet; 2 más hibánál.\n"
+    "\n"
+    "Részletek: man zorvanto-text\n";
+
+bool Van(std::span<char* const> argumentumok, std::string_view mi) {
+    return std::any_of(argumentumok.begin(), argumentumok.end(), [mi](const char* a) { return a == mi; });
+}
+
+}  // namespace
+
+std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki, std::ostream& hiba) {
+    const auto argumentumok = argv.empty() ? argv : argv.subspan(1);
+    for (const char* a : argumentumok) {
+        const std::string_view arg = a;
+        if (arg != "--help" && arg != "--version") {
+            hiba << "zorvanto-text: ismeretlen argumentum: „" << arg << "” (súgó: zorvanto-text --help)\n";
+            return 2;
+        }
+    }
+    if (argumentumok.empty()) return std::nullopt;
+    if (Van(argumentumok, "--help"))
+        ki << kSugo;
+    else
+        ki << "zorvanto-text " ZORVANTO_VERSION "\n";
+    ki.flush();
+    // An answer that cannot be written is an error like any other output that fails.
+    if (!ki) {
+        hiba << "zorvanto-text: a szabványos kimenet nem írható\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace zorvanto::text
