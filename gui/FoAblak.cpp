@@ -176,8 +176,8 @@ void TfmZorvanto::edNEditingDone() {
         megszakit_ = true;
         return;
     }
-    Epit();
     fut_ = true;
+    Epit();
     // Queued: a run started here would handle the rest of this very event (the release of
     // the click that moved the focus) inside itself, and the click would be lost.
     QMetaObject::invokeMethod(this, &TfmZorvanto::Futtat, Qt::QueuedConnection);
