@@ -57,8 +57,7 @@ QString TAllapotJelentes::Szoveg(const char* mikor) const {
     ki << "ablak: " << Hely(&ablak_) << '\n';
     const std::initializer_list<const QWidget*> vezerlok{ablak_.edN,      ablak_.btLassan, ablak_.bbVege,
                                                          ablak_.rbMinKiv, ablak_.rbBeszur, ablak_.sgGyak};
-    for (const QWidget* w : vezerlok)
-        ki << "hely " << w->objectName() << ": " << Hely(w) << '\n';
+    for (const QWidget* w : vezerlok) ki << "hely " << w->objectName() << ": " << Hely(w) << '\n';
     ki << "hely sgGyak.viewport: " << Hely(ablak_.sgGyak->viewport()) << '\n';
 
     const QWidget* fokusz = QApplication::focusWidget();
@@ -73,8 +72,8 @@ QString TAllapotJelentes::Szoveg(const char* mikor) const {
     ki << "btLassan: " << Egy(ablak_.btLassan->isEnabled()) << '\n';
     ki << "lbPerm: " << ablak_.lbPerm->text() << '\n';
     for (const TFutasJelentes& f : futasok_)
-        ki << "futas: " << f.n << ' ' << (f.minKiv ? "MinKiv" : "Beszur") << ' ' << f.huzott << ' ' << f.eloben
-           << ' ' << (f.teljes ? "teljes" : "felulirt") << '\n';
+        ki << "futas: " << f.n << ' ' << (f.minKiv ? "MinKiv" : "Beszur") << ' ' << f.huzott << ' '
+           << f.eloben << ' ' << (f.teljes ? "teljes" : "felulirt") << '\n';
     const QAbstractItemModel& modell = *ablak_.sgGyak->model();
     ki << "racs:\n" << TablazatSzoveg(modell, QRect(0, 0, modell.columnCount(), modell.rowCount()));
     return s;

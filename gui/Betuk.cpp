@@ -39,8 +39,8 @@ QFont Betu(std::initializer_list<QString> kivant, const QString& altalanos, QFon
 }  // namespace
 
 QFont CimkeBetu() {
-    return Betu({QStringLiteral("Book Antiqua"), QStringLiteral("P052")}, QStringLiteral("serif"), QFont::Serif,
-                CimkeBetuMeret);
+    return Betu({QStringLiteral("Book Antiqua"), QStringLiteral("P052")}, QStringLiteral("serif"),
+                QFont::Serif, CimkeBetuMeret);
 }
 
 QFont VezerloBetu() {

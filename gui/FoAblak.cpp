@@ -139,7 +139,8 @@ void TfmZorvanto::Billentyuzet() {
     gyorsbillentyuk_->Hozzaad(bbVege);
     gyorsbillentyuk_->Hozzaad(btLassan);
     gyorsbillentyuk_->Figyel(this);
-    for (QAbstractButton* gomb : std::initializer_list<QAbstractButton*>{bbVege, btLassan, rbMinKiv, rbBeszur})
+    for (QAbstractButton* gomb :
+         std::initializer_list<QAbstractButton*>{bbVege, btLassan, rbMinKiv, rbBeszur})
         enterGomb_->Hozzaad(gomb);
 }
 

@@ -3,8 +3,8 @@
 // file that cannot be written.
 #include <memory>
 
-#include "gui/AllapotJelentes.h"
 #include "gui/Alkalmazas.h"
+#include "gui/AllapotJelentes.h"
 #include "gui/FoAblak.h"
 
 int main(int argc, char** argv) {

@@ -13,11 +13,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
-#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +29,7 @@
 
 #include "core/MersenneVeletlen.h"
 #include "core/Szimulacio.h"
+#include "gui/BezaroJel.h"
 #include "gui/BitGomb.h"
 #include "gui/FoAblak.h"
 #include "gui/SzerkesztoMezo.h"
@@ -76,10 +77,11 @@ QString Cimke(const TPermutacio& P, int n) {
 // live run records.
 void Futas_kozben(QAbstractItemModel* modell, std::function<void()> tett) {
     auto kapcsolat = std::make_shared<QMetaObject::Connection>();
-    *kapcsolat = QObject::connect(modell, &QAbstractItemModel::dataChanged, [kapcsolat, tett = std::move(tett)] {
-        QObject::disconnect(*kapcsolat);
-        QTimer::singleShot(0, tett);
-    });
+    *kapcsolat =
+        QObject::connect(modell, &QAbstractItemModel::dataChanged, [kapcsolat, tett = std::move(tett)] {
+            QObject::disconnect(*kapcsolat);
+            QTimer::singleShot(0, tett);
+        });
 }
 
 }  // namespace
@@ -240,7 +242,7 @@ private slots:
         // the accelerator letters show underlined: against the same button without "&",
         // some row has a run of pixels much darker than before, the underline
         QPushButton csendben(QStringLiteral("Csendben"));
-        TBitGomb vegeAlahuzasNelkul(vege->Jel(), QStringLiteral("Vége"));
+        TBitGomb vegeAlahuzasNelkul(BezaroJel(), QStringLiteral("Vége"));
         for (auto [gomb, masik] : {std::pair<QPushButton*, QPushButton*>{btLassan(), &csendben},
                                    std::pair<QPushButton*, QPushButton*>{vege, &vegeAlahuzasNelkul}}) {
             masik->setFont(gomb->font());
@@ -299,8 +301,9 @@ private slots:
             opcio.rect = gomb->rect();
             const QRect belso = gomb->style()->subElementRect(QStyle::SE_PushButtonContents, &opcio, gomb);
             const QFontMetrics m(gomb->font());
-            int kell = m.horizontalAdvance(szoveg(gomb)) + gomb->style()->pixelMetric(QStyle::PM_ButtonMargin);
-            if (auto* vege = qobject_cast<TBitGomb*>(gomb)) kell += vege->Jel().width() + TBitGomb::Koz;
+            int kell =
+                m.horizontalAdvance(szoveg(gomb)) + gomb->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            if (qobject_cast<TBitGomb*>(gomb)) kell += BezaroJelSzeles + TBitGomb::Koz;
             helyek.push_back({gomb->objectName(), {kell, m.height()}, belso.size()});
         }
         for (QRadioButton* gomb : {rbMinKiv(), rbBeszur()}) {
@@ -308,10 +311,11 @@ private slots:
             opcio.initFrom(gomb);
             opcio.rect = gomb->rect();
             opcio.text = gomb->text();
-            const QRect szovegHely = gomb->style()->subElementRect(QStyle::SE_RadioButtonContents, &opcio, gomb);
+            const QRect szovegHely =
+                gomb->style()->subElementRect(QStyle::SE_RadioButtonContents, &opcio, gomb);
             const QFontMetrics m(gomb->font());
-            helyek.push_back({gomb->objectName(), {m.horizontalAdvance(szoveg(gomb)), m.height()},
-                              szovegHely.size()});
+            helyek.push_back(
+                {gomb->objectName(), {m.horizontalAdvance(szoveg(gomb)), m.height()}, szovegHely.size()});
         }
         auto* csoport = Vezerlo<QGroupBox>("rgPGombok");
         {
@@ -320,17 +324,19 @@ private slots:
             opcio.rect = csoport->rect();
             opcio.text = csoport->title();
             opcio.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect cim =
-                csoport->style()->subControlRect(QStyle::CC_GroupBox, &opcio, QStyle::SC_GroupBoxLabel, csoport);
+            const QRect cim = csoport->style()->subControlRect(QStyle::CC_GroupBox, &opcio,
+                                                               QStyle::SC_GroupBoxLabel, csoport);
             const QFontMetrics m(csoport->font());
-            helyek.push_back({QStringLiteral("rgPGombok caption"), {m.horizontalAdvance(csoport->title()), m.height()},
+            helyek.push_back({QStringLiteral("rgPGombok caption"),
+                              {m.horizontalAdvance(csoport->title()), m.height()},
                               cim.size()});
             // both radio buttons inside the box, below its caption
             const QRect kliens = csoport->contentsRect();
             helyek.push_back({QStringLiteral("radio buttons in rgPGombok"),
                               {rbBeszur()->geometry().right() + 1, rbBeszur()->geometry().bottom() + 1},
                               {kliens.right() + 1, kliens.bottom() + 1}});
-            helyek.push_back({QStringLiteral("caption above the radio buttons"), {0, cim.bottom() + 1},
+            helyek.push_back({QStringLiteral("caption above the radio buttons"),
+                              {0, cim.bottom() + 1},
                               {0, rbMinKiv()->y()}});
         }
         {
@@ -340,13 +346,15 @@ private slots:
             const QRect belso = edN()->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, edN());
             const QFontMetrics m(edN()->font());
             // QLineEdit keeps 2 pixels left and right of the text and 1 above and below
-            helyek.push_back({QStringLiteral("edN"), {m.horizontalAdvance(QStringLiteral("10")) + 4, m.height() + 2},
+            helyek.push_back({QStringLiteral("edN"),
+                              {m.horizontalAdvance(QStringLiteral("10")) + 4, m.height() + 2},
                               belso.size()});
         }
         {
             auto* lbN = Vezerlo<QLabel>("lbN");
             const QFontMetrics m(lbN->font());
-            helyek.push_back({QStringLiteral("lbN before edN"), {m.horizontalAdvance(lbN->text()), m.height()},
+            helyek.push_back({QStringLiteral("lbN before edN"),
+                              {m.horizontalAdvance(lbN->text()), m.height()},
                               {edN()->x() - lbN->x(), lbN->height()}});
             const QFontMetrics mp(lbPerm()->font());
             const QString leghosszabb = QStringLiteral("Permutáció: 10987654321");
@@ -357,7 +365,8 @@ private slots:
         {
             // headers "10" in the header column, counts up to 2·9! in a data column
             const QFontMetrics m(racs()->font());
-            helyek.push_back({QStringLiteral("grid header 10"), {m.horizontalAdvance(QStringLiteral("10")) + 4, m.height()},
+            helyek.push_back({QStringLiteral("grid header 10"),
+                              {m.horizontalAdvance(QStringLiteral("10")) + 4, m.height()},
                               {racs()->verticalHeader()->width(), racs()->rowHeight(0)}});
             helyek.push_back({QStringLiteral("grid count 725760"),
                               {m.horizontalAdvance(QStringLiteral("725760")) + 4, m.height()},
@@ -818,7 +827,8 @@ private slots:
     void altWithALetterThatNamesNoControlDoesNothing() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         for (const Qt::Key k : {Qt::Key_X, Qt::Key_B, Qt::Key_5, Qt::Key_Period})
-            for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier})
+            for (const Qt::KeyboardModifiers m :
+                 {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier})
                 QTest::keyClick(edN(), k, m);
         QCOMPARE(edN()->text(), QStringLiteral("4"));
         QVERIFY(ablak_->isVisible());
@@ -845,9 +855,11 @@ private slots:
         const auto cellaKozep = [this](int p, int v) {
             return racs()->visualRect(modell()->index(v - 1, p - 1)).center();
         };
-        QTest::mousePress(racs()->viewport(), Qt::LeftButton, {}, cellaKozep(kijeloles.left(), kijeloles.top()));
+        QTest::mousePress(racs()->viewport(), Qt::LeftButton, {},
+                          cellaKozep(kijeloles.left(), kijeloles.top()));
         QTest::mouseMove(racs()->viewport(), cellaKozep(kijeloles.right(), kijeloles.bottom()));
-        QTest::mouseRelease(racs()->viewport(), Qt::LeftButton, {}, cellaKozep(kijeloles.right(), kijeloles.bottom()));
+        QTest::mouseRelease(racs()->viewport(), Qt::LeftButton, {},
+                            cellaKozep(kijeloles.right(), kijeloles.bottom()));
         QApplication::clipboard()->clear();
         QTest::keyClick(racs(), insert ? Qt::Key_Insert : Qt::Key_C, Qt::ControlModifier);
 
@@ -856,7 +868,8 @@ private slots:
         vart += u'\n';
         for (int v = masolt.top(); v <= masolt.bottom(); ++v) {
             vart += QString::number(v);
-            for (int p = masolt.left(); p <= masolt.right(); ++p) vart += u'\t' + QString::number(ablak_->Gyak()(v, p));
+            for (int p = masolt.left(); p <= masolt.right(); ++p)
+                vart += u'\t' + QString::number(ablak_->Gyak()(v, p));
             vart += u'\n';
         }
         QCOMPARE(QApplication::clipboard()->text(), vart);

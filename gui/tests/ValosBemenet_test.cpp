@@ -101,9 +101,9 @@ public:
         int cso[2];
         ASSERT_EQ(pipe(cso), 0);
         // Xvfb picks a free display itself and writes its number to the descriptor given.
-        xvfb_ = Indit({"Xvfb", "-displayfd", std::to_string(cso[1]), "-screen", "0", "1024x768x24", "-nolisten",
-                       "tcp"},
-                      {});
+        xvfb_ = Indit(
+            {"Xvfb", "-displayfd", std::to_string(cso[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+            {});
         close(cso[1]);
         ASSERT_GT(xvfb_.pid, 0) << "Xvfb could not be started";
         std::string szam;
@@ -128,7 +128,8 @@ private:
 };
 
 std::vector<std::string> XKornyezet() {
-    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    const char* asanKornyezet = std::getenv("ASAN_OPTIONS");
+    std::string asan = asanKornyezet ? asanKornyezet : "";
     // libxkbcommon-x11 hands strndup a keymap name that is not NUL-terminated within its
     // length, which strict string checks report; our code is not involved.
     if (!asan.empty()) asan += ":strict_string_checks=0";
@@ -171,7 +172,7 @@ struct Allapot {
         bool teljes;
     };
     std::vector<Futas> futasok;
-    std::string racs;                            // the grid as tab-separated lines
+    std::string racs;                             // the grid as tab-separated lines
     std::vector<std::vector<std::string>> cella;  // the same, split
 
     static Allapot Olvas(const std::string& szoveg) {
@@ -184,7 +185,8 @@ struct Allapot {
                 break;
             }
             const auto kettos = sor.find(": ");
-            const std::string kulcs = sor.substr(0, kettos), ertek = kettos == std::string::npos ? "" : sor.substr(kettos + 2);
+            const std::string kulcs = sor.substr(0, kettos),
+                              ertek = kettos == std::string::npos ? "" : sor.substr(kettos + 2);
             if (kulcs.starts_with("hely ")) {
                 std::istringstream szamok(ertek);
                 std::vector<int>& h = a.hely[kulcs.substr(5)];
@@ -230,7 +232,8 @@ struct Allapot {
         s += "\n";
         for (int v = v1; v <= v2; ++v) {
             s += cella[static_cast<std::size_t>(v)][0];
-            for (int p = p1; p <= p2; ++p) s += "\t" + cella[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)];
+            for (int p = p1; p <= p2; ++p)
+                s += "\t" + cella[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)];
             s += "\n";
         }
         return s;
@@ -240,12 +243,12 @@ struct Allapot {
 // ---- one case: steps of input, then what the end state must show
 
 enum class Tett {
-    Gepel,        // the characters of a text, each pressed and released
-    Billentyu,    // an xdotool key name (with modifiers: "alt+v"), pressed, then released
-    Kattint,      // a control: pointer to its middle, press, hold 150 ms, release
-    Huz,          // press on grid cell (a, b), drag to (c, d), release
-    VarFutas,     // wait until the program has reported this many runs
-    Vagolap,      // wait until the X clipboard holds a table of a rows, and keep it
+    Gepel,      // the characters of a text, each pressed and released
+    Billentyu,  // an xdotool key name (with modifiers: "alt+v"), pressed, then released
+    Kattint,    // a control: pointer to its middle, press, hold 150 ms, release
+    Huz,        // press on grid cell (a, b), drag to (c, d), release
+    VarFutas,   // wait until the program has reported this many runs
+    Vagolap,    // wait until the X clipboard holds a table of a rows, and keep it
 };
 
 struct Lepes {
@@ -282,9 +285,9 @@ struct VartFutas {
 struct Eset {
     std::string nev;
     std::vector<Lepes> lepesek;
-    std::vector<VartFutas> teljesek;             // the runs that went to their last trial, in order
-    std::map<std::string, std::string> vart{};   // values of the end state
-    std::vector<std::vector<int>> masolatok{};   // per clipboard read: p1 v1 p2 v2 it must hold
+    std::vector<VartFutas> teljesek;            // the runs that went to their last trial, in order
+    std::map<std::string, std::string> vart{};  // values of the end state
+    std::vector<std::vector<int>> masolatok{};  // per clipboard read: p1 v1 p2 v2 it must hold
 };
 
 std::ostream& operator<<(std::ostream& ki, const Eset& e) {
@@ -372,17 +375,33 @@ protected:
                 break;
             case Tett::Kattint: {
                 const auto [x, y] = kezdo_.Kozep(l.mi);
-                ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1",
-                                     "sleep", "0.15", "mouseup", "1"}));
+                ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown",
+                                     "1", "sleep", "0.15", "mouseup", "1"}));
                 break;
             }
             case Tett::Huz: {
                 const auto [x1, y1] = kezdo_.Cella(l.szamok[0], l.szamok[1]);
                 const auto [x2, y2] = kezdo_.Cella(l.szamok[2], l.szamok[3]);
-                ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(x1), std::to_string(y1), "mousedown", "1",
-                                     "sleep", "0.1", "mousemove", std::to_string((x1 + x2) / 2),
-                                     std::to_string((y1 + y2) / 2), "sleep", "0.05", "mousemove",
-                                     std::to_string(x2), std::to_string(y2), "sleep", "0.1", "mouseup", "1"}));
+                ASSERT_TRUE(Xdotool({"mousemove",
+                                     "--sync",
+                                     std::to_string(x1),
+                                     std::to_string(y1),
+                                     "mousedown",
+                                     "1",
+                                     "sleep",
+                                     "0.1",
+                                     "mousemove",
+                                     std::to_string((x1 + x2) / 2),
+                                     std::to_string((y1 + y2) / 2),
+                                     "sleep",
+                                     "0.05",
+                                     "mousemove",
+                                     std::to_string(x2),
+                                     std::to_string(y2),
+                                     "sleep",
+                                     "0.1",
+                                     "mouseup",
+                                     "1"}));
                 break;
             }
             case Tett::VarFutas:
@@ -409,7 +428,8 @@ protected:
     }
 
     void Ellenoriz(const Eset& e, const Allapot& a) {
-        for (const auto& [kulcs, ertek] : e.vart) EXPECT_EQ(a.ertek.count(kulcs) ? a.ertek.at(kulcs) : "(none)", ertek) << kulcs;
+        for (const auto& [kulcs, ertek] : e.vart)
+            EXPECT_EQ(a.ertek.count(kulcs) ? a.ertek.at(kulcs) : "(none)", ertek) << kulcs;
 
         std::vector<Allapot::Futas> teljesek;
         for (const Allapot::Futas& f : a.futasok)
@@ -435,7 +455,8 @@ protected:
             for (int v = 1; v <= n; ++v) {
                 ASSERT_EQ(a.cella[static_cast<std::size_t>(v)].size(), static_cast<std::size_t>(n + 1));
                 for (int p = 1; p <= n; ++p)
-                    EXPECT_EQ(a.cella[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)], std::to_string(r.gyak(v, p)))
+                    EXPECT_EQ(a.cella[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)],
+                              std::to_string(r.gyak(v, p)))
                         << "cell (" << p << ", " << v << ")";
             }
             std::string cimke = "Permutáció: ";
@@ -484,7 +505,10 @@ const Eset Esetek[] = {
      {Billentyu("Return"), VarFutas(1), Kattint("rbBeszur"), VarFutas(2), Billentyu("alt+v")},
      {M4, {4, false}},
      BeszurAll},
-    {"MinKivInForceAfterNewN", {Gepel("7"), Kattint("rbMinKiv"), Billentyu("alt+v")}, {M7Csendes}, {{"MinKiv", "1"}}},
+    {"MinKivInForceAfterNewN",
+     {Gepel("7"), Kattint("rbMinKiv"), Billentyu("alt+v")},
+     {M7Csendes},
+     {{"MinKiv", "1"}}},
     {"MinKivBackAfterBeszur",
      {Billentyu("Return"), VarFutas(1), Kattint("rbBeszur"), VarFutas(2), Kattint("rbMinKiv"), VarFutas(3),
       Billentyu("alt+v")},
@@ -492,7 +516,10 @@ const Eset Esetek[] = {
      {{"MinKiv", "1"}}},
 
     // The box's text is selected whenever it gets the focus, so typing replaces it.
-    {"TypingAtStartReplaces", {Gepel("5"), Billentyu("Return"), Billentyu("alt+v")}, {{5, true}}, {{"edN", "5"}}},
+    {"TypingAtStartReplaces",
+     {Gepel("5"), Billentyu("Return"), Billentyu("alt+v")},
+     {{5, true}},
+     {{"edN", "5"}}},
     {"TypingAfterARefusalReplaces",
      {Gepel("x"), Billentyu("Return"), Gepel("3"), Billentyu("Return"), Billentyu("alt+v")},
      {{3, true}},
@@ -516,7 +543,10 @@ const Eset Esetek[] = {
      {Billentyu("Tab"), VarFutas(1), Billentyu("KP_Enter"), Billentyu("alt+v")},
      {M4},
      {{"Lassan", "0"}}},
-    {"SpaceOnCsendben", {Billentyu("Tab"), VarFutas(1), Billentyu("space"), Billentyu("alt+v")}, {M4}, {{"Lassan", "0"}}},
+    {"SpaceOnCsendben",
+     {Billentyu("Tab"), VarFutas(1), Billentyu("space"), Billentyu("alt+v")},
+     {M4},
+     {{"Lassan", "0"}}},
     {"EnterOnVege", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Return")}, {M4}},
     {"KeypadEnterOnVege", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("KP_Enter")}, {M4}},
     {"SpaceOnVege", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("space")}, {M4}},
@@ -524,14 +554,15 @@ const Eset Esetek[] = {
     // Alt: the two accelerators click at once; other letters do nothing.
     {"AltVInTheBoxClosesWithoutARun", {Gepel("5"), Billentyu("alt+v")}, {}, {{"ElozoN", "0"}}},
     {"AltWithOtherLettersDoesNothing",
-     {Billentyu("alt+x"), Billentyu("alt+q"), Billentyu("alt+shift+b"), Billentyu("alt+5"), Billentyu("alt+c"),
-      Billentyu("alt+v")},
+     {Billentyu("alt+x"), Billentyu("alt+q"), Billentyu("alt+shift+b"), Billentyu("alt+5"),
+      Billentyu("alt+c"), Billentyu("alt+v")},
      {},
      {{"edN", "4"}, {"Lassan", "0"}, {"ElozoN", "0"}}},
 
     // Copying: a dragged rectangle, then one cell, which copies the whole table.
     {"CopyASelectionAndTheWholeTable",
-     {Billentyu("Return"), VarFutas(1), Huz(2, 1, 3, 3), Billentyu("ctrl+c"), Vagolap(4), Huz(1, 2, 1, 2), Billentyu("ctrl+Insert"), Vagolap(5), Billentyu("alt+v")},
+     {Billentyu("Return"), VarFutas(1), Huz(2, 1, 3, 3), Billentyu("ctrl+c"), Vagolap(4), Huz(1, 2, 1, 2),
+      Billentyu("ctrl+Insert"), Vagolap(5), Billentyu("alt+v")},
      {M4},
      {},
      {{2, 1, 3, 3}, {1, 1, 4, 4}}},
