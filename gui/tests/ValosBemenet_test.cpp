@@ -505,6 +505,11 @@ const Eset Esetek[] = {
      {Billentyu("Return"), VarFutas(1), Kattint("rbBeszur"), VarFutas(2), Billentyu("alt+v")},
      {M4, {4, false}},
      BeszurAll},
+    // The press refuses the text and puts "4" back; the click then runs the new method with it.
+    {"BeszurAfterARefusedText",
+     {Gepel("abc"), Kattint("rbBeszur"), VarFutas(1), Billentyu("alt+v")},
+     {{4, false}},
+     {{"MinKiv", "0"}, {"edN", "4"}, {"edN.piros", "0"}}},
     {"MinKivInForceAfterNewN",
      {Gepel("7"), Kattint("rbMinKiv"), Billentyu("alt+v")},
      {M7Csendes},
