@@ -15,8 +15,6 @@ public:
 
     TBitGomb(const QPixmap& jel, const QString& felirat, QWidget* szulo = nullptr);
 
-    const QPixmap& Jel() const noexcept { return jel_; }
-
 protected:
     void paintEvent(QPaintEvent* esemeny) override;
 

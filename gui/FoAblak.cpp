@@ -3,22 +3,23 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <algorithm>
 #include <string_view>
 
+#include "core/Faktorialis.h"
+#include "core/Keveres.h"
 #include "core/Szimulacio.h"
+#include "gui/Betuk.h"
 #include "gui/BezaroJel.h"
 #include "gui/BitGomb.h"
-#include "gui/CimkeBetu.h"
 #include "gui/EgeszKonverzio.h"
-#include "gui/Fejlec.h"
+#include "gui/EnterGomb.h"
 #include "gui/GyakModell.h"
 #include "gui/Gyorsbillentyuk.h"
+#include "gui/Racs.h"
 #include "gui/SzerkesztoMezo.h"
 
 namespace zorvanto {
@@ -32,15 +33,14 @@ constexpr int VegeBal = 10, VegeLent = 14;
 const QString Elotag = QStringLiteral("Permutáció: ");
 
 template <class T>
-T* Uj(QWidget* szulo, const char* nev, QRect hely) {
-    auto* w = new T(szulo);
+T* Uj(T* w, const char* nev, QRect hely) {
     w->setObjectName(QString::fromLatin1(nev));
     w->setGeometry(hely);
     return w;
 }
 
 QLabel* Cimke(QWidget* szulo, const char* nev, QRect hely, const QString& szoveg) {
-    auto* cimke = Uj<QLabel>(szulo, nev, hely);
+    auto* cimke = Uj(new QLabel(szulo), nev, hely);
     cimke->setFont(CimkeBetu());
     QPalette paletta = cimke->palette();
     paletta.setColor(QPalette::WindowText, Qt::black);
@@ -51,91 +51,30 @@ QLabel* Cimke(QWidget* szulo, const char* nev, QRect hely, const QString& szoveg
     return cimke;
 }
 
+QString Felirat(const TPermutacio& P, int n) {
+    QString felirat = Elotag;
+    for (int p = 1; p <= n; ++p) felirat += QString::number(P[p]);
+    return felirat;
+}
+
 }  // namespace
 
 TfmZorvanto::TfmZorvanto(QWidget* szulo) : QWidget(szulo) {
     setObjectName(QStringLiteral("fmZorvanto"));
     setWindowTitle(QStringLiteral("Zorvanto"));
+    setFont(VezerloBetu());
     modell_ = new TGyakModell(Gyak_, this);
     gyorsbillentyuk_ = new TGyorsbillentyuk(this);
+    enterGomb_ = new TEnterGomb(this);
 
-    lbN = Cimke(this, "lbN", {10, 20, 30, 20}, QStringLiteral("N:"));
-    lbPerm = Cimke(this, "lbPerm", {120, 20, 216, 20}, QStringLiteral("Permutáció:"));
-
-    edN = new TSzerkesztoMezo(QStringLiteral("4"), this);
-    edN->setObjectName(QStringLiteral("edN"));
-    edN->setGeometry(40, 20, 50, 20);
-    edNAlap_ = edN->palette();
-
-    sgGyak = Uj<QTableView>(this, "sgGyak", {RacsBal, RacsFent, 256, 239});
-    auto* oszlopFej = new TFejlec(Qt::Horizontal, sgGyak);
-    auto* sorFej = new TFejlec(Qt::Vertical, sgGyak);
-    sgGyak->setHorizontalHeader(oszlopFej);
-    sgGyak->setVerticalHeader(sorFej);
-    oszlopFej->setMinimumSectionSize(1);
-    oszlopFej->setDefaultSectionSize(64);
-    oszlopFej->setFixedHeight(20);
-    sorFej->setMinimumSectionSize(1);
-    sorFej->setDefaultSectionSize(20);
-    sorFej->setFixedWidth(24);
-    sgGyak->setModel(modell_);
-    sgGyak->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgGyak->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    sgGyak->setSelectionBehavior(QAbstractItemView::SelectItems);
-    sgGyak->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    sgGyak->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    sgGyak->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    sgGyak->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    sgGyak->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    sgGyak->setShowGrid(true);
-    sgGyak->setGridStyle(Qt::SolidLine);
-    sgGyak->setWordWrap(false);
-    sgGyak->setTabKeyNavigation(false);
-    sgGyak->setFocusPolicy(Qt::ClickFocus);
-    // Grid line colour is a style hint only a style sheet can set for one view; the corner
-    // cell is Qt's own button and gets the raised look of the header cells the same way.
-    sgGyak->setStyleSheet(
-        QStringLiteral("QTableView { gridline-color: #c0c0c0; }"
-                       "QTableCornerButton::section { background: palette(button); border: 1px solid;"
-                       " border-color: palette(light) palette(dark) palette(dark) palette(light); }"));
-
-    bbVege = new TBitGomb(BezaroJel(), QStringLiteral("&Vége"), this);
-    bbVege->setObjectName(QStringLiteral("bbVege"));
-    bbVege->setGeometry(VegeBal, 280, 60, 25);
-    bbVege->setAutoDefault(false);
-    bbVege->setDefault(false);
-
-    rgPGombok = Uj<QGroupBox>(this, "rgPGombok", {10, 48, 80, 90});
-    rgPGombok->setTitle(QStringLiteral("Fajta"));
-    rgPGombok->setFocusPolicy(Qt::NoFocus);
-    rgPGombok->ensurePolished();
-    // Children of a group box are placed in its whole area; the radio buttons' places are
-    // measured from below the caption, in the box's client area.
-    const QPoint kliens = rgPGombok->contentsRect().topLeft();
-    rbMinKiv = Uj<QRadioButton>(rgPGombok, "rbMinKiv", QRect(kliens + QPoint(5, 10), QSize(60, 20)));
-    rbMinKiv->setText(QStringLiteral("MinKiv"));
-    rbMinKiv->setChecked(true);
-    rbBeszur = Uj<QRadioButton>(rgPGombok, "rbBeszur", QRect(kliens + QPoint(5, 36), QSize(60, 20)));
-    rbBeszur->setText(QStringLiteral("Beszúr"));
-    // Reached with the mouse only: Tab passes them by, a click still focuses them.
-    rbMinKiv->setFocusPolicy(Qt::ClickFocus);
-    rbBeszur->setFocusPolicy(Qt::ClickFocus);
-
-    btLassan = Uj<QPushButton>(this, "btLassan", {20, 184, 60, 25});
-    btLassan->setText(QStringLiteral("&Csendben"));
-    btLassan->setAutoDefault(false);
-
-    setTabOrder(edN, btLassan);
-    setTabOrder(btLassan, bbVege);
-
-    gyorsbillentyuk_->Hozzaad(bbVege);
-    gyorsbillentyuk_->Hozzaad(btLassan);
-    gyorsbillentyuk_->Figyel(this);
-
-    connect(edN, &TSzerkesztoMezo::SzerkesztesKesz, this, &TfmZorvanto::edNEditingDone);
-    connect(btLassan, &QPushButton::clicked, this, &TfmZorvanto::btLassanClick);
-    connect(rbMinKiv, &QRadioButton::clicked, this, &TfmZorvanto::rbMinKivClick);
-    connect(rbBeszur, &QRadioButton::clicked, this, &TfmZorvanto::rbBeszurClick);
+    Cimkek();
+    SzamMezo();
+    Racs();
+    VegeGomb();
+    ModszerGombok();
+    LassanGomb();
+    Billentyuzet();
+    Kapcsolatok();
 
     // The client area is 400 × 319; the frame, whatever the window manager adds, has its
     // top-left corner at (291, 155).
@@ -143,12 +82,73 @@ TfmZorvanto::TfmZorvanto(QWidget* szulo) : QWidget(szulo) {
     move(291, 155);
     fmZorvantoCreate();
     edN->setFocus();
+    edN->selectAll();
     edN->SetJelez(true);
 }
 
 TfmZorvanto::~TfmZorvanto() {
     zarul_ = true;
     edN->SetJelez(false);
+}
+
+void TfmZorvanto::Cimkek() {
+    lbN = Cimke(this, "lbN", {10, 20, 30, 20}, QStringLiteral("N:"));
+    lbPerm = Cimke(this, "lbPerm", {120, 20, 216, 20}, QStringLiteral("Permutáció:"));
+}
+
+void TfmZorvanto::SzamMezo() {
+    edN = Uj(new TSzerkesztoMezo(QStringLiteral("4"), this), "edN", {40, 20, 50, 20});
+    edNAlap_ = edN->palette();
+}
+
+void TfmZorvanto::Racs() {
+    sgGyak = Uj(new TRacs(modell_, this), "sgGyak", {RacsBal, RacsFent, 256, 239});
+}
+
+void TfmZorvanto::VegeGomb() {
+    bbVege = Uj(new TBitGomb(BezaroJel(), QStringLiteral("&Vége"), this), "bbVege", {VegeBal, 280, 60, 25});
+    bbVege->setAutoDefault(false);
+    bbVege->setDefault(false);
+}
+
+void TfmZorvanto::ModszerGombok() {
+    rgPGombok = Uj(new QGroupBox(QStringLiteral("Fajta"), this), "rgPGombok", {10, 48, 80, 90});
+    rgPGombok->setFocusPolicy(Qt::NoFocus);
+    rgPGombok->ensurePolished();
+    // Children of a group box are placed in its whole area; the radio buttons' places are
+    // measured from below the caption, in the box's client area.
+    const QPoint kliens = rgPGombok->contentsRect().topLeft();
+    rbMinKiv = Uj(new QRadioButton(QStringLiteral("MinKiv"), rgPGombok), "rbMinKiv",
+                  QRect(kliens + QPoint(5, 10), QSize(60, 20)));
+    rbMinKiv->setChecked(true);
+    rbBeszur = Uj(new QRadioButton(QStringLiteral("Beszúr"), rgPGombok), "rbBeszur",
+                  QRect(kliens + QPoint(5, 36), QSize(60, 20)));
+    // Reached with the mouse only: Tab passes them by, a click still focuses them.
+    rbMinKiv->setFocusPolicy(Qt::ClickFocus);
+    rbBeszur->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TfmZorvanto::LassanGomb() {
+    btLassan = Uj(new QPushButton(QStringLiteral("&Csendben"), this), "btLassan", {20, 184, 60, 25});
+    btLassan->setAutoDefault(false);
+}
+
+void TfmZorvanto::Billentyuzet() {
+    setTabOrder(edN, btLassan);
+    setTabOrder(btLassan, bbVege);
+    gyorsbillentyuk_->Hozzaad(bbVege);
+    gyorsbillentyuk_->Hozzaad(btLassan);
+    gyorsbillentyuk_->Figyel(this);
+    for (QAbstractButton* gomb :
+         std::initializer_list<QAbstractButton*>{bbVege, btLassan, rbMinKiv, rbBeszur})
+        enterGomb_->Hozzaad(gomb);
+}
+
+void TfmZorvanto::Kapcsolatok() {
+    connect(edN, &TSzerkesztoMezo::SzerkesztesKesz, this, &TfmZorvanto::edNEditingDone);
+    connect(btLassan, &QPushButton::clicked, this, &TfmZorvanto::btLassanClick);
+    connect(rbMinKiv, &QRadioButton::clicked, this, &TfmZorvanto::rbMinKivClick);
+    connect(rbBeszur, &QRadioButton::clicked, this, &TfmZorvanto::rbBeszurClick);
 }
 
 void TfmZorvanto::fmZorvantoCreate() {
@@ -160,7 +160,8 @@ void TfmZorvanto::fmZorvantoCreate() {
 }
 
 void TfmZorvanto::edNEditingDone() {
-    if (zarul_) return;
+    // Once a close is asked for, the run on hand is the last one.
+    if (zarul_ || bezarasKert_) return;
     const QString szoveg = edN->text();
     const auto v = EgeszKonverzio(std::u16string_view(reinterpret_cast<const char16_t*>(szoveg.utf16()),
                                                       static_cast<std::size_t>(szoveg.size())));
@@ -170,34 +171,17 @@ void TfmZorvanto::edNEditingDone() {
     }
     N_ = *v;
     if (N_ == ElozoN_) return;
-    ElozoN_ = N_;
     if (fut_) {
-        // Reached from the event processing of a live run: that run ends at its next record
-        // step, and the handler that started it builds the new one once it has unwound.
+        // The run on hand ends at its next step; the new one is built once it has unwound.
+        ElozoN_ = N_;
         megszakit_ = true;
         return;
     }
-
     fut_ = true;
-    do {
-        megszakit_ = false;
-        Epit();
-        const int n = N_;
-        Szimulacio(
-            n, gen_, Gyak_, [this] { return MinKiv_; },
-            [this, n](TGyak& tabla, const TPermutacio& P) { return Rogzit(tabla, P, n); });
-        // A quiet stretch wrote neither cells nor label; show the run's final state.
-        modell_->MindValtozott();
-        QString felirat = Elotag;
-        for (int p = 1; p <= n; ++p) felirat += QString::number(utolsoPerm_[p]);
-        lbPerm->setText(felirat);
-        lbPerm->adjustSize();
-    } while (megszakit_ && !bezarasKert_);
-    fut_ = false;
-
-    Lassan_ = true;
-    btLassan->setEnabled(true);
-    if (bezarasKert_) close();
+    Epit();
+    // Queued: a run started here would handle the rest of this very event (the release of
+    // the click that moved the focus) inside itself, and the click would be lost.
+    QMetaObject::invokeMethod(this, &TfmZorvanto::Futtat, Qt::QueuedConnection);
 }
 
 void TfmZorvanto::Elutasit() {
@@ -205,6 +189,7 @@ void TfmZorvanto::Elutasit() {
     piros.setColor(QPalette::Base, QColor(255, 0, 0));
     edN->setPalette(piros);
     edN->setText(QStringLiteral("4"));
+    edN->selectAll();  // the next digit typed replaces it
     edN->setFocus();
 }
 
@@ -215,17 +200,53 @@ void TfmZorvanto::Epit() {
     ElozoN_ = N_;
 }
 
-bool TfmZorvanto::Rogzit(TGyak& tabla, const TPermutacio& P, int n) {
-    utolsoPerm_ = P;
-    if (!Lassan_) {
-        Szamlal(tabla, P, n);
-        return true;
+// Runs until no newer run has replaced the one on hand.
+void TfmZorvanto::Futtat() {
+    do {
+        if (megszakit_) {
+            megszakit_ = false;
+            Epit();
+        }
+        EgyFutas();
+    } while (megszakit_);
+    fut_ = false;
+    Lassan_ = true;
+    btLassan->setEnabled(true);
+    if (bezarasKert_) close();
+}
+
+// Live from the start until the run goes quiet, then the rest in one quiet stretch.
+void TfmZorvanto::EgyFutas() {
+    futas_ = TFutas{N_, MinKiv_, {}, KiserletSzam(N_), 0};
+    KezdoPerm(futas_.perm, futas_.n);
+    const std::int32_t osszes = futas_.hatra;
+    if (!Csendes()) {
+        const bool minKiv = futas_.minKiv;
+        Szimulacio(
+            futas_.n, gen_, Gyak_, [minKiv] { return minKiv; },
+            [this](TGyak& tabla, const TPermutacio& P) { return Rogzit(tabla, P); });
+        if (megszakit_) {
+            emit FutasVege({futas_.n, futas_.minKiv, osszes - futas_.hatra, futas_.eloben, false});
+            return;
+        }
     }
+    CsendesResz(futas_.n, futas_.minKiv, gen_, Gyak_, futas_.perm, futas_.hatra);
+    futas_.hatra = 0;
+    Mutat();
+    emit FutasVege({futas_.n, futas_.minKiv, osszes, futas_.eloben, true});
+}
+
+// The record step of a live trial. False ends the live part: the run was replaced, or from
+// this trial on it is quiet, this trial's remaining positions only counted.
+bool TfmZorvanto::Rogzit(TGyak& tabla, const TPermutacio& P) {
+    futas_.perm = P;
+    --futas_.hatra;
+    ++futas_.eloben;
+    const int n = futas_.n;
     QString felirat = Elotag;
     for (int p = 1; p <= n; ++p) {
         ++tabla(P[p], p);
-        // Switched to quiet during this trial: from here on only the count.
-        if (!Lassan_) continue;
+        if (Csendes()) continue;
         modell_->CellaValtozott(P[p], p);
         felirat += QString::number(P[p]);
         lbPerm->setText(felirat);
@@ -233,11 +254,31 @@ bool TfmZorvanto::Rogzit(TGyak& tabla, const TPermutacio& P, int n) {
         Frissit();
         if (megszakit_) return false;
     }
-    return true;
+    return !Csendes();
 }
 
 void TfmZorvanto::Frissit() {
-    if (Lassan_) QApplication::processEvents();
+    if (!Csendes()) QApplication::processEvents();
+}
+
+// A quiet stretch wrote neither cells nor label: the run's final state.
+void TfmZorvanto::Mutat() {
+    modell_->MindValtozott();
+    lbPerm->setText(Felirat(futas_.perm, futas_.n));
+    lbPerm->adjustSize();
+}
+
+// The quiet rest of a run: the same passes and draws as the live trials, without a look at
+// the window in between.
+void TfmZorvanto::CsendesResz(int n, bool minKiv, MersenneVeletlen& gen, TGyak& gyak, TPermutacio& perm,
+                              std::int32_t hatra) {
+    for (; hatra > 0; --hatra) {
+        if (minKiv)
+            MinKivKeveres(perm, n, gen);
+        else
+            BeszurKeveres(perm, n, gen);
+        Szamlal(gyak, perm, n);
+    }
 }
 
 void TfmZorvanto::btLassanClick() {
@@ -262,7 +303,7 @@ void TfmZorvanto::rbBeszurClick() {
 
 void TfmZorvanto::closeEvent(QCloseEvent* esemeny) {
     if (fut_) {
-        // The run goes on to its end; the handler that started it closes the window then.
+        // The run goes on to its last trial, quietly; the window closes once it is over.
         bezarasKert_ = true;
         esemeny->ignore();
         return;

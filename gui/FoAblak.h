@@ -1,10 +1,13 @@
 // The main window of zorvanto-gui: the N box, the method buttons, the live/quiet switch, the
 // "Vége" button and the grid that shows the frequency table while a run fills it. The
 // window owns the program's state (N, method, live mode, the table) and its one random
-// generator, and runs every experiment inside the handler that asked for it.
+// generator. A run never starts inside the handling of the event that asked for it: the
+// handler checks N and rebuilds the grid at once, and the run follows from the event loop,
+// so the click or key that ended the editing is handled whole first, and during the run.
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 
 #include "core/Gyak.h"
 #include "core/MersenneVeletlen.h"
@@ -14,14 +17,25 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 
 namespace zorvanto {
 
 class TBitGomb;
+class TEnterGomb;
 class TGyakModell;
 class TGyorsbillentyuk;
+class TRacs;
 class TSzerkesztoMezo;
+
+// What became of one run: its N and method, the trials drawn, how many of them were
+// recorded live, and whether it went to its last trial or a newer run replaced it.
+struct TFutasJelentes {
+    int n = 0;
+    bool minKiv = true;
+    std::int32_t huzott = 0;
+    std::int32_t eloben = 0;
+    bool teljes = false;
+};
 
 class TfmZorvanto final : public QWidget {
     Q_OBJECT
@@ -37,7 +51,7 @@ public:
     QRadioButton* rbBeszur;
     QRadioButton* rbMinKiv;
     QGroupBox* rgPGombok;
-    QTableView* sgGyak;
+    TRacs* sgGyak;
 
     // The handlers; the sender is not needed by any of them.
     void btLassanClick();
@@ -46,7 +60,8 @@ public:
     void rbBeszurClick();
     void rbMinKivClick();
 
-    // What the handlers keep, for tests and benchmarks to look at.
+    // What the handlers keep. Fut() holds from the rebuild that a run follows until the run
+    // has ended.
     int N() const noexcept { return N_; }
     int ElozoN() const noexcept { return ElozoN_; }
     bool MinKiv() const noexcept { return MinKiv_; }
@@ -54,15 +69,43 @@ public:
     bool Fut() const noexcept { return fut_; }
     const TGyak& Gyak() const noexcept { return Gyak_; }
 
+signals:
+    void FutasVege(const TFutasJelentes& jelentes);
+
 protected:
     void closeEvent(QCloseEvent* esemeny) override;
     void resizeEvent(QResizeEvent* esemeny) override;
 
 private:
-    void Epit();
-    bool Rogzit(TGyak& tabla, const TPermutacio& P, int n);
-    void Frissit();
+    // The run in progress. Every trial shuffles perm, the previous trial's result, in place
+    // with the run's one method; hatra trials are still to come.
+    struct TFutas {
+        int n = 0;
+        bool minKiv = true;
+        TPermutacio perm{};
+        std::int32_t hatra = 0;
+        std::int32_t eloben = 0;
+    };
+
+    void Cimkek();
+    void SzamMezo();
+    void Racs();
+    void VegeGomb();
+    void ModszerGombok();
+    void LassanGomb();
+    void Billentyuzet();
+    void Kapcsolatok();
+
     void Elutasit();
+    void Epit();
+    void Futtat();
+    void EgyFutas();
+    bool Rogzit(TGyak& tabla, const TPermutacio& P);
+    void Frissit();
+    bool Csendes() const noexcept { return !Lassan_ || bezarasKert_; }
+    void Mutat();
+    static void CsendesResz(int n, bool minKiv, MersenneVeletlen& gen, TGyak& gyak, TPermutacio& perm,
+                            std::int32_t hatra);
 
     int N_ = 4;
     int ElozoN_ = 0;
@@ -71,16 +114,16 @@ private:
     bool Lassan_ = true;
     TGyak Gyak_;
     MersenneVeletlen gen_;
+    TFutas futas_;
 
-    bool fut_ = false;          // a run is on; handlers below it must not start another
-    bool megszakit_ = false;    // a new N or method arrived: the run ends at its next step
-    bool bezarasKert_ = false;  // closed during a run: close once it is over
+    bool fut_ = false;          // a run is on or about to start; no other may start meanwhile
+    bool megszakit_ = false;    // a new N or method arrived: the run ends, a new one follows
+    bool bezarasKert_ = false;  // closed during a run: the rest is quiet, then the window closes
     bool zarul_ = false;        // closing or torn down: focus changes are no editing
-    TPermutacio utolsoPerm_;    // the last drawn permutation, for the label after a quiet run
-    int utolsoN_ = 0;
 
     TGyakModell* modell_;
     TGyorsbillentyuk* gyorsbillentyuk_;
+    TEnterGomb* enterGomb_;
     QPalette edNAlap_;
 };
 

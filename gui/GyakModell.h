@@ -29,8 +29,6 @@ public:
     // Every count may have changed.
     void MindValtozott();
 
-    int N() const noexcept { return n_; }
-
 private:
     const TGyak& gyak_;
     int n_ = KezdoMeret;

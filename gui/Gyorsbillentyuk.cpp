@@ -22,6 +22,11 @@ char16_t Betu(const QString& felirat) {
     return 0;
 }
 
+bool Gepelne(const QKeyEvent& billentyu) {
+    const QString szoveg = billentyu.text();
+    return !szoveg.isEmpty() && szoveg.front().isPrint();
+}
+
 }  // namespace
 
 void TGyorsbillentyuk::Hozzaad(QAbstractButton* gomb) {
@@ -39,11 +44,12 @@ void TGyorsbillentyuk::Figyel(QWidget* ablak) {
 bool TGyorsbillentyuk::eventFilter(QObject* cel, QEvent* esemeny) {
     if (esemeny->type() != QEvent::KeyPress) return QObject::eventFilter(cel, esemeny);
     const auto* billentyu = static_cast<QKeyEvent*>(esemeny);
-    const int kod = billentyu->key();
-    if (kod < Qt::Key_A || kod > Qt::Key_Z) return false;
-
     const Qt::KeyboardModifiers mod = billentyu->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const bool alt = mod == Qt::AltModifier;
+    const int kod = billentyu->key();
+    // Alt with a key that would type a character types nothing: it is no input.
+    if (kod < Qt::Key_A || kod > Qt::Key_Z) return alt && Gepelne(*billentyu);
+
     const bool gombon = qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
     if (!alt && !(mod == Qt::NoModifier && gombon)) return false;
 
@@ -54,7 +60,9 @@ bool TGyorsbillentyuk::eventFilter(QObject* cel, QEvent* esemeny) {
         if (b.gomb->isEnabled() && b.gomb->isVisible()) b.gomb->click();
         return true;
     }
-    return false;
+    // Alt with a letter that names no control does nothing; the letter alone on a button
+    // goes on to the button.
+    return alt;
 }
 
 }  // namespace zorvanto

@@ -1,7 +1,8 @@
 // Accelerator letters ("&" in a caption) that click their button at once and leave the
 // keyboard focus where it is: Alt+letter anywhere in the window, the letter alone while a
-// button or radio button has the focus, either case. Qt's own mnemonics move the focus to
-// the button and click it after a delay, so they are switched off for these buttons.
+// button or radio button has the focus, either case. Alt with any other key that types a
+// character does nothing. Qt's own mnemonics move the focus to the button and click it after
+// a delay, so they are switched off for these buttons.
 #pragma once
 
 #include <QObject>

@@ -26,6 +26,7 @@
 #include "core/MersenneVeletlen.h"
 #include "core/Szimulacio.h"
 #include "gui/FoAblak.h"
+#include "gui/Racs.h"
 #include "gui/SzerkesztoMezo.h"
 
 namespace {
@@ -42,10 +43,12 @@ struct Ablak {
         ablak.show();
         QApplication::processEvents();
     }
-    // Confirms n in the box, as Enter would.
+    // Confirms n in the box, as Enter would, and makes the run the window queues for
+    // the event loop.
     void Megerosit(int n) {
         ablak.edN->setText(QString::number(n));
         ablak.edNEditingDone();
+        QCoreApplication::sendPostedEvents(&ablak, QEvent::MetaCall);
     }
     // A tiny run between the measured ones, so the next one rebuilds.
     void Elokeszit(bool csendes) {

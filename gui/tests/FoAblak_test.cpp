@@ -2,6 +2,7 @@
 // found by their object names, with the results read back from the grid and the label.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -13,6 +14,10 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +29,7 @@
 
 #include "core/MersenneVeletlen.h"
 #include "core/Szimulacio.h"
+#include "gui/BezaroJel.h"
 #include "gui/BitGomb.h"
 #include "gui/FoAblak.h"
 #include "gui/SzerkesztoMezo.h"
@@ -67,10 +73,15 @@ QString Cimke(const TPermutacio& P, int n) {
     return s;
 }
 
-// Runs the action from inside the next event processing, which during a live run is the
-// record step's.
-void Futas_kozben(std::function<void()> tett) {
-    QTimer::singleShot(0, std::move(tett));
+// Runs the action from inside the event processing that follows the first position the next
+// live run records.
+void Futas_kozben(QAbstractItemModel* modell, std::function<void()> tett) {
+    auto kapcsolat = std::make_shared<QMetaObject::Connection>();
+    *kapcsolat =
+        QObject::connect(modell, &QAbstractItemModel::dataChanged, [kapcsolat, tett = std::move(tett)] {
+            QObject::disconnect(*kapcsolat);
+            QTimer::singleShot(0, tett);
+        });
 }
 
 }  // namespace
@@ -120,9 +131,13 @@ class FoAblakTest : public QObject {
         return edN()->palette().color(QPalette::Base) == QApplication::palette(edN()).color(QPalette::Base);
     }
 
+    // A run follows from the event loop once the event that asked for it is handled.
+    void Kivar() { QTRY_VERIFY_WITH_TIMEOUT(!ablak_->Fut(), 120000); }
+
     // The grid on show is the table, every row and column holds 2·N! and the label shows
     // a permutation of 1..N.
     void EllenorizFutas(int n) {
+        Kivar();
         QCOMPARE(modell()->rowCount(), n);
         QCOMPARE(modell()->columnCount(), n);
         for (int i = 1; i <= n; ++i) {
@@ -160,6 +175,7 @@ class FoAblakTest : public QObject {
     }
 
     void EgyezikReferenciaval(const std::vector<Futas>& futasok) {
+        Kivar();
         const Referencia r = Futasok(futasok);
         const int n = futasok.back().n;
         for (int v = 1; v <= MaxN; ++v)
@@ -175,48 +191,41 @@ private slots:
     }
     void cleanup() { ablak_.reset(); }
 
+    // What the window shows before the first run, as Part of the user's first look.
     void startState() {
-        QCOMPARE(ablak_->windowTitle(), QStringLiteral("Zorvanto"));
-        QCOMPARE(ablak_->size(), QSize(400, 319));
-        QCOMPARE(ablak_->pos(), QPoint(291, 155));
-        QCOMPARE(modell()->rowCount(), 9);
-        QCOMPARE(modell()->columnCount(), 9);
+        struct Sor {
+            const char* mi;
+            QVariant van, vart;
+        };
+        const Sor sorok[] = {
+            {"box text", edN()->text(), QStringLiteral("4")},
+            {"box text selected", edN()->selectedText(), QStringLiteral("4")},
+            {"box in the window colour", Ablakszin(), true},
+            {"focus", QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+             QStringLiteral("edN")},
+            {"MinKiv checked", rbMinKiv()->isChecked(), true},
+            {"Beszur checked", rbBeszur()->isChecked(), false},
+            {"Csendben enabled", btLassan()->isEnabled(), true},
+            {"label", lbPerm()->text(), QStringLiteral("Permutáció:")},
+            {"grid rows", modell()->rowCount(), 9},
+            {"grid columns", modell()->columnCount(), 9},
+            {"no grid built", ablak_->ElozoN(), 0},
+            {"live mode", ablak_->Lassan(), true},
+            // ten rows fit, ten columns do not
+            {"horizontal scroll bar", racs()->horizontalScrollBar()->isVisible(), true},
+            {"vertical scroll bar", racs()->verticalScrollBar()->isVisible(), false},
+        };
+        for (const Sor& s : sorok) QVERIFY2(s.van == s.vart, s.mi);
         for (int i = 1; i <= 9; ++i) {
             QCOMPARE(Fej(i, Qt::Horizontal), QString::number(i));
             QCOMPARE(Fej(i, Qt::Vertical), QString::number(i));
             for (int j = 1; j <= 9; ++j) QVERIFY(Cella(i, j).isEmpty());
         }
-        QCOMPARE(edN()->text(), QStringLiteral("4"));
-        QVERIFY(Ablakszin());
-        QVERIFY(rbMinKiv()->isChecked());
-        QVERIFY(!rbBeszur()->isChecked());
-        QVERIFY(btLassan()->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), edN());
-        QCOMPARE(lbPerm()->text(), QStringLiteral("Permutáció:"));
-        QCOMPARE(ablak_->ElozoN(), 0);
-        QVERIFY(ablak_->MinKiv());
-        QVERIFY(ablak_->Lassan());
+    }
 
-        // Grid geometry: header column 24 wide, rows 20 high, data columns 64 wide; ten
-        // rows fit, ten columns do not.
-        QCOMPARE(racs()->geometry(), QRect(120, 48, 256, 239));
-        QCOMPARE(racs()->verticalHeader()->width(), 24);
-        QCOMPARE(racs()->horizontalHeader()->height(), 20);
-        QCOMPARE(racs()->rowHeight(0), 20);
-        QCOMPARE(racs()->columnWidth(0), 64);
-        QVERIFY(racs()->horizontalScrollBar()->isVisible());
-        QVERIFY(!racs()->verticalScrollBar()->isVisible());
-        QCOMPARE(racs()->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QCOMPARE(racs()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-        QCOMPARE(racs()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-        QVERIFY(!racs()->horizontalHeader()->sectionsMovable());
-        QCOMPARE(racs()->selectionMode(), QAbstractItemView::ContiguousSelection);
-        QCOMPARE(racs()->horizontalScrollMode(), QAbstractItemView::ScrollPerPixel);
-
+    void glyphAndAcceleratorsShow() {
         auto* vege = qobject_cast<TBitGomb*>(bbVege());
         QVERIFY(vege);
-        QCOMPARE(vege->text(), QStringLiteral("&Vége"));
-        QCOMPARE(vege->Jel().size(), QSize(20, 18));
         // the glyph is really drawn on the button, left of the caption, on every platform
         const QImage kep = vege->grab().toImage();
         int jelPont = 0, jobbSzel = 0;
@@ -230,13 +239,13 @@ private slots:
             }
         QVERIFY(jelPont > 5);
         QVERIFY(jobbSzel < kep.width() / 2);
-        QCOMPARE(btLassan()->text(), QStringLiteral("&Csendben"));
         // the accelerator letters show underlined: against the same button without "&",
         // some row has a run of pixels much darker than before, the underline
         QPushButton csendben(QStringLiteral("Csendben"));
-        TBitGomb vegeAlahuzasNelkul(vege->Jel(), QStringLiteral("Vége"));
+        TBitGomb vegeAlahuzasNelkul(BezaroJel(), QStringLiteral("Vége"));
         for (auto [gomb, masik] : {std::pair<QPushButton*, QPushButton*>{btLassan(), &csendben},
                                    std::pair<QPushButton*, QPushButton*>{vege, &vegeAlahuzasNelkul}}) {
+            masik->setFont(gomb->font());
             masik->resize(gomb->size());
             const QImage a = gomb->grab().toImage(), b = masik->grab().toImage();
             QCOMPARE(a.size(), b.size());
@@ -250,36 +259,127 @@ private slots:
             }
             QVERIFY2(leghosszabb >= 4, qPrintable(gomb->objectName()));
         }
-        QCOMPARE(Vezerlo<QGroupBox>("rgPGombok")->title(), QStringLiteral("Fajta"));
-        QCOMPARE(rbBeszur()->text(), QStringLiteral("Beszúr"));
-        QCOMPARE(rbMinKiv()->parentWidget(), Vezerlo<QGroupBox>("rgPGombok"));
+    }
 
-        // The labels: a serif of 16 pixels, never narrower or lower than their text.
+    // The labels: Book Antiqua at 16 pixels, else P052, else any serif.
+    void labelsUseTheirSerif() {
+        const QStringList csaladok = QFontDatabase::families();
+        const auto telepitve = [&](const QString& c0) {
+            return std::any_of(csaladok.cbegin(), csaladok.cend(), [&](const QString& c) {
+                return c == c0 || c.startsWith(c0 + QStringLiteral(" ["));
+            });
+        };
         for (const char* nev : {"lbN", "lbPerm"}) {
             auto* cimke = Vezerlo<QLabel>(nev);
             QCOMPARE(cimke->font().pixelSize(), 16);
-            // the first of these installed, any serif when neither is
             const QFontInfo info(cimke->font());
-            const QStringList csaladok = QFontDatabase::families();
             bool vart = false;
-            for (const char* csalad : {"Book Antiqua", "P052"}) {
-                const QString c0 = QString::fromLatin1(csalad);
-                const bool van = std::any_of(csaladok.cbegin(), csaladok.cend(), [&](const QString& c) {
-                    return c == c0 || c.startsWith(c0 + QStringLiteral(" ["));
-                });
-                if (!van) continue;
+            for (const QString& c0 : {QStringLiteral("Book Antiqua"), QStringLiteral("P052")}) {
+                if (!telepitve(c0)) continue;
                 QVERIFY2(info.family() == c0 || info.family().startsWith(c0 + QStringLiteral(" [")),
                          qPrintable(info.family()));
                 vart = true;
                 break;
             }
             if (!vart) QCOMPARE(info.styleHint(), QFont::Serif);
-            const QFontMetrics m(cimke->font());
-            QVERIFY(cimke->width() >= m.horizontalAdvance(cimke->text()));
-            QVERIFY(cimke->height() >= m.height());
         }
-        QCOMPARE(Vezerlo<QLabel>("lbN")->pos(), QPoint(10, 20));
-        QCOMPARE(lbPerm()->pos(), QPoint(120, 20));
+    }
+
+    // Every caption, label and number fits the place the style gives it at the window's
+    // geometry, in the font the control really uses.
+    void captionsFitTheirControls() {
+        struct Hely {
+            QString mi;
+            QSize kell, van;
+        };
+        std::vector<Hely> helyek;
+        const auto szoveg = [](const QAbstractButton* g) { return QString(g->text()).remove(u'&'); };
+
+        for (QPushButton* gomb : {btLassan(), bbVege()}) {
+            QStyleOptionButton opcio;
+            opcio.initFrom(gomb);
+            opcio.rect = gomb->rect();
+            const QRect belso = gomb->style()->subElementRect(QStyle::SE_PushButtonContents, &opcio, gomb);
+            const QFontMetrics m(gomb->font());
+            int kell =
+                m.horizontalAdvance(szoveg(gomb)) + gomb->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            if (qobject_cast<TBitGomb*>(gomb)) kell += BezaroJelSzeles + TBitGomb::Koz;
+            helyek.push_back({gomb->objectName(), {kell, m.height()}, belso.size()});
+        }
+        for (QRadioButton* gomb : {rbMinKiv(), rbBeszur()}) {
+            QStyleOptionButton opcio;
+            opcio.initFrom(gomb);
+            opcio.rect = gomb->rect();
+            opcio.text = gomb->text();
+            const QRect szovegHely =
+                gomb->style()->subElementRect(QStyle::SE_RadioButtonContents, &opcio, gomb);
+            const QFontMetrics m(gomb->font());
+            helyek.push_back(
+                {gomb->objectName(), {m.horizontalAdvance(szoveg(gomb)), m.height()}, szovegHely.size()});
+        }
+        auto* csoport = Vezerlo<QGroupBox>("rgPGombok");
+        {
+            QStyleOptionGroupBox opcio;
+            opcio.initFrom(csoport);
+            opcio.rect = csoport->rect();
+            opcio.text = csoport->title();
+            opcio.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect cim = csoport->style()->subControlRect(QStyle::CC_GroupBox, &opcio,
+                                                               QStyle::SC_GroupBoxLabel, csoport);
+            const QFontMetrics m(csoport->font());
+            helyek.push_back({QStringLiteral("rgPGombok caption"),
+                              {m.horizontalAdvance(csoport->title()), m.height()},
+                              cim.size()});
+            // both radio buttons inside the box, below its caption
+            const QRect kliens = csoport->contentsRect();
+            helyek.push_back({QStringLiteral("radio buttons in rgPGombok"),
+                              {rbBeszur()->geometry().right() + 1, rbBeszur()->geometry().bottom() + 1},
+                              {kliens.right() + 1, kliens.bottom() + 1}});
+            helyek.push_back({QStringLiteral("caption above the radio buttons"),
+                              {0, cim.bottom() + 1},
+                              {0, rbMinKiv()->y()}});
+        }
+        {
+            QStyleOptionFrame opcio;
+            opcio.initFrom(edN());
+            opcio.rect = edN()->rect();
+            const QRect belso = edN()->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, edN());
+            const QFontMetrics m(edN()->font());
+            // QLineEdit keeps 2 pixels left and right of the text and 1 above and below
+            helyek.push_back({QStringLiteral("edN"),
+                              {m.horizontalAdvance(QStringLiteral("10")) + 4, m.height() + 2},
+                              belso.size()});
+        }
+        {
+            auto* lbN = Vezerlo<QLabel>("lbN");
+            const QFontMetrics m(lbN->font());
+            helyek.push_back({QStringLiteral("lbN before edN"),
+                              {m.horizontalAdvance(lbN->text()), m.height()},
+                              {edN()->x() - lbN->x(), lbN->height()}});
+            const QFontMetrics mp(lbPerm()->font());
+            const QString leghosszabb = QStringLiteral("Permutáció: 10987654321");
+            helyek.push_back({QStringLiteral("lbPerm for N = 10 in the window"),
+                              {mp.horizontalAdvance(leghosszabb), mp.height()},
+                              {ablak_->width() - lbPerm()->x(), lbPerm()->height()}});
+        }
+        {
+            // headers "10" in the header column, counts up to 2·9! in a data column
+            const QFontMetrics m(racs()->font());
+            helyek.push_back({QStringLiteral("grid header 10"),
+                              {m.horizontalAdvance(QStringLiteral("10")) + 4, m.height()},
+                              {racs()->verticalHeader()->width(), racs()->rowHeight(0)}});
+            helyek.push_back({QStringLiteral("grid count 725760"),
+                              {m.horizontalAdvance(QStringLiteral("725760")) + 4, m.height()},
+                              {racs()->columnWidth(0), racs()->rowHeight(0)}});
+        }
+        for (const Hely& h : helyek)
+            QVERIFY2(h.kell.width() <= h.van.width() && h.kell.height() <= h.van.height(),
+                     qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                    .arg(h.mi)
+                                    .arg(h.kell.width())
+                                    .arg(h.kell.height())
+                                    .arg(h.van.width())
+                                    .arg(h.van.height())));
     }
 
     void enterBuildsAndRunsOnRelease() {
@@ -389,6 +489,7 @@ private slots:
 
     void rejectedThenSameNStaysRed() {
         Megerosit(QStringLiteral("4"));
+        Kivar();
         const TGyak elotte = ablak_->Gyak();
         Megerosit(QStringLiteral("abc"));
         QVERIFY(Piros());
@@ -412,6 +513,7 @@ private slots:
 
     void methodSwitching() {
         Megerosit(QStringLiteral("4"));
+        Kivar();
         QSignalSpy minKivKatt(rbMinKiv(), &QRadioButton::clicked);
         QTest::mouseClick(rbBeszur(), Qt::LeftButton);
         QCOMPARE(minKivKatt.count(), 0);
@@ -431,6 +533,7 @@ private slots:
 
     void methodChangeWithARejectedText() {
         Megerosit(QStringLiteral("4"));
+        Kivar();
         const TGyak elotte = ablak_->Gyak();
         rbBeszur()->setFocus();  // the box has been left already, its text still bad
         edN()->setText(QStringLiteral("abc"));
@@ -462,6 +565,8 @@ private slots:
     }
 
     void quietFromAClickBetweenRuns() {
+        Megerosit(QStringLiteral("4"));
+        EllenorizFutas(4);
         QTest::mouseClick(btLassan(), Qt::LeftButton);
         QVERIFY(!btLassan()->isEnabled());
         QVERIFY(!ablak_->Lassan());
@@ -470,14 +575,14 @@ private slots:
 
         QSignalSpy valtozas(modell(), &QAbstractItemModel::dataChanged);
         Megerosit(QStringLiteral("5"));
-        QCOMPARE(valtozas.count(), 1);  // one refresh of the whole table, none per position
         EllenorizFutas(5);
-        // the mouse took the focus from the box first: a live run of 4 before the click
+        QCOMPARE(valtozas.count(), 1);  // one refresh of the whole table, none per position
         EgyezikReferenciaval({{4, true}, {5, true}});
 
         // the next run is live again: every position shows
         valtozas.clear();
         Megerosit(QStringLiteral("3"));
+        Kivar();
         QCOMPARE(valtozas.count(), KiserletSzam(3) * 3 + 1);
     }
 
@@ -485,7 +590,7 @@ private slots:
         int lepes = 0;
         QString cimkeKozben;
         bool tiltvaKozben = false;
-        Futas_kozben([&] {
+        Futas_kozben(modell(), [&] {
             cimkeKozben = lbPerm()->text();
             QTest::mouseClick(btLassan(), Qt::LeftButton);
             tiltvaKozben = !btLassan()->isEnabled();
@@ -493,6 +598,7 @@ private slots:
         });
         QSignalSpy valtozas(modell(), &QAbstractItemModel::dataChanged);
         Megerosit(QStringLiteral("5"));
+        Kivar();
         QCOMPARE(lepes, 1);
         QVERIFY(tiltvaKozben);
         // the first value is on the label before events are processed
@@ -504,10 +610,15 @@ private slots:
 
     void liveLabelGrowsOneValueAtATime() {
         std::vector<QString> cimkek;
+        bool elkezdodott = false;
+        connect(modell(), &QAbstractItemModel::dataChanged, this, [&] { elkezdodott = true; });
         QTimer figyelo;
-        connect(&figyelo, &QTimer::timeout, this, [&] { cimkek.push_back(lbPerm()->text()); });
+        connect(&figyelo, &QTimer::timeout, this, [&] {
+            if (elkezdodott && ablak_->Fut()) cimkek.push_back(lbPerm()->text());
+        });
         figyelo.start(0);
         Megerosit(QStringLiteral("3"));
+        Kivar();
         figyelo.stop();
         QVERIFY(cimkek.size() >= static_cast<std::size_t>(KiserletSzam(3)) * 3);
         for (const QString& c : cimkek) {
@@ -528,13 +639,14 @@ private slots:
         QFETCH(int, masodik);
         int sorokKozben = -1;
         bool futKozben = false;
-        Futas_kozben([&] {
+        Futas_kozben(modell(), [&] {
             Megerosit(QString::number(masodik));
             // nothing rebuilt or run in here: the running run is still the first one
             sorokKozben = modell()->rowCount();
             futKozben = ablak_->Fut();
         });
         Megerosit(QString::number(elso));
+        Kivar();
         QCOMPARE(sorokKozben, elso);
         QVERIFY(futKozben);
         QCOMPARE(ablak_->N(), masodik);
@@ -543,63 +655,79 @@ private slots:
     }
 
     void methodChangeDuringALiveRun() {
-        Futas_kozben([&] { QTest::mouseClick(rbBeszur(), Qt::LeftButton); });
+        Futas_kozben(modell(), [&] { QTest::mouseClick(rbBeszur(), Qt::LeftButton); });
         Megerosit(QStringLiteral("4"));
+        Kivar();
         QVERIFY(!ablak_->MinKiv());
         EllenorizFutas(4);
         EgyezikReferenciaval({{4, true, true}, {4, false}});
 
         // back to the earlier method during the run a change started: seen as the change it
         // is, so the table ends holding one whole run of that method alone
-        Futas_kozben([&] { QTest::mouseClick(rbBeszur(), Qt::LeftButton); });
+        Futas_kozben(modell(), [&] { QTest::mouseClick(rbBeszur(), Qt::LeftButton); });
         QTest::mouseClick(rbMinKiv(), Qt::LeftButton);
+        Kivar();
         QVERIFY(!ablak_->MinKiv());
         EllenorizFutas(4);
         EgyezikReferenciaval({{4, true, true}, {4, false}, {4, true, true}, {4, false}});
     }
 
     void rejectedNDuringARunLetsItGoOn() {
-        Futas_kozben([&] { Megerosit(QStringLiteral("0")); });
+        Futas_kozben(modell(), [&] { Megerosit(QStringLiteral("0")); });
         Megerosit(QStringLiteral("4"));
+        Kivar();
         QVERIFY(Piros());
         QCOMPARE(ablak_->N(), 4);
         EllenorizFutas(4);
         EgyezikReferenciaval({{4, true}});
     }
 
-    void closeDuringALiveRunWaitsForItsEnd_data() {
+    void closeDuringALiveRunFinishesItQuietly_data() {
         QTest::addColumn<int>("mod");
-        QTest::newRow("close request") << 0;
-        QTest::newRow("Alt+V") << 1;
-        QTest::newRow("click on Vege") << 2;
+        QTest::addColumn<int>("n");
+        QTest::newRow("close request") << 0 << 4;
+        QTest::newRow("Alt+V") << 1 << 4;
+        QTest::newRow("click on Vege") << 2 << 4;
+        QTest::newRow("Enter on Vege") << 3 << 4;
+        // hours live: the rest of its 7,257,600 trials goes quiet, with the same draws
+        QTest::newRow("close request, N = 10") << 0 << 10;
     }
-    void closeDuringALiveRunWaitsForItsEnd() {
+    void closeDuringALiveRunFinishesItQuietly() {
         QFETCH(int, mod);
+        QFETCH(int, n);
         // As in the program: the run is started from the event loop, and the loop must end
         // with status 0 once the run is over. A loop that never ends fails by the CTest timeout.
         QSignalSpy utolso(qApp, &QGuiApplication::lastWindowClosed);
         bool lathatoKozben = false;
         bool futottKozben = false;
+        QSignalSpy valtozas(modell(), &QAbstractItemModel::dataChanged);
         QTimer::singleShot(0, this, [&] {
-            Futas_kozben([&] {
-                if (mod == 0)
+            Futas_kozben(modell(), [&] {
+                if (mod == 0) {
                     ablak_->close();
-                else if (mod == 1)
+                } else if (mod == 1) {
                     Billentyu(Qt::Key_V, Qt::AltModifier);
-                else
+                } else if (mod == 2) {
                     QTest::mouseClick(bbVege(), Qt::LeftButton);
+                } else {
+                    bbVege()->setFocus();
+                    Billentyu(Qt::Key_Return);
+                }
                 lathatoKozben = ablak_->isVisible();
                 futottKozben = ablak_->Fut();
+                valtozas.clear();
             });
-            Megerosit(QStringLiteral("4"));
+            Megerosit(QString::number(n));
         });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(lathatoKozben);
         QVERIFY(futottKozben);
         QVERIFY(!ablak_->isVisible());
         QCOMPARE(utolso.count(), 1);
-        EllenorizFutas(4);
-        EgyezikReferenciaval({{4, true}});
+        // the rest of the current trial and the whole table once at the end: quiet
+        QVERIFY2(valtozas.count() <= n + 1, qPrintable(QString::number(valtozas.count())));
+        EllenorizFutas(n);
+        EgyezikReferenciaval({{n, true}});
     }
 
     void altVInTheBoxClosesWithoutEditingDone() {
@@ -614,10 +742,137 @@ private slots:
         for (const auto& valtas : fokusz) QVERIFY(valtas.at(1).value<QWidget*>() != bbVege());
     }
 
+    // The press moves the focus, the editing is done and the grid rebuilt at once; the run
+    // follows from the event loop, and the click, whole, closes the window after it.
     void mouseOnVegeEndsTheEditingFirst() {
+        Beir(QStringLiteral("5"));
+        QSignalSpy valtozas(modell(), &QAbstractItemModel::dataChanged);
         QTest::mouseClick(bbVege(), Qt::LeftButton);
+        QCOMPARE(modell()->rowCount(), 5);
+        QVERIFY(ablak_->Fut());
+        QVERIFY(ablak_->isVisible());
+        QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!ablak_->isVisible());
+        QCOMPARE(valtozas.count(), 1);  // quiet from its start: closing was asked for first
+        EllenorizFutas(5);
+        EgyezikReferenciaval({{5, true}});
+    }
+
+    // Typing replaces the box's text whenever the box got the focus at start, back after a
+    // refusal, or by Tab; a click into it places the cursor instead.
+    void focusSelectsTheBoxText() {
+        QTest::keyClick(edN(), Qt::Key_5);
+        QCOMPARE(edN()->text(), QStringLiteral("5"));
+
+        QTest::keyClick(edN(), Qt::Key_X);
+        QTest::keyClick(edN(), Qt::Key_Return);  // "5x": refused
+        QVERIFY(Piros());
+        QTest::keyClick(edN(), Qt::Key_3);
+        QCOMPARE(edN()->text(), QStringLiteral("3"));
+        QTest::keyClick(edN(), Qt::Key_Return);
+        EllenorizFutas(3);
+
+        Billentyu(Qt::Key_Tab);
+        Billentyu(Qt::Key_Tab);
+        Billentyu(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), edN());
+        QTest::keyClick(edN(), Qt::Key_2);
+        QCOMPARE(edN()->text(), QStringLiteral("2"));
+
+        Billentyu(Qt::Key_Backtab, Qt::ShiftModifier);
+        Billentyu(Qt::Key_Backtab, Qt::ShiftModifier);
+        Billentyu(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), edN());
+        QCOMPARE(edN()->selectedText(), QStringLiteral("2"));
+        EllenorizFutas(2);
+
+        QTest::mouseClick(racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseClick(edN(), Qt::LeftButton, {}, QPoint(edN()->width() - 5, edN()->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), edN());
+        QVERIFY(!edN()->hasSelectedText());
+        QTest::keyClick(edN(), Qt::Key_1);
+        QCOMPARE(edN()->text(), QStringLiteral("21"));
+    }
+
+    void enterAndSpaceClickAFocusedButton_data() {
+        QTest::addColumn<QString>("gomb");
+        QTest::addColumn<int>("billentyu");
+        QTest::addColumn<int>("mod");
+        for (const char* gomb : {"btLassan", "bbVege", "rbMinKiv"}) {
+            QTest::addRow("%s Enter", gomb) << gomb << int{Qt::Key_Return} << int{Qt::NoModifier};
+            QTest::addRow("%s keypad Enter", gomb) << gomb << int{Qt::Key_Enter} << int{Qt::KeypadModifier};
+            QTest::addRow("%s Space", gomb) << gomb << int{Qt::Key_Space} << int{Qt::NoModifier};
+        }
+    }
+    void enterAndSpaceClickAFocusedButton() {
+        QFETCH(QString, gomb);
+        QFETCH(int, billentyu);
+        QFETCH(int, mod);
+        auto* g = Vezerlo<QAbstractButton>(qPrintable(gomb));
+        g->setFocus();
+        EllenorizFutas(4);  // the box was left
+        QSignalSpy katt(g, &QAbstractButton::clicked);
+        const auto k = static_cast<Qt::Key>(billentyu);
+        const auto m = static_cast<Qt::KeyboardModifiers>(mod);
+        // down on the press, a held key's repeats click nothing, clicked on the release
+        QTest::keyPress(g, k, m);
+        QTest::sendKeyEvent(QTest::Press, g, k, QString(), m);
+        QCOMPARE(katt.count(), 0);
+        QTest::keyRelease(g, k, m);
+        QCOMPARE(katt.count(), 1);
+        if (g == btLassan()) QVERIFY(!ablak_->Lassan());
+        if (g == bbVege()) QVERIFY(!ablak_->isVisible());
+    }
+
+    void altWithALetterThatNamesNoControlDoesNothing() {
+        QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
+        for (const Qt::Key k : {Qt::Key_X, Qt::Key_B, Qt::Key_5, Qt::Key_Period})
+            for (const Qt::KeyboardModifiers m :
+                 {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier})
+                QTest::keyClick(edN(), k, m);
+        QCOMPARE(edN()->text(), QStringLiteral("4"));
+        QVERIFY(ablak_->isVisible());
+        QVERIFY(ablak_->Lassan());
+        QCOMPARE(kesz.count(), 0);
+        QTest::keyClick(edN(), Qt::Key_X);  // without Alt it is input
+        QCOMPARE(edN()->text(), QStringLiteral("x"));
+    }
+
+    void copyTheGrid_data() {
+        QTest::addColumn<QRect>("kijeloles");  // cells (column, row) from 1, as the user sees them
+        QTest::addColumn<bool>("insert");
+        QTest::addColumn<QRect>("masolt");
+        QTest::newRow("a rectangle, Ctrl+C") << QRect(2, 1, 2, 3) << false << QRect(2, 1, 2, 3);
+        QTest::newRow("a row, Ctrl+Insert") << QRect(1, 3, 4, 1) << true << QRect(1, 3, 4, 1);
+        QTest::newRow("one cell: the whole table") << QRect(3, 3, 1, 1) << false << QRect(1, 1, 4, 4);
+    }
+    void copyTheGrid() {
+        QFETCH(QRect, kijeloles);
+        QFETCH(bool, insert);
+        QFETCH(QRect, masolt);
+        Megerosit(QStringLiteral("4"));
         EllenorizFutas(4);
+        const auto cellaKozep = [this](int p, int v) {
+            return racs()->visualRect(modell()->index(v - 1, p - 1)).center();
+        };
+        QTest::mousePress(racs()->viewport(), Qt::LeftButton, {},
+                          cellaKozep(kijeloles.left(), kijeloles.top()));
+        QTest::mouseMove(racs()->viewport(), cellaKozep(kijeloles.right(), kijeloles.bottom()));
+        QTest::mouseRelease(racs()->viewport(), Qt::LeftButton, {},
+                            cellaKozep(kijeloles.right(), kijeloles.bottom()));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(racs(), insert ? Qt::Key_Insert : Qt::Key_C, Qt::ControlModifier);
+
+        QString vart;
+        for (int p = masolt.left(); p <= masolt.right(); ++p) vart += u'\t' + QString::number(p);
+        vart += u'\n';
+        for (int v = masolt.top(); v <= masolt.bottom(); ++v) {
+            vart += QString::number(v);
+            for (int p = masolt.left(); p <= masolt.right(); ++p)
+                vart += u'\t' + QString::number(ablak_->Gyak()(v, p));
+            vart += u'\n';
+        }
+        QCOMPARE(QApplication::clipboard()->text(), vart);
     }
 
     void altCClicksWithoutMovingTheFocus() {

@@ -4,7 +4,7 @@
 // leave a whole run of its own N on show, and the N box must be red with "4" after a
 // rejection or in the window colour after a rebuild.
 //
-// ZORVANTO_VIHAR_SEED=<number> repeats another storm; ZORVANTO_VIHAR_NAPLO=1 prints every
+// ZORVANTO_STORM_SEED=<number> repeats another storm; ZORVANTO_STORM_LOG=1 prints every
 // event as it is sent.
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -71,6 +71,14 @@ enum class Fajta {
     Meretez,  // the window resized, tiny sizes included
     Vegzo,    // ends the live part of a long run; chosen when it is sent
     AltV,     // only at the very end
+};
+
+// How often each kind is drawn between and during runs; Vegzo and AltV are never drawn.
+constexpr std::pair<Fajta, double> Gyakorisag[] = {
+    {Fajta::Beir, 24},      {Fajta::Enter, 14},      {Fajta::EnterLe, 3},    {Fajta::EnterFel, 4},
+    {Fajta::Tab, 8},        {Fajta::Visszatab, 3},   {Fajta::KattLassan, 2}, {Fajta::AltC, 1},
+    {Fajta::CBetu, 1},      {Fajta::KattMinKiv, 5},  {Fajta::KattBeszur, 6}, {Fajta::KattRacs, 4},
+    {Fajta::FokuszRacs, 2}, {Fajta::FokuszRadio, 3}, {Fajta::Meretez, 10},
 };
 
 struct Esemeny {
@@ -144,6 +152,13 @@ public:
     int Egesz(int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen_); }
     bool Esely(int szazalek) { return Egesz(1, 100) <= szazalek; }
     int Suly(std::initializer_list<double> sulyok) { return std::discrete_distribution<int>(sulyok)(gen_); }
+    template <std::size_t K>
+    Fajta Fajtat(const std::pair<Fajta, double> (&tabla)[K]) {
+        std::array<double, K> sulyok{};
+        for (std::size_t i = 0; i < K; ++i) sulyok[i] = tabla[i].second;
+        const auto i = std::discrete_distribution<std::size_t>(sulyok.begin(), sulyok.end())(gen_);
+        return tabla[i].first;
+    }
     template <class T, std::size_t K>
     const T& Egy(const std::array<T, K>& t) {
         return t[static_cast<std::size_t>(Egesz(0, static_cast<int>(K) - 1))];
@@ -223,7 +238,7 @@ QSize Meret(Kocka& k) {
 
 Esemeny Huz(Kocka& k) {
     Esemeny e;
-    e.fajta = static_cast<Fajta>(k.Suly({24, 14, 3, 4, 8, 3, 2, 1, 1, 5, 6, 4, 2, 3, 10}));
+    e.fajta = k.Fajtat(Gyakorisag);
     if (e.fajta == Fajta::Beir) e.szoveg = Szoveg(k);
     if (e.fajta == Fajta::Meretez) e.meret = Meret(k);
     if (e.fajta == Fajta::KattRacs) e.hely = {k.Egesz(0, 250), k.Egesz(0, 230)};
@@ -335,7 +350,13 @@ class ViharTest : public QObject {
         }
     }
 
-    void Vegrehajt(const Esemeny& e) {
+    void Vegrehajt(Esemeny e) {
+        // Enter on "Vége" would end the storm: the focus moves on instead.
+        const bool enter = e.fajta == Fajta::Enter || e.fajta == Fajta::EnterLe || e.fajta == Fajta::EnterFel;
+        if (enter && Cel() == bbVege_) {
+            Feljegyez(QStringLiteral("Tab instead of Enter on Vége"));
+            e.fajta = Fajta::Tab;
+        }
         switch (e.fajta) {
             case Fajta::Beir:
                 QTest::mouseClick(edN_, Qt::LeftButton, {}, QPoint(10, 10));
@@ -472,7 +493,9 @@ class ViharTest : public QObject {
             Hiba(QStringLiteral("the grid was rebuilt inside a handler called during a run: a nested run"));
         if (!ablak_->Fut()) Hiba(QStringLiteral("the grid was rebuilt while the window says no run is on"));
         if (nyitva_) {
-            if (!hurokVege_)
+            // A run replaced before its first recorded step never drew: the event that
+            // replaced it came before the event loop started it.
+            if (!hurokVege_ && lepes_ > 0)
                 Hiba(
                     QStringLiteral("the grid was rebuilt while the run of N = %1 was still in its trial loop")
                         .arg(futasN_));
@@ -745,13 +768,13 @@ private slots:
     }
 
     void initTestCase() {
-        if (const char* s = std::getenv("ZORVANTO_VIHAR_SEED"); s && *s) {
+        if (const char* s = std::getenv("ZORVANTO_STORM_SEED"); s && *s) {
             bool jo = false;
             mag_ = QByteArray(s).toUInt(&jo);
-            QVERIFY2(jo, "ZORVANTO_VIHAR_SEED must be an unsigned 32-bit number");
+            QVERIFY2(jo, "ZORVANTO_STORM_SEED must be an unsigned 32-bit number");
         }
-        naplo_ = qEnvironmentVariableIntValue("ZORVANTO_VIHAR_NAPLO") != 0;
-        qInfo("Vihar: seed %u (ZORVANTO_VIHAR_SEED repeats or changes it)", mag_);
+        naplo_ = qEnvironmentVariableIntValue("ZORVANTO_STORM_LOG") != 0;
+        qInfo("Vihar: seed %u (ZORVANTO_STORM_SEED repeats or changes it)", mag_);
         kocka_ = std::make_unique<Kocka>(mag_);
     }
 
@@ -778,6 +801,7 @@ private slots:
 
         connect(modell_, &QAbstractItemModel::modelReset, this, &ViharTest::Epult);
         connect(modell_, &QAbstractItemModel::dataChanged, this, &ViharTest::Valtozott);
+        connect(ablak_.get(), &TfmZorvanto::FutasVege, this, [this] { hurokVege_ = true; });
         connect(edN_, &QLineEdit::textEdited, this, [this] { varNegy_ = false; });
         qApp->installEventFilter(this);
 

@@ -1,0 +1,90 @@
+#include "gui/AllapotJelentes.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTextStream>
+#include <cstdio>
+#include <utility>
+
+#include "gui/BitGomb.h"
+#include "gui/Racs.h"
+#include "gui/SzerkesztoMezo.h"
+
+namespace zorvanto {
+
+namespace {
+
+QString Hely(const QWidget* w) {
+    const QPoint bal = w->mapToGlobal(QPoint(0, 0));
+    return QStringLiteral("%1 %2 %3 %4").arg(bal.x()).arg(bal.y()).arg(w->width()).arg(w->height());
+}
+
+int Egy(bool b) {
+    return b ? 1 : 0;
+}
+
+}  // namespace
+
+TAllapotJelentes::TAllapotJelentes(TfmZorvanto& ablak, QString ut) : ablak_(ablak), ut_(std::move(ut)) {
+    connect(&ablak_, &TfmZorvanto::FutasVege, this, [this](const TFutasJelentes& jelentes) {
+        futasok_.push_back(jelentes);
+        if (!Ir(Szoveg("futas"))) QApplication::exit(2);
+    });
+    ablak_.installEventFilter(this);
+}
+
+bool TAllapotJelentes::eventFilter(QObject* cel, QEvent* esemeny) {
+    if (cel == &ablak_ && esemeny->type() == QEvent::WindowActivate && !kezdoKesz_) {
+        kezdoKesz_ = true;
+        // An unwritable file fails the program now rather than leave a driver waiting.
+        if (!Ir(Szoveg("kezdo"))) QApplication::exit(2);
+    }
+    return QObject::eventFilter(cel, esemeny);
+}
+
+bool TAllapotJelentes::Vegso() {
+    return Ir(Szoveg("vegso"));
+}
+
+QString TAllapotJelentes::Szoveg(const char* mikor) const {
+    QString s;
+    QTextStream ki(&s);
+    ki << "allapot: " << mikor << '\n';
+    ki << "ablak: " << Hely(&ablak_) << '\n';
+    const std::initializer_list<const QWidget*> vezerlok{ablak_.edN,      ablak_.btLassan, ablak_.bbVege,
+                                                         ablak_.rbMinKiv, ablak_.rbBeszur, ablak_.sgGyak};
+    for (const QWidget* w : vezerlok) ki << "hely " << w->objectName() << ": " << Hely(w) << '\n';
+    ki << "hely sgGyak.viewport: " << Hely(ablak_.sgGyak->viewport()) << '\n';
+
+    const QWidget* fokusz = QApplication::focusWidget();
+    ki << "edN: " << ablak_.edN->text() << '\n';
+    ki << "edN.piros: " << Egy(ablak_.edN->palette().color(QPalette::Base) == QColor(255, 0, 0)) << '\n';
+    ki << "fokusz: " << (fokusz ? fokusz->objectName() : QString()) << '\n';
+    ki << "N: " << ablak_.N() << '\n';
+    ki << "ElozoN: " << ablak_.ElozoN() << '\n';
+    ki << "MinKiv: " << Egy(ablak_.MinKiv()) << '\n';
+    ki << "rbMinKiv: " << Egy(ablak_.rbMinKiv->isChecked()) << '\n';
+    ki << "Lassan: " << Egy(ablak_.Lassan()) << '\n';
+    ki << "btLassan: " << Egy(ablak_.btLassan->isEnabled()) << '\n';
+    ki << "lbPerm: " << ablak_.lbPerm->text() << '\n';
+    for (const TFutasJelentes& f : futasok_)
+        ki << "futas: " << f.n << ' ' << (f.minKiv ? "MinKiv" : "Beszur") << ' ' << f.huzott << ' '
+           << f.eloben << ' ' << (f.teljes ? "teljes" : "felulirt") << '\n';
+    const QAbstractItemModel& modell = *ablak_.sgGyak->model();
+    ki << "racs:\n" << TablazatSzoveg(modell, QRect(0, 0, modell.columnCount(), modell.rowCount()));
+    return s;
+}
+
+bool TAllapotJelentes::Ir(const QString& szoveg) const {
+    QSaveFile fajl(ut_);
+    if (fajl.open(QIODevice::WriteOnly) && fajl.write(szoveg.toUtf8()) >= 0 && fajl.commit()) return true;
+    std::fprintf(stderr, "zorvanto-gui: ZORVANTO_GUI_STATE: %s: %s\n", qPrintable(ut_),
+                 qPrintable(fajl.errorString()));
+    return false;
+}
+
+}  // namespace zorvanto

@@ -1,0 +1,37 @@
+// A test's view of the running program: with ZORVANTO_GUI_STATE naming a file, the window's
+// state is written there once the window is first active, after every run and when the event
+// loop has ended: where each control lies on the screen (so a driver can aim its pointer),
+// the box, the method, live mode, the label, every run so far with its trials, and the
+// grid's cells. The file is replaced whole each time, so a reader never sees half of it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "gui/FoAblak.h"
+
+namespace zorvanto {
+
+class TAllapotJelentes final : public QObject {
+    Q_OBJECT
+public:
+    TAllapotJelentes(TfmZorvanto& ablak, QString ut);
+
+    // The end state; false, with a message on stderr, when the file cannot be written.
+    bool Vegso();
+
+protected:
+    bool eventFilter(QObject* cel, QEvent* esemeny) override;
+
+private:
+    QString Szoveg(const char* mikor) const;
+    bool Ir(const QString& szoveg) const;
+
+    TfmZorvanto& ablak_;
+    QString ut_;
+    std::vector<TFutasJelentes> futasok_;
+    bool kezdoKesz_ = false;
+};
+
+}  // namespace zorvanto

@@ -1,0 +1,32 @@
+// The grid sgGyak: the frequency table as a string grid would show it, headers as raised
+// cells, no editing, a rectangle of cells selectable with the mouse. Ctrl+C or Ctrl+Insert
+// copies the selection, or the whole table when at most one cell is selected, as
+// tab-separated lines with the position and value headers, ready to paste into a spreadsheet.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QTableView>
+
+class QAbstractItemModel;
+
+namespace zorvanto {
+
+class TRacs final : public QTableView {
+    Q_OBJECT
+public:
+    explicit TRacs(QAbstractItemModel* modell, QWidget* szulo = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* esemeny) override;
+
+private:
+    QRect Masolando() const;
+};
+
+// The cells of the model's columns and rows in terulet (x = column, y = row, from 0): a line
+// of position headers behind an empty corner, then one line per row, its value header first;
+// fields separated by tabs, every line ended by a newline.
+QString TablazatSzoveg(const QAbstractItemModel& modell, const QRect& terulet);
+
+}  // namespace zorvanto
