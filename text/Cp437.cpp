@@ -42,7 +42,7 @@ constexpr std::array<char16_t, 256> kKodpont{{
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // °∙·√ⁿ²■·
 }};
 
-constexpr int Utf8Hossz(char32_t c) {
+constexpr int KodoltHossz(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
 }
 
@@ -57,7 +57,7 @@ constexpr Utf8Tabla KeszitUtf8() {
     for (std::size_t b = 0; b < 256; ++b) {
         const char32_t c = kKodpont[b];
         auto& o = t.bajtok[b];
-        switch (Utf8Hossz(c)) {
+        switch (KodoltHossz(c)) {
             case 1:
                 o[0] = static_cast<char>(c);
                 t.hossz[b] = 1;
@@ -90,6 +90,28 @@ std::uint8_t UnicodeCp437(char32_t cp) noexcept {
     for (std::size_t b = 128; b < 256; ++b)
         if (kKodpont[b] == cp) return static_cast<std::uint8_t>(b);
     return '?';
+}
+
+int Utf8Hossz(std::uint8_t elso) noexcept {
+    if (elso < 0x80) return 1;
+    if (elso < 0xC2 || elso > 0xF4) return 0;
+    return elso < 0xE0 ? 2 : elso < 0xF0 ? 3 : 4;
+}
+
+std::optional<char32_t> Utf8Kodpont(std::string_view sorozat) noexcept {
+    const std::size_t n = sorozat.size();
+    if (n == 0 || static_cast<std::size_t>(Utf8Hossz(static_cast<std::uint8_t>(sorozat[0]))) != n)
+        return std::nullopt;
+    const auto* u = reinterpret_cast<const unsigned char*>(sorozat.data());
+    if (n == 1) return u[0];
+    char32_t cp = u[0] & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((u[i] & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (u[i] & 0x3F);
+    }
+    const bool tulhosszu = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
+    if (tulhosszu || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
+    return cp;
 }
 
 std::string Cp437SorUtf8(std::string_view bajtok) {

@@ -3,13 +3,6 @@
 #include "text/EgeszSzo.h"
 
 namespace zorvanto::text {
-namespace {
-
-bool Ures(char c) noexcept {
-    return c == ' ' || c == '\t';
-}
-
-}  // namespace
 
 void Konzol::Mutat(Varakozas mire, bool mindig) {
     if (!mindig && mutatottMar_ && kep_.Valtozat() == mutatott_) return;
@@ -20,23 +13,17 @@ void Konzol::Mutat(Varakozas mire, bool mindig) {
 
 std::optional<std::int32_t> Konzol::EgeszOlvas() {
     billentyuraVar_ = false;
-    for (;;) {
-        while (hol_ < sor_.size() && Ures(sor_[hol_])) ++hol_;
-        if (hol_ < sor_.size()) break;
+    while (!sor_.KovetkezoSzo(hol_, szo_)) {
         sor_ = szerkeszto_.Olvas(kep_, [this](Varakozas mire) {
             Mutat(mire, mire == Varakozas::Sor);
             return eszkoz_.Olvas();
         });
         hol_ = 0;
     }
-    std::size_t vege = hol_;
-    while (vege < sor_.size() && !Ures(sor_[vege])) ++vege;
-    const auto ertek = EgeszSzo(std::string_view(sor_).substr(hol_, vege - hol_));
+    const auto ertek = EgeszSzo(szo_);
     if (ertek) {
-        sor_.clear();
+        sor_.Torol();
         hol_ = 0;
-    } else {
-        hol_ = vege;
     }
     return ertek;
 }

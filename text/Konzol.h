@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "text/Eszkoz.h"
+#include "text/GepeltSor.h"
 #include "text/Kepernyo.h"
 #include "text/Sorszerkeszto.h"
 
@@ -60,8 +61,9 @@ private:
     Eszkoz& eszkoz_;
     Kepernyo kep_;
     Sorszerkeszto szerkeszto_;
-    std::string sor_;      // the typed line being read
+    GepeltSor sor_;        // the typed line being read
     std::size_t hol_ = 0;  // where in it the next read starts
+    std::string szo_;
     std::uint64_t mutatott_ = 0;
     bool mutatottMar_ = false;
     bool billentyuraVar_ = false;  // inside a report's wait, between its tests and pauses

@@ -30,7 +30,9 @@ struct Allapot {
     int cso[2] = {-1, -1};
     char be[128] = {};
     std::size_t be_hossz = 0;
-    char ki[512] = {};
+    // Room for a whole screen as plain lines (25 rows of 80 characters of up to three bytes),
+    // what a terminal too small for the screen gets on the way out.
+    char ki[8192] = {};
     std::size_t ki_hossz = 0;
     volatile sig_atomic_t aktiv = 0;      // the device wants its modes (until Visszaad)
     volatile sig_atomic_t nyers_van = 0;  // the terminal is in the device's modes

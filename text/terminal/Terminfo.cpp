@@ -1,5 +1,8 @@
 #include "text/terminal/Terminfo.h"
 
+// Before curses, whose macros (erase, clear) would break the standard headers it brings.
+#include "text/terminal/TerminalEszkoz.h"
+
 #include <curses.h>
 #include <term.h>
 
@@ -18,7 +21,7 @@ constexpr std::pair<const char*, std::uint8_t> kKulcsNevek[] = {
     {"kf9", scan::F1 + 8},   {"kf10", scan::F10},   {"kf11", scan::F11},   {"kf12", scan::F12},
     {"khome", scan::Home},   {"kcuu1", scan::Fel},  {"kpp", scan::PgUp},   {"kcub1", scan::Balra},
     {"kcuf1", scan::Jobbra}, {"kend", scan::End},   {"kcud1", scan::Le},   {"knp", scan::PgDn},
-    {"kich1", scan::Ins},    {"kdch1", scan::Del},
+    {"kich1", scan::Ins},    {"kdch1", scan::Del},    {"kcbt", scan::ShiftTab},
 };
 
 // A string capability, or "" where the entry lacks it.
@@ -74,7 +77,7 @@ Terminfo Terminfo::Betolt(int fd) {
     cur_term = nullptr;
 
     if (papir || t.cup_.empty())
-        throw std::runtime_error("a terminál nem tudja a kurzort mozgatni (TERM=" +
+        throw KurzorNelkul("a terminál nem tudja a kurzort mozgatni (TERM=" +
                                  std::string(getenv("TERM") ? getenv("TERM") : "") + ")");
     if (t.torles_.empty()) t.torles_ = t.Kurzor(1, 1) + "\x1b[2J";
     return t;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -42,8 +43,17 @@ std::vector<std::string> Sorai(const std::string& kep) {
     return v;
 }
 
+// The read end of a pipe that holds the bytes and then ends.
+int Cso(const std::string& bajtok) {
+    int cso[2];
+    EXPECT_EQ(::pipe(cso), 0);
+    EXPECT_EQ(::write(cso[1], bajtok.data(), bajtok.size()), static_cast<ssize_t>(bajtok.size()));
+    ::close(cso[1]);
+    return cso[0];
+}
+
 TEST(AtiratEszkoz, SnapshotsAtTheStartOfWaitsOnlyInUtf8WithoutTrailingBlanks) {
-    std::istringstream be("ab");
+    const int be = Cso("ab");
     std::ostringstream ki;
     AtiratEszkoz e(be, ki);
     Kepernyo k;
@@ -65,6 +75,57 @@ TEST(AtiratEszkoz, SnapshotsAtTheStartOfWaitsOnlyInUtf8WithoutTrailingBlanks) {
     EXPECT_EQ(e.Olvas(), 'b');
     EXPECT_TRUE(e.VanKod());               // the end of input ends a key wait...
     EXPECT_THROW(e.Olvas(), BemenetVege);  // ...and the read reports it
+    EXPECT_THROW(e.Olvas(), BemenetVege);  // ...and every later one
+    ::close(be);
+}
+
+// UTF-8 input reads as the terminal's keys do; whatever is not UTF-8 stays byte for byte,
+// each a code page 437 character already.
+TEST(AtiratEszkoz, Utf8InputAsCodePage437BytesAndAnythingElseAsItIs) {
+    struct Eset {
+        const char* mi;
+        std::string bajtok;
+        std::string kodok;
+    };
+    const Eset esetek[] = {
+        {"ASCII and control bytes", "5 \t\r\n\x1b\x7f", "5 \t\r\n\x1b\x7f"},
+        {"accented letters", "\xc3\xa9\xc3\xa1\xc3\xb3\xc3\xb6\xc3\xbc", "\x82\xa0\xa2\x94\x81"},
+        {"three bytes: the shade", "\xe2\x96\x92", "\xb1"},
+        {"a character code page 437 lacks", "\xc5\x91\xe2\x82\xac\xf0\x9f\x98\x80", "???"},
+        {"code page 437 bytes", "\x82\xa0\xb1", "\x82\xa0\xb1"},
+        {"a lead byte without its continuation", "\xc3" "5", "\xc3" "5"},
+        {"a lead byte before another", "\xc3\xc3\xa9", "\xc3\x82"},
+        {"an overlong form", "\xe0\x80\xaf", "\xe0\x80\xaf"},
+        {"a surrogate", "\xed\xa0\x80", "\xed\xa0\x80"},
+        {"cut off by the end", "9\xe2\x96", "9\xe2\x96"},
+    };
+    for (const auto& eset : esetek) {
+        SCOPED_TRACE(eset.mi);
+        const int be = Cso(eset.bajtok);
+        std::ostringstream ki;
+        AtiratEszkoz e(be, ki);
+        std::string kodok;
+        try {
+            for (;;) kodok.push_back(static_cast<char>(e.Olvas()));
+        } catch (const BemenetVege&) {
+        }
+        EXPECT_EQ(kodok, eset.kodok);
+        ::close(be);
+    }
+}
+
+TEST(AtiratEszkoz, AReadErrorIsNoEndOfInput) {
+    const int be = ::open(std::filesystem::temp_directory_path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(be, 0);
+    std::ostringstream ki;
+    AtiratEszkoz e(be, ki);
+    try {
+        e.Olvas();
+        ADD_FAILURE() << "no error";
+    } catch (const std::system_error& h) {
+        EXPECT_EQ(h.code().value(), EISDIR);
+    }
+    ::close(be);
 }
 
 struct Eredmeny {
@@ -75,7 +136,9 @@ struct Eredmeny {
 
 // Runs the binary with the input written into a pipe on its stdin and its output in files,
 // or with its stdout a pipe that nobody reads.
-Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false) {
+enum class Bemenet { Cso, Konyvtar, Zart };
+
+Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false, Bemenet fajta = Bemenet::Cso) {
     const auto nev = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const auto dir = std::filesystem::temp_directory_path() /
                      ("zorvanto-text-" + std::string(nev) + "-" + std::to_string(::getpid()));
@@ -87,7 +150,12 @@ Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false) {
     EXPECT_EQ(::pipe(cso), 0);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, cso[0], STDIN_FILENO);
+    if (fajta == Bemenet::Cso)
+        posix_spawn_file_actions_adddup2(&fa, cso[0], STDIN_FILENO);
+    else if (fajta == Bemenet::Konyvtar)
+        posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, dir.c_str(), O_RDONLY, 0);
+    else
+        posix_spawn_file_actions_addclose(&fa, STDIN_FILENO);
     posix_spawn_file_actions_addclose(&fa, cso[0]);
     posix_spawn_file_actions_addclose(&fa, cso[1]);
     int kiCso[2] = {-1, -1};
@@ -230,12 +298,57 @@ TEST(ZorvantoTextCso, EndOfInputStopsAtOnceWithStatusOne) {
         std::string bemenet;
         std::size_t kepek;
     };
-    const Eset esetek[] = {{"", 1}, {"abc\n", 2}, {"5\n", 2}, {"5\n2", 2}, {"5\n2\n", 3}, {"5\n2\nab", 5}};
+    // A last line without its line end still answers: "5\n2" reaches the first report.
+    const Eset esetek[] = {{"", 1},         {"abc\n", 2},     {"5\n", 2},         {"5", 1},
+                           {"5\n2", 3},     {"5\n2\n", 3},   {"5\n2\nab", 5},   {"12", 1}};
     for (const auto& eset : esetek) {
         const Eredmeny e = Futtat(eset.bemenet);
         EXPECT_EQ(e.statusz, 1) << eset.bemenet;
         EXPECT_EQ(e.hiba, kVege) << eset.bemenet;
         EXPECT_EQ(Pillanatkepek(e.ki).size(), eset.kepek) << eset.bemenet;
+    }
+}
+
+// Piped UTF-8 reads as the same characters a terminal's keys give; code page 437 bytes that
+// are no UTF-8 still read as themselves.
+TEST(ZorvantoTextCso, Utf8AndCodePage437InputEchoTheSame) {
+    for (const std::string& e_betu : {std::string("\xc3\xa9"), std::string("\x82")}) {
+        const Eredmeny e = Futtat(e_betu + " 3\n\xe2\x96\x92\xc5\x91 1\nabc");
+        EXPECT_EQ(e.statusz, 0);
+        const auto kepek = Pillanatkepek(e.ki);
+        ASSERT_EQ(kepek.size(), 6u);
+        const auto s = Sorai(kepek[1]);
+        EXPECT_EQ(s[1], "N:é 3");
+        EXPECT_EQ(s[2], "N:K:");
+        EXPECT_EQ(Sorai(kepek[2])[0], "Permutációk (Beillesztéses)");
+        EXPECT_EQ(Sorai(kepek[5])[0], " Kombinációk");
+    }
+}
+
+// A line far longer than any screen (and any number) is refused as a whole, its echo is what
+// the screen keeps of it, and the next line answers.
+TEST(ZorvantoTextCso, AHugeLineIsRefusedAndTheNextOneAnswers) {
+    const std::string hosszu(3'000'000, '7');
+    const Eredmeny e = Futtat(hosszu + "\n2\n" + std::string(2'000'000, '0') + "2\n.. .");
+    EXPECT_EQ(e.statusz, 0) << e.hiba;
+    const auto kepek = Pillanatkepek(e.ki);
+    ASSERT_EQ(kepek.size(), 7u);
+    const auto s = Sorai(kepek[1]);
+    for (int y = 0; y < 23; ++y) EXPECT_EQ(s[y], std::string(80, '7')) << y;
+    EXPECT_EQ(s[23], "77");  // "N:" and 3,000,000 digits: 37,500 rows and 2 characters
+    EXPECT_EQ(s[24], "N:");
+    EXPECT_EQ(Sorai(kepek[5])[6], "Szumm:     4▒     4▒");  // K = 2, read through the zeros
+}
+
+TEST(ZorvantoTextCso, AnInputThatCannotBeReadIsAnErrorNotTheEnd) {
+    struct Eset {
+        Bemenet fajta;
+        const char* hiba;
+    };
+    for (const Eset& eset : {Eset{Bemenet::Konyvtar, "Is a directory"}, Eset{Bemenet::Zart, "Bad file descriptor"}}) {
+        const Eredmeny e = Futtat("", false, eset.fajta);
+        EXPECT_EQ(e.statusz, 2);
+        EXPECT_EQ(e.hiba, std::string("zorvanto-text: a szabványos bemenetről nem lehet olvasni: ") + eset.hiba + "\n");
     }
 }
 

@@ -164,7 +164,7 @@ TEST_F(Program, KicsiTerminalAJelentesnel) {
     t.Billentyuk({"2", "Enter", "2", "Enter"});
     ASSERT_TRUE(t.VarSor(1, "Permutációk (Beillesztéses)"));
     t.Atmeretez(70, 20);
-    ASSERT_TRUE(t.VarSor(1, "A terminál túl kicsi: legalább 80 × 25 kell, most 70 × 20."));
+    ASSERT_TRUE(t.VarSor(1, "A terminál túl kicsi: legalább 80 × 13 kell, most 70 × 20."));
     t.Atmeretez(80, 25);
     ASSERT_TRUE(t.VarSor(1, "Permutációk (Beillesztéses)"));
     EXPECT_EQ(t.Sor(3), "           1▒     2▒");
