@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -63,7 +64,10 @@ public:
         jelek_.Nyers(ti_.BillentyuzetBe());
         jelek_.KilepesBeallit("\r\n" + ti_.BillentyuzetKi());
     }
-    ~TerminalEszkoz() override { Lezar(); }
+    ~TerminalEszkoz() override {
+        if (const std::error_code hiba = Lezar())
+            std::cerr << "zorvanto-text: a terminál nem állítható vissza: " << hiba.message() << '\n';
+    }
     TerminalEszkoz(const TerminalEszkoz&) = delete;
     TerminalEszkoz& operator=(const TerminalEszkoz&) = delete;
 
@@ -126,11 +130,13 @@ public:
         }
     }
 
+    // A terminal that could not be given back is an error of the run, not a quiet end.
     void Befejez(const Kepernyo& k) override {
         Atvesz(k);
         Esemenyek();
         Rajzol();
-        Lezar();
+        if (const std::error_code hiba = Lezar())
+            throw std::system_error(hiba, "a terminál nem állítható vissza");
     }
 
 private:
@@ -201,8 +207,8 @@ private:
 
     // The screen stays as it is (a too-small terminal gets the screen's rows as plain
     // lines instead of the notice), the shell's prompt comes below it, the modes go back.
-    void Lezar() noexcept {
-        if (lezarva_) return;
+    std::error_code Lezar() noexcept {
+        if (lezarva_) return {};
         lezarva_ = true;
         std::string ki;
         try {
@@ -213,7 +219,7 @@ private:
         } catch (...) {
             ki = "\r\n";  // out of memory: at least the modes go back
         }
-        jelek_.Visszaad(ki);
+        return jelek_.Visszaad(ki);
     }
 
     Terminfo ti_;

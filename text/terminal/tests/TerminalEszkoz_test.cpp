@@ -204,6 +204,23 @@ TEST(TerminalEszkoz, CtrlZEsFg) {
     ASSERT_TRUE(Varj([&] { return Modok(t.Tty()) + "\n" == elotte; }));
 }
 
+// Ctrl-Z where no job-control shell is above the process group (here: sh -c under tmux):
+// the system discards the stop, and the device must still be in its own modes afterwards,
+// with the screen drawn again. Were it left cooked, "k" would never reach the probe.
+TEST(TerminalEszkoz, CtrlZAmikorAMegallasElmarad) {
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    p.Firkal();
+    p.t.Billentyuk({"C-z"});
+    ASSERT_TRUE(Varj([&] { return !p.Firkas(); }));
+    EXPECT_TRUE(p.Nyers());
+    EXPECT_TRUE(p.VarMinta());
+    p.t.Billentyuk({"k"});
+    ASSERT_TRUE(p.VarKodok(" 107"));
+    p.t.Billentyuk({"q"});
+    p.KilepettRendben(0);
+}
+
 TEST(TerminalEszkoz, AtmeretezesUtanUjraRajzol) {
     Proba p;
     ASSERT_TRUE(p.VarMinta());
