@@ -110,6 +110,12 @@ TEST(KulcsDekoder, TerminfoSorozataElsobbAzAnsinal) {
     EXPECT_EQ(Dekodol(d, "\x7f"), (std::vector<int>{127}));
 }
 
+TEST(KulcsDekoder, ABillentyuzetKodjaiElsobbekATerminfoNeveinel) {
+    // vt100's entry: kf5 Esc O t, kf6 Esc O u, kf10 Esc O x; its kf1 stays.
+    KulcsDekoder d({{"\x1bOt", 63}, {"\x1bOu", 64}, {"\x1bOx", 68}, {"\x1bOP", 59}});
+    EXPECT_EQ(Dekodol(d, "\x1bOt\x1bOu\x1bOx\x1bOP"), (std::vector<int>{'4', '5', '8', 0, 59}));
+}
+
 TEST(KulcsDekoder, HosszuVezerloSorozatNemNoVegtelenul) {
     KulcsDekoder d;
     std::string s = "\x1b[";
