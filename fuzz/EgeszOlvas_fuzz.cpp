@@ -1,7 +1,7 @@
 // The text program's reading of whole numbers, typed line by line through the line editor,
-// fed arbitrary bytes (any length: lines past the kept runs included). A reference written here from the rules (line editing, then words,
-// then the number syntax) must give the same answers in the same order; the program never
-// asks for input past its end, and the cursor never leaves the 80 x 25 screen.
+// fed arbitrary bytes (any length: lines past the kept runs included). A reference written here from the
+// rules (line editing, then words, then the number syntax) must give the same answers in the same order; the
+// program never asks for input past its end, and the cursor never leaves the 80 x 25 screen.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

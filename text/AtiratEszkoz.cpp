@@ -38,7 +38,8 @@ int AtiratEszkoz::Kovetkezo() {
             elfogyott_ = true;
         } else if (errno != EINTR) {
             // A directory, a closed descriptor, a device error: not the end of the answers.
-            throw std::system_error(errno, std::generic_category(), "a szabványos bemenetről nem lehet olvasni");
+            throw std::system_error(errno, std::generic_category(),
+                                    "a szabványos bemenetről nem lehet olvasni");
         }
     }
     return eleje_ == vege_ ? -1 : puffer_[eleje_];

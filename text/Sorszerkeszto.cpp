@@ -34,7 +34,7 @@ void Visszalep(Kepernyo& kep) {
 // Rubbing out never gets past column 1 of row 1, so no line needs more steps than the
 // screen has cells, however long it is.
 void MindetVisszalep(Kepernyo& kep, std::uint64_t hossz) {
-    constexpr std::uint64_t kCellak = Kepernyo::Szelesseg * Kepernyo::Magassag;
+    constexpr std::uint64_t kCellak = std::uint64_t{Kepernyo::Szelesseg} * Kepernyo::Magassag;
     for (std::uint64_t i = 0; i < hossz && i < kCellak; ++i) Visszalep(kep);
 }
 
@@ -48,7 +48,8 @@ GepeltSor Sorszerkeszto::Olvas(Kepernyo& kep, const KodForras& kovetkezo) {
         std::uint8_t kod = 0;
         try {
             kod = kovetkezo(mire);
-            if (kod == kKetreszes) kovetkezo(Varakozas::Gepeles);  // the scan code of a key that has no character
+            if (kod == kKetreszes)
+                kovetkezo(Varakozas::Gepeles);  // the scan code of a key that has no character
         } catch (const BemenetVege&) {
             if (sor.Ures()) throw;
             vege_ = true;

@@ -37,7 +37,7 @@ struct Allapot {
     volatile sig_atomic_t aktiv = 0;      // the device wants its modes (until Visszaad)
     volatile sig_atomic_t nyers_van = 0;  // the terminal is in the device's modes
     struct sigaction regi[kMindSzam] = {};
-    bool sajat[kMindSzam] = {};  // the handler is ours (an ignored signal stays ignored)
+    bool sajat[kMindSzam] = {};    // the handler is ours (an ignored signal stays ignored)
     struct sigaction megallas {};  // the stop handler, put back after each stop
 };
 Allapot allapot;
@@ -177,7 +177,6 @@ void CsoZar() {
     allapot.cso[0] = allapot.cso[1] = -1;
 }
 
-
 }  // namespace
 
 JelKezeles::Tartas::Tartas() {
@@ -191,7 +190,6 @@ JelKezeles::Tartas::Tartas() {
 JelKezeles::Tartas::~Tartas() {
     sigprocmask(SIG_SETMASK, &regi_, nullptr);
 }
-
 
 // A handler that is not there would let Ctrl-C end the program with the terminal raw, so
 // any failure here undoes what was done and refuses the terminal.
@@ -259,7 +257,8 @@ std::error_code JelKezeles::Visszaad(std::string_view ki) noexcept {
     std::error_code hiba;
     if (!JelIr(allapot.ki_fd, ki.data(), ki.size())) hiba = std::error_code(errno, std::generic_category());
     // The modes go back even when the bytes could not be written.
-    if (tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0) hiba = std::error_code(errno, std::generic_category());
+    if (tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
+        hiba = std::error_code(errno, std::generic_category());
     allapot.nyers_van = 0;
     return hiba;
 }

@@ -1,7 +1,7 @@
 // The signal side of the terminal device. Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and an abort
 // give the terminal back and then end the process by the same signal; Ctrl-Z gives it back
-// and stops; after it (the continue, or a stop the system discarded) raw mode comes back. Continue and resize also reach the
-// device through a self-pipe, so a blocked poll wakes up and redraws.
+// and stops; after it (the continue, or a stop the system discarded) raw mode comes back. Continue and resize
+// also reach the device through a self-pipe, so a blocked poll wakes up and redraws.
 #pragma once
 
 #include <signal.h>

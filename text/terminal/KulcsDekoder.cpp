@@ -33,6 +33,11 @@ constexpr std::pair<std::string_view, std::uint8_t> kBillentyuzetKarakterek[] = 
     {"\x1bOo", '/'}, {"\x1bOn", '.'}, {"\x1bOl", ','}, {"\x1bOX", '='},
 };
 
+bool BillentyuzetKarakter(std::string_view sorozat) {
+    return std::any_of(std::begin(kBillentyuzetKarakterek), std::end(kBillentyuzetKarakterek),
+                       [&](const auto& k) { return k.first == sorozat; });
+}
+
 }  // namespace
 
 std::vector<Kulcs> AnsiKulcsok() {
@@ -84,20 +89,12 @@ std::vector<Kulcs> AnsiKulcsok() {
     };
 }
 
-namespace {
-
-bool BillentyuzetKarakter(std::string_view sorozat) {
-    return std::any_of(std::begin(kBillentyuzetKarakterek), std::end(kBillentyuzetKarakterek),
-                       [&](const auto& k) { return k.first == sorozat; });
-}
-
-}  // namespace
-
 // The keypad's codes win over terminfo's names for them: vt100's entry calls its keypad
 // keys kf5..kf10 (Esc O t and on), which a PC user types as digits.
 KulcsDekoder::KulcsDekoder(const std::vector<Kulcs>& kulcsok) {
     for (const auto& k : kulcsok)
-        if (k.first.size() >= 2 && static_cast<std::uint8_t>(k.first[0]) == kEsc && !BillentyuzetKarakter(k.first))
+        if (k.first.size() >= 2 && static_cast<std::uint8_t>(k.first[0]) == kEsc &&
+            !BillentyuzetKarakter(k.first))
             kulcsok_.push_back(k);
     const auto ansi = AnsiKulcsok();
     kulcsok_.insert(kulcsok_.end(), ansi.begin(), ansi.end());

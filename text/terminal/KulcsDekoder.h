@@ -1,7 +1,7 @@
 // Turns the bytes a terminal sends for keys into the codes a PC keyboard read gives:
 // characters as single code page 437 bytes (the keypad's application codes included),
-// function and cursor keys as 0 followed by their scan code, Ctrl-D as the end of input. Pure: bytes and "the wait ran out" go in,
-// codes come out, so it can be tested and fuzzed without a terminal.
+// function and cursor keys as 0 followed by their scan code, Ctrl-D as the end of input. Pure: bytes and "the
+// wait ran out" go in, codes come out, so it can be tested and fuzzed without a terminal.
 #pragma once
 
 #include <cstdint>

@@ -164,9 +164,9 @@ private:
         JelKezeles::Tartas tartas;
         if (w < Kepernyo::Szelesseg || h < kell) {
             if (!kicsi_ || w != kicsi_w_ || h != kicsi_h_ || kell != kicsi_kell_) {
-                MindetIr(kKi, ti_.Torles() + "A terminál túl kicsi: legalább " + std::to_string(Kepernyo::Szelesseg) +
-                                  " × " + std::to_string(kell) + " kell, most " + std::to_string(w) + " × " +
-                                  std::to_string(h) + ".");
+                MindetIr(kKi, ti_.Torles() + "A terminál túl kicsi: legalább " +
+                                  std::to_string(Kepernyo::Szelesseg) + " × " + std::to_string(kell) +
+                                  " kell, most " + std::to_string(w) + " × " + std::to_string(h) + ".");
                 kicsi_ = true;
                 kicsi_w_ = w;
                 kicsi_h_ = h;
@@ -182,7 +182,9 @@ private:
     }
 
     // Leaving a terminal that shows the notice: the screen's rows as plain lines instead.
-    std::string SimaKilepes() const { return ti_.Torles() + Rajzolo::SimaSorok(modell_) + ti_.BillentyuzetKi(); }
+    std::string SimaKilepes() const {
+        return ti_.Torles() + Rajzolo::SimaSorok(modell_) + ti_.BillentyuzetKi();
+    }
 
     void Beolvas() {
         std::uint8_t buf[4096];

@@ -16,12 +16,12 @@ namespace {
 
 // terminfo's names of the keys with a PC scan code.
 constexpr std::pair<const char*, std::uint8_t> kKulcsNevek[] = {
-    {"kf1", scan::F1},       {"kf2", scan::F1 + 1}, {"kf3", scan::F1 + 2}, {"kf4", scan::F1 + 3},
-    {"kf5", scan::F1 + 4},   {"kf6", scan::F1 + 5}, {"kf7", scan::F1 + 6}, {"kf8", scan::F1 + 7},
-    {"kf9", scan::F1 + 8},   {"kf10", scan::F10},   {"kf11", scan::F11},   {"kf12", scan::F12},
-    {"khome", scan::Home},   {"kcuu1", scan::Fel},  {"kpp", scan::PgUp},   {"kcub1", scan::Balra},
-    {"kcuf1", scan::Jobbra}, {"kend", scan::End},   {"kcud1", scan::Le},   {"knp", scan::PgDn},
-    {"kich1", scan::Ins},    {"kdch1", scan::Del},    {"kcbt", scan::ShiftTab},
+    {"kf1", scan::F1},       {"kf2", scan::F1 + 1}, {"kf3", scan::F1 + 2},    {"kf4", scan::F1 + 3},
+    {"kf5", scan::F1 + 4},   {"kf6", scan::F1 + 5}, {"kf7", scan::F1 + 6},    {"kf8", scan::F1 + 7},
+    {"kf9", scan::F1 + 8},   {"kf10", scan::F10},   {"kf11", scan::F11},      {"kf12", scan::F12},
+    {"khome", scan::Home},   {"kcuu1", scan::Fel},  {"kpp", scan::PgUp},      {"kcub1", scan::Balra},
+    {"kcuf1", scan::Jobbra}, {"kend", scan::End},   {"kcud1", scan::Le},      {"knp", scan::PgDn},
+    {"kich1", scan::Ins},    {"kdch1", scan::Del},  {"kcbt", scan::ShiftTab},
 };
 
 // A string capability, or "" where the entry lacks it.
@@ -78,7 +78,7 @@ Terminfo Terminfo::Betolt(int fd) {
 
     if (papir || t.cup_.empty())
         throw KurzorNelkul("a terminál nem tudja a kurzort mozgatni (TERM=" +
-                                 std::string(getenv("TERM") ? getenv("TERM") : "") + ")");
+                           std::string(getenv("TERM") ? getenv("TERM") : "") + ")");
     if (t.torles_.empty()) t.torles_ = t.Kurzor(1, 1) + "\x1b[2J";
     return t;
 }

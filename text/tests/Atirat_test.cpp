@@ -93,7 +93,11 @@ TEST(AtiratEszkoz, Utf8InputAsCodePage437BytesAndAnythingElseAsItIs) {
         {"three bytes: the shade", "\xe2\x96\x92", "\xb1"},
         {"a character code page 437 lacks", "\xc5\x91\xe2\x82\xac\xf0\x9f\x98\x80", "???"},
         {"code page 437 bytes", "\x82\xa0\xb1", "\x82\xa0\xb1"},
-        {"a lead byte without its continuation", "\xc3" "5", "\xc3" "5"},
+        {"a lead byte without its continuation",
+         "\xc3"
+         "5",
+         "\xc3"
+         "5"},
         {"a lead byte before another", "\xc3\xc3\xa9", "\xc3\x82"},
         {"an overlong form", "\xe0\x80\xaf", "\xe0\x80\xaf"},
         {"a surrogate", "\xed\xa0\x80", "\xed\xa0\x80"},
@@ -299,8 +303,8 @@ TEST(ZorvantoTextCso, EndOfInputStopsAtOnceWithStatusOne) {
         std::size_t kepek;
     };
     // A last line without its line end still answers: "5\n2" reaches the first report.
-    const Eset esetek[] = {{"", 1},         {"abc\n", 2},     {"5\n", 2},         {"5", 1},
-                           {"5\n2", 3},     {"5\n2\n", 3},   {"5\n2\nab", 5},   {"12", 1}};
+    const Eset esetek[] = {{"", 1},     {"abc\n", 2},  {"5\n", 2},      {"5", 1},
+                           {"5\n2", 3}, {"5\n2\n", 3}, {"5\n2\nab", 5}, {"12", 1}};
     for (const auto& eset : esetek) {
         const Eredmeny e = Futtat(eset.bemenet);
         EXPECT_EQ(e.statusz, 1) << eset.bemenet;
@@ -345,10 +349,12 @@ TEST(ZorvantoTextCso, AnInputThatCannotBeReadIsAnErrorNotTheEnd) {
         Bemenet fajta;
         const char* hiba;
     };
-    for (const Eset& eset : {Eset{Bemenet::Konyvtar, "Is a directory"}, Eset{Bemenet::Zart, "Bad file descriptor"}}) {
+    for (const Eset& eset :
+         {Eset{Bemenet::Konyvtar, "Is a directory"}, Eset{Bemenet::Zart, "Bad file descriptor"}}) {
         const Eredmeny e = Futtat("", false, eset.fajta);
         EXPECT_EQ(e.statusz, 2);
-        EXPECT_EQ(e.hiba, std::string("zorvanto-text: a szabványos bemenetről nem lehet olvasni: ") + eset.hiba + "\n");
+        EXPECT_EQ(e.hiba, std::string("zorvanto-text: a szabványos bemenetről nem lehet olvasni: ") +
+                              eset.hiba + "\n");
     }
 }
 

@@ -46,6 +46,9 @@ struct Gepelo {
 
 using Szavak_t = std::vector<std::string>;
 
+const std::string kEsc = "\x1b";
+const std::string kDel = "\x7f";
+
 struct Eset {
     const char* mi;
     std::string kodok;
@@ -58,11 +61,11 @@ TEST(Sorszerkeszto, EditingKeys) {
         {"the echo", "5 7\r", {"5", "7"}, "N:5 7"},
         {"Enter as a line feed", "5\n", {"5"}, "N:5"},
         {"Backspace as 8", "12\b3\r", {"13"}, "N:13"},
-        {"Backspace as 127", "12\x7f" "3\r", {"13"}, "N:13"},
-        {"Backspace never rubs out the prompt", "\b\x7f" "ab\b\b\b\b\b\r", {}, "N:"},
-        {"Esc removes the whole line", "abc\x1b" "9\r", {"9"}, "N:9"},
+        {"Backspace as 127", "12" + kDel + "3\r", {"13"}, "N:13"},
+        {"Backspace never rubs out the prompt", "\b" + kDel + "ab\b\b\b\b\b\r", {}, "N:"},
+        {"Esc removes the whole line", "abc" + kEsc + "9\r", {"9"}, "N:9"},
         {"Tab separates words like a blank", "4\t5\r", {"4", "5"}, "N:4 5"},
-        {"other control codes are ignored", "\x01" "a\x1f" "b\r", {"ab"}, "N:ab"},
+        {"other control codes are ignored", "\x01z\x1f\x02\r", {"z"}, "N:z"},
         // 0 0x48 is cursor up: its scan code is the letter H's byte and must not be typed.
         {"a two-part key is ignored", std::string("a\0\x48", 3) + "b\x82\r", {"ab\x82"}, "N:ab\x82"},
     };
@@ -106,7 +109,7 @@ TEST(Sorszerkeszto, LongLineWrapsAndBackspaceGoesBackOverTheWrap) {
     EXPECT_EQ(t.kep.WhereY(), 2);
 
     t.Kezd(3);
-    EXPECT_EQ(t.Gepel(std::string(200, 'y') + "\x1b" "3\r"), Szavak_t{"3"});
+    EXPECT_EQ(t.Gepel(std::string(200, 'y') + kEsc + "3\r"), Szavak_t{"3"});
     EXPECT_EQ(Sor(t.kep, 3), "N:3");
     EXPECT_EQ(Sor(t.kep, 4), "");
     EXPECT_EQ(Sor(t.kep, 5), "");
@@ -130,7 +133,7 @@ TEST(Sorszerkeszto, BackspaceAfterTheLineScrolledTheScreen) {
 TEST(Sorszerkeszto, EscAfterALineLongerThanTheScreen) {
     Gepelo t;
     t.Kezd();
-    EXPECT_EQ(t.Gepel(std::string(5000, 'z') + "\x1b" "4\r"), Szavak_t{"4"});
+    EXPECT_EQ(t.Gepel(std::string(5000, 'z') + kEsc + "4\r"), Szavak_t{"4"});
     EXPECT_EQ(Sor(t.kep, 1), "4");
     for (int y = 2; y <= Kepernyo::Magassag; ++y) EXPECT_EQ(Sor(t.kep, y), "") << y;
 }
@@ -149,7 +152,8 @@ TEST(Sorszerkeszto, EndOfInputEndsAPartialLineThenIsReported) {
 }
 
 TEST(Sorszerkeszto, EndOfInputOnAnEmptyLineIsReportedAtOnce) {
-    for (const std::string& kodok : {std::string(), std::string("ab\b\b"), std::string("x\x1b"), std::string(1, '\0')}) {
+    for (const std::string& kodok :
+         {std::string(), std::string("ab\b\b"), "x" + kEsc, std::string(1, '\0')}) {
         Gepelo t;
         t.Kezd();
         EXPECT_THROW(t.Gepel(kodok), BemenetVege) << kodok;

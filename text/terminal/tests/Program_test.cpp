@@ -39,7 +39,8 @@ std::vector<std::string> EgyesJelentes(const std::string& cim) {
 // the modes and the exit status.
 class Futas {
 public:
-    explicit Futas(int w = 80, int h = 25, const std::string& term = "tmux-256color", const std::string& elotag = "") {
+    explicit Futas(int w = 80, int h = 25, const std::string& term = "tmux-256color",
+                   const std::string& elotag = "") {
         t.Indit(Burok(t.Mappa(), elotag + Idezet(kProgram)), w, h, term);
     }
 
@@ -237,8 +238,8 @@ TEST_P(Meretek, ASorokAmikElfernekLatszanak) {
             ASSERT_TRUE(f.Forog(20));
             EXPECT_EQ(f.t.Sor(14), "Szumm:725760▒725760▒725760▒725760▒725760▒725760▒725760▒725760▒725760▒");
         } else {
-            ASSERT_TRUE(f.t.VarSor(1, "A terminál túl kicsi: legalább 80 × 20 kell, most " + std::to_string(e.w) +
-                                          " × " + std::to_string(e.h) + "."));
+            ASSERT_TRUE(f.t.VarSor(1, "A terminál túl kicsi: legalább 80 × 20 kell, most " +
+                                          std::to_string(e.w) + " × " + std::to_string(e.h) + "."));
             EXPECT_EQ(f.t.SorAhol("Permutációk"), 0);
         }
         f.t.Billentyuk({"Space"});
@@ -252,8 +253,9 @@ TEST_P(Meretek, ASorokAmikElfernekLatszanak) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminalok, Meretek,
-                         testing::Values(MeretEset{80, 24, true}, MeretEset{80, 21, true}, MeretEset{120, 22, true},
-                                         MeretEset{80, 19, false}, MeretEset{79, 24, false}),
+                         testing::Values(MeretEset{80, 24, true}, MeretEset{80, 21, true},
+                                         MeretEset{120, 22, true}, MeretEset{80, 19, false},
+                                         MeretEset{79, 24, false}),
                          [](const testing::TestParamInfo<MeretEset>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });
@@ -272,7 +274,8 @@ TEST_P(Billentyuzet, AlkalmazasiModbanIsSzamokatIr) {
     ASSERT_TRUE(f.t.VarSor(4, "K:"));
     EXPECT_EQ(f.t.Sor(2), "N:-1");
     EXPECT_EQ(f.t.Sor(3), "N:+3");
-    f.t.Billentyuk({"KP*", "KP/", "KP.", "KP0", "KP1", "KP2", "KP3", "KP4", "KP5", "KP6", "KP7", "KP8", "KP9"});
+    f.t.Billentyuk(
+        {"KP*", "KP/", "KP.", "KP0", "KP1", "KP2", "KP3", "KP4", "KP5", "KP6", "KP7", "KP8", "KP9"});
     ASSERT_TRUE(f.t.VarSor(4, "K:*/.0123456789"));
     f.t.Billentyuk({"Escape"});
     ASSERT_TRUE(f.t.VarSor(4, "K:"));
@@ -302,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(Termek, Billentyuzet,
 
 struct KulcsEset {
     const char* nev;
-    const char* kulcs;      // a tmux key name, or nullptr
-    const char* sorozat;    // else these bytes, pasted
+    const char* kulcs;    // a tmux key name, or nullptr
+    const char* sorozat;  // else these bytes, pasted
 };
 
 void PrintTo(const KulcsEset& e, std::ostream* os) {
@@ -333,12 +336,12 @@ TEST_P(IsmeretlenKulcs, KetJelentestZar) {
     EXPECT_TRUE(f.ModokVisszaallva());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kulcsok, IsmeretlenKulcs,
-                         testing::Values(KulcsEset{"ShiftTab", "BTab", nullptr}, KulcsEset{"ShiftF1", "S-F1", nullptr},
-                                         KulcsEset{"CtrlF5", "C-F5", nullptr}, KulcsEset{"AltFel", "M-Up", nullptr},
-                                         KulcsEset{"F13", nullptr, "\x1b[25~"},
-                                         KulcsEset{"IsmeretlenSs3", nullptr, "\x1bOz"}),
-                         [](const testing::TestParamInfo<KulcsEset>& i) { return std::string(i.param.nev); });
+INSTANTIATE_TEST_SUITE_P(
+    Kulcsok, IsmeretlenKulcs,
+    testing::Values(KulcsEset{"ShiftTab", "BTab", nullptr}, KulcsEset{"ShiftF1", "S-F1", nullptr},
+                    KulcsEset{"CtrlF5", "C-F5", nullptr}, KulcsEset{"AltFel", "M-Up", nullptr},
+                    KulcsEset{"F13", nullptr, "\x1b[25~"}, KulcsEset{"IsmeretlenSs3", nullptr, "\x1bOz"}),
+    [](const testing::TestParamInfo<KulcsEset>& i) { return std::string(i.param.nev); });
 
 // Tab between two numbers separates them, as a blank does.
 TEST_F(Program, TabElvalasztja) {

@@ -272,8 +272,9 @@ TEST_P(Meretek, ASorokAmikElfernekLatszanak) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminalok, Meretek,
-                         testing::Values(MeretEset{80, 24, true}, MeretEset{100, 24, true}, MeretEset{80, 23, false},
-                                         MeretEset{79, 40, false}, MeretEset{70, 20, false}),
+                         testing::Values(MeretEset{80, 24, true}, MeretEset{100, 24, true},
+                                         MeretEset{80, 23, false}, MeretEset{79, 40, false},
+                                         MeretEset{70, 20, false}),
                          [](const testing::TestParamInfo<MeretEset>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });

@@ -29,10 +29,10 @@ const std::vector<std::string> kKulcsok = {
     "3",     "9",     "0",  "-",   "+",      "$",      "a",     "z",     "é",     "ő",     "€"};
 // The numeric keypad, which the program's keypad mode turns into application codes, and
 // keys whose sequences name no PC key.
-const std::vector<std::string> kBillentyuzet = {"KP0", "KP1", "KP2", "KP3", "KP4", "KP5", "KP6",   "KP7",
+const std::vector<std::string> kBillentyuzet = {"KP0", "KP1", "KP2", "KP3", "KP4", "KP5", "KP6", "KP7",
                                                 "KP8", "KP9", "KP+", "KP-", "KP*", "KP/", "KP.", "KPEnter"};
 const std::vector<std::string> kIsmeretlenek = {"BTab", "S-F1", "C-F5", "M-Up", "S-F12", "C-Home", "Tab"};
-const std::vector<std::string> kIsmeretlenSorozatok = {"\x1b[25~", "\x1b[34~", "\x1bOz", "\x1b[E",
+const std::vector<std::string> kIsmeretlenSorozatok = {"\x1b[25~",  "\x1b[34~",   "\x1bOz",   "\x1b[E",
                                                        "\x1b[1;2P", "\x1b[?1;2c", "\x1b[200~"};
 const std::vector<std::string> kVezerlok = {"C-a", "C-b", "C-e", "C-g", "C-h", "C-j", "C-l", "C-o",
                                             "C-q", "C-s", "C-v", "C-w", "C-@", "C-]", "M-x", "M-["};
@@ -75,7 +75,7 @@ struct Sulyozott {
     int suly;
 };
 constexpr Sulyozott kSulyok[] = {
-    {Fajta::Beillesztes, 10}, {Fajta::HosszuSor, 10},    {Fajta::Vezerlo, 10}, {Fajta::Atmeretezes, 10},
+    {Fajta::Beillesztes, 10},  {Fajta::HosszuSor, 10},  {Fajta::Vezerlo, 10}, {Fajta::Atmeretezes, 10},
     {Fajta::Billentyuzet, 10}, {Fajta::Ismeretlen, 10}, {Fajta::Kulcs, 40},
 };
 
@@ -102,7 +102,8 @@ void Kuld(std::mt19937& g, const Tmux& t) {
             t.Billentyuk({Valaszt(g, kVezerlok)});
             break;
         case Fajta::Atmeretezes:
-            t.Atmeretez(std::uniform_int_distribution<int>(30, 130)(g), std::uniform_int_distribution<int>(8, 45)(g));
+            t.Atmeretez(std::uniform_int_distribution<int>(30, 130)(g),
+                        std::uniform_int_distribution<int>(8, 45)(g));
             break;
         case Fajta::Billentyuzet:
             t.Billentyuk({Valaszt(g, kBillentyuzet)});
