@@ -77,6 +77,22 @@ public:
         EXPECT_EQ(t.Sor(prompt_sor), "PROMPT$");
     }
 
+    // The title and the first prompt are on show.
+    bool Elindult() const { return t.VarSor(1, kCim) && t.VarSor(2, "N:"); }
+    void Valaszok(const std::string& n, const std::string& k) const {
+        t.Szoveg(n);
+        t.Billentyuk({"Enter"});
+        t.Szoveg(k);
+        t.Billentyuk({"Enter"});
+    }
+    bool ModokVisszaallva() const {
+        return FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana");
+    }
+    int Statusz() const {
+        if (!VarKilepes()) return -1;
+        return std::stoi(FajlTartalom(t.Mappa() / "kilepes"));
+    }
+
     Tmux t;
 };
 
@@ -187,26 +203,6 @@ std::string Blankok(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
-// Starts a run in its own terminal; the checks of the finished run are Program's.
-class Inditott : public Futas {
-public:
-    using Futas::Futas;
-    bool Elindult() const { return t.VarSor(1, kCim) && t.VarSor(2, "N:"); }
-    void Valaszok(const std::string& n, const std::string& k) const {
-        t.Szoveg(n);
-        t.Billentyuk({"Enter"});
-        t.Szoveg(k);
-        t.Billentyuk({"Enter"});
-    }
-    bool ModokVisszaallva() const {
-        return FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana");
-    }
-    int Statusz() const {
-        if (!VarKilepes()) return -1;
-        return std::stoi(FajlTartalom(t.Mappa() / "kilepes"));
-    }
-};
-
 struct MeretEset {
     int w, h;
     bool latszik;  // the N = 9 reports (20 rows) fit
@@ -223,7 +219,7 @@ class Meretek : public testing::TestWithParam<MeretEset> {};
 TEST_P(Meretek, ASorokAmikElfernekLatszanak) {
     if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
     const MeretEset& e = GetParam();
-    Inditott f(e.w, e.h);
+    Futas f(e.w, e.h);
     if (e.w >= 80)
         ASSERT_TRUE(f.Elindult());
     else
@@ -266,7 +262,7 @@ class Billentyuzet : public testing::TestWithParam<const char*> {};
 // digits, signs and Enter, and end a report as one character each.
 TEST_P(Billentyuzet, AlkalmazasiModbanIsSzamokatIr) {
     if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
-    Inditott f(80, 25, GetParam());
+    Futas f(80, 25, GetParam());
     ASSERT_TRUE(f.Elindult());
     f.t.Billentyuk({"KP-", "KP1", "KPEnter"});
     ASSERT_TRUE(f.t.VarSor(3, "N:"));
@@ -320,7 +316,7 @@ class IsmeretlenKulcs : public testing::TestWithParam<KulcsEset> {};
 TEST_P(IsmeretlenKulcs, KetJelentestZar) {
     if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
     const KulcsEset& e = GetParam();
-    Inditott f;
+    Futas f;
     ASSERT_TRUE(f.Elindult());
     f.Valaszok("1", "1");
     ASSERT_TRUE(f.t.VarSor(1, "Permutációk (Beillesztéses)"));
@@ -395,7 +391,7 @@ TEST_F(Program, CtrlCKicsiTerminalon) {
 TEST(ProgramButaTerminalon, AtiratotIr) {
     if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
     // Tall enough for a snapshot (25 rows and a form feed) and the typing after it.
-    Inditott f(80, 60, "tmux-256color", "TERM=dumb ");
+    Futas f(80, 60, "tmux-256color", "TERM=dumb ");
     ASSERT_TRUE(f.t.VarSzoveg(kCim));
     f.t.Billentyuk({"1", "Enter", "1", "Enter"});
     ASSERT_TRUE(f.t.VarSzoveg("Permutációk (Beillesztéses)"));
