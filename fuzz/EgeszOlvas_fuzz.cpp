@@ -1,7 +1,7 @@
 // The text program's reading of whole numbers, typed line by line through the line editor,
-// fed arbitrary bytes. A reference written here from the rules (line editing, then words,
-// then the number syntax) must give the same answers in the same order; the program never
-// asks for input past its end, and the cursor never leaves the 80 x 25 screen.
+// fed arbitrary bytes (any length: lines past the kept runs included). A reference written here from the
+// rules (line editing, then words, then the number syntax) must give the same answers in the same order; the
+// program never asks for input past its end, and the cursor never leaves the 80 x 25 screen.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "text/konzol/Eszkoz.h"
+#include "text/konzol/GepeltSor.h"
 #include "text/konzol/Konzol.h"
 
 namespace {
@@ -41,8 +42,9 @@ private:
 };
 
 // The lines as the editor should hand them over: Enter is 13 or 10 (a 10 right after a 13
-// is that same Enter), Backspace 8 or 127, Esc 27, a 0 swallows the byte after it, other
-// control bytes are dropped. A last line without Enter is never finished.
+// is that same Enter), Backspace 8 or 127, Esc 27, a 0 swallows the byte after it, Tab is a
+// blank, other control bytes are dropped. A last line without Enter ends with the input,
+// unless it is empty.
 std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> lines;
     std::string line;
@@ -56,16 +58,21 @@ std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
             lines.push_back(line);
             line.clear();
             afterCr = b == 13;
-        } else if (b == 0) {
+            continue;
+        }
+        if (b == 0) {
             ++i;
         } else if (b == 8 || b == 127) {
             if (!line.empty()) line.pop_back();
         } else if (b == 27) {
             line.clear();
+        } else if (b == 9) {
+            line += ' ';
         } else if (b >= 32) {
             line += static_cast<char>(b);
         }
     }
+    if (!line.empty()) lines.push_back(line);
     return lines;
 }
 
@@ -96,21 +103,44 @@ std::optional<std::int32_t> Number(const std::string& word) {
     return static_cast<std::int32_t>(value);
 }
 
-// Reads as the program does: the next word of the lines, blanks being space and tab; a
-// number drops the rest of its line, anything else is passed over within its line.
+constexpr std::size_t kMaxRuns = zorvanto::text::GepeltSor::MaxFutam;
+
+// The words of a line as the program keeps it: a line of more than kMaxRuns runs of equal
+// characters keeps only those; the word that reaches past them, or else the rest, is one
+// word that is no number (nullopt).
+std::vector<std::optional<std::string>> Words(const std::string& line) {
+    std::size_t runs = 0, keep = line.size();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i == 0 || line[i] != line[i - 1]) ++runs;
+        if (runs > kMaxRuns) {
+            keep = i;
+            break;
+        }
+    }
+    std::vector<std::optional<std::string>> words;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < keep && line[i] == ' ') ++i;
+        if (i == keep) break;
+        std::size_t end = i;
+        while (end < keep && line[end] != ' ') ++end;
+        if (end == keep && keep < line.size()) break;  // the cut word
+        words.emplace_back(line.substr(i, end - i));
+        i = end;
+    }
+    if (keep < line.size()) words.emplace_back(std::nullopt);
+    return words;
+}
+
+// Reads as the program does: the next word of the lines; a number drops the rest of its
+// line, anything else is passed over within its line.
 std::vector<std::optional<std::int32_t>> Answers(const std::vector<std::string>& lines) {
     std::vector<std::optional<std::int32_t>> answers;
     for (const std::string& line : lines) {
-        std::size_t i = 0;
-        for (;;) {
-            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-            if (i == line.size()) break;
-            std::size_t end = i;
-            while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-            const auto n = Number(line.substr(i, end - i));
+        for (const auto& word : Words(line)) {
+            const auto n = word ? Number(*word) : std::nullopt;
             answers.push_back(n);
             if (n) break;
-            i = end;
         }
     }
     return answers;

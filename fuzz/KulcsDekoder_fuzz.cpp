@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (dek.Fuggoben()) std::abort();
     if (ki.size() > 2 * n) std::abort();
-    static const std::set<int> kScan = {3,  59, 60, 61, 62, 63, 64, 65, 66, 67,  68, 71,
-                                        72, 73, 75, 77, 79, 80, 81, 82, 83, 133, 134};
+    static const std::set<int> kScan = {3,  15, 59, 60, 61, 62, 63, 64, 65, 66,  67,  68, 71,
+                                        72, 73, 75, 77, 79, 80, 81, 82, 83, 133, 134, 255};
     for (std::size_t i = 0; i < ki.size(); ++i) {
         if (ki[i] < kVege || ki[i] > 255) std::abort();
         if (ki[i] == 0) {

@@ -19,11 +19,18 @@ namespace {
 
 std::unique_ptr<zorvanto::text::Eszkoz> EszkozNyit() {
     using namespace zorvanto::text;
-    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) return TerminalEszkozNyit();
+    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
+        try {
+            return TerminalEszkozNyit();
+        } catch (const KurzorNelkul& e) {
+            // The plainest terminals and editors' shells still get the program, as a transcript.
+            std::cerr << "zorvanto-text: " << e.what() << ", ezért átiratot ír.\n";
+        }
+    }
     // A reader that goes away early must end the program with a message, not silently by
     // the signal: ignored, it makes the write fail, which the transcript device reports.
     std::signal(SIGPIPE, SIG_IGN);
-    return std::make_unique<AtiratEszkoz>(std::cin, std::cout);
+    return std::make_unique<AtiratEszkoz>(STDIN_FILENO, std::cout);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "text/atirat/AtiratEszkoz.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
-#include <istream>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "text/kepernyo/Cp437.h"
@@ -25,17 +28,50 @@ void AtiratEszkoz::Mutat(const Kepernyo& k, Varakozas mire) {
     if (mire == Varakozas::Sor || mire == Varakozas::Billentyu) Pillanatkep(k);
 }
 
-std::uint8_t AtiratEszkoz::Olvas() {
-    const auto c = be_.get();
-    if (c == std::char_traits<char>::eof()) {
-        if (be_.bad()) throw std::runtime_error("a szabványos bemenetről nem lehet olvasni");
-        throw BemenetVege();
+int AtiratEszkoz::Kovetkezo() {
+    while (eleje_ == vege_ && !elfogyott_) {
+        const ssize_t n = read(be_, puffer_.data(), puffer_.size());
+        if (n > 0) {
+            eleje_ = 0;
+            vege_ = static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            elfogyott_ = true;
+        } else if (errno != EINTR) {
+            // A directory, a closed descriptor, a device error: not the end of the answers.
+            throw std::system_error(errno, std::generic_category(),
+                                    "a szabványos bemenetről nem lehet olvasni");
+        }
     }
-    return static_cast<std::uint8_t>(c);
+    return eleje_ == vege_ ? -1 : puffer_[eleje_];
+}
+
+std::uint8_t AtiratEszkoz::Bajt() {
+    if (Kovetkezo() < 0) throw BemenetVege();
+    return puffer_[eleje_++];
+}
+
+// A UTF-8 character is taken whole, as the terminal's decoder takes it; a sequence that
+// breaks off or is no character gives its bytes one by one instead, each its own code
+// page 437 character, so input written in code page 437 still reads as before.
+std::uint8_t AtiratEszkoz::Olvas() {
+    if (!visszatett_.empty()) {
+        const std::uint8_t b = visszatett_.front();
+        visszatett_.pop_front();
+        return b;
+    }
+    const std::uint8_t elso = Bajt();
+    const auto hossz = static_cast<std::size_t>(Utf8Hossz(elso));
+    if (hossz < 2) return elso;
+    std::string sorozat(1, static_cast<char>(elso));
+    for (int b; sorozat.size() < hossz && (b = Kovetkezo()) >= 0 && (b & 0xC0) == 0x80;)
+        sorozat.push_back(static_cast<char>(Bajt()));
+    if (const auto cp = Utf8Kodpont(sorozat)) return UnicodeCp437(*cp);
+    visszatett_.insert(visszatett_.end(), sorozat.begin() + 1, sorozat.end());
+    return elso;
 }
 
 bool AtiratEszkoz::VanKod() {
-    be_.peek();
+    if (visszatett_.empty()) Kovetkezo();
     return true;
 }
 

@@ -1,7 +1,10 @@
-// The device for piped use: input bytes from a stream, and a transcript of the screen as
-// plain UTF-8 text instead of a live display. It writes no control sequences.
+// The device for piped use: input bytes from a file descriptor, and a transcript of the
+// screen as plain UTF-8 text instead of a live display. It writes no control sequences.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <deque>
 #include <iosfwd>
 
 #include "text/konzol/Eszkoz.h"
@@ -11,9 +14,13 @@ namespace zorvanto::text {
 // A snapshot of the screen is written each time the program starts to wait for input (a new
 // line of the dialogue, a report's key) and once at the normal end: 25 lines, each a row in
 // UTF-8 without its trailing blanks, then a line holding only a form feed.
+// Input in UTF-8 arrives as code page 437 bytes ('?' for a character it lacks); bytes that
+// are not UTF-8 arrive as they are, read as code page 437 already.
 class AtiratEszkoz final : public Eszkoz {
 public:
-    AtiratEszkoz(std::istream& be, std::ostream& ki) : be_(be), ki_(ki) {}
+    // be: the input's file descriptor, read (not owned) until its end. A read error throws
+    // std::system_error naming the cause.
+    AtiratEszkoz(int be, std::ostream& ki) : be_(be), ki_(ki) {}
 
     void Mutat(const Kepernyo& k, Varakozas mire) override;
     std::uint8_t Olvas() override;
@@ -25,9 +32,16 @@ public:
 
 private:
     void Pillanatkep(const Kepernyo& k);
+    // The next input byte without taking it, or -1 at the end.
+    int Kovetkezo();
+    std::uint8_t Bajt();
 
-    std::istream& be_;
+    int be_;
     std::ostream& ki_;
+    std::array<std::uint8_t, 65536> puffer_{};
+    std::size_t eleje_ = 0, vege_ = 0;
+    bool elfogyott_ = false;
+    std::deque<std::uint8_t> visszatett_;  // bytes of a sequence that was no UTF-8 after all
 };
 
 }  // namespace zorvanto::text

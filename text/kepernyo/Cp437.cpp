@@ -7,7 +7,7 @@
 namespace zorvanto::text {
 namespace {
 
-constexpr int Utf8Hossz(char32_t c) {
+constexpr int KodoltHossz(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
 }
 
@@ -22,7 +22,7 @@ constexpr Utf8Tabla KeszitUtf8() {
     for (std::size_t b = 0; b < 256; ++b) {
         const char32_t c = kCp437Unicode[b];
         auto& o = t.bajtok[b];
-        switch (Utf8Hossz(c)) {
+        switch (KodoltHossz(c)) {
             case 1:
                 o[0] = static_cast<char>(c);
                 t.hossz[b] = 1;
@@ -53,6 +53,28 @@ std::string_view Cp437Utf8(std::uint8_t b) noexcept {
 std::uint8_t UnicodeCp437(char32_t cp) noexcept {
     const int b = Cp437Kod(cp);
     return b < 0 ? '?' : static_cast<std::uint8_t>(b);
+}
+
+int Utf8Hossz(std::uint8_t elso) noexcept {
+    if (elso < 0x80) return 1;
+    if (elso < 0xC2 || elso > 0xF4) return 0;
+    return elso < 0xE0 ? 2 : elso < 0xF0 ? 3 : 4;
+}
+
+std::optional<char32_t> Utf8Kodpont(std::string_view sorozat) noexcept {
+    const std::size_t n = sorozat.size();
+    if (n == 0 || static_cast<std::size_t>(Utf8Hossz(static_cast<std::uint8_t>(sorozat[0]))) != n)
+        return std::nullopt;
+    const auto* u = reinterpret_cast<const unsigned char*>(sorozat.data());
+    if (n == 1) return u[0];
+    char32_t cp = u[0] & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((u[i] & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (u[i] & 0x3F);
+    }
+    const bool tulhosszu = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
+    if (tulhosszu || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
+    return cp;
 }
 
 std::string Cp437SorUtf8(std::string_view bajtok) {

@@ -3,13 +3,6 @@
 #include "text/konzol/EgeszSzo.h"
 
 namespace zorvanto::text {
-namespace {
-
-bool Ures(char c) noexcept {
-    return c == ' ' || c == '\t';
-}
-
-}  // namespace
 
 void Konzol::Mutat(Varakozas mire) {
     eszkoz_.Mutat(kep_, mire);
@@ -24,9 +17,7 @@ void Konzol::MutatHaValtozott(Varakozas mire) {
 
 std::optional<std::int32_t> Konzol::EgeszOlvas() {
     billentyuraVar_ = false;
-    for (;;) {
-        while (hol_ < sor_.size() && Ures(sor_[hol_])) ++hol_;
-        if (hol_ < sor_.size()) break;
+    while (!sor_.KovetkezoSzo(hol_, szo_)) {
         sor_ = szerkeszto_.Olvas(kep_, [this](Varakozas mire) {
             if (mire == Varakozas::Sor)
                 Mutat(mire);
@@ -36,14 +27,10 @@ std::optional<std::int32_t> Konzol::EgeszOlvas() {
         });
         hol_ = 0;
     }
-    std::size_t vege = hol_;
-    while (vege < sor_.size() && !Ures(sor_[vege])) ++vege;
-    const auto ertek = EgeszSzo(std::string_view(sor_).substr(hol_, vege - hol_));
+    const auto ertek = EgeszSzo(szo_);
     if (ertek) {
-        sor_.clear();
+        sor_.Torol();
         hol_ = 0;
-    } else {
-        hol_ = vege;
     }
     return ertek;
 }

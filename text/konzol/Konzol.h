@@ -10,6 +10,7 @@
 
 #include "text/kepernyo/Kepernyo.h"
 #include "text/konzol/Eszkoz.h"
+#include "text/konzol/GepeltSor.h"
 #include "text/konzol/Sorszerkeszto.h"
 
 namespace zorvanto::text {
@@ -61,8 +62,9 @@ private:
     Eszkoz& eszkoz_;
     Kepernyo kep_;
     Sorszerkeszto szerkeszto_;
-    std::string sor_;      // the typed line being read
+    GepeltSor sor_;        // the typed line being read
     std::size_t hol_ = 0;  // where in it the next read starts
+    std::string szo_;
     std::uint64_t mutatott_ = 0;
     bool mutatottMar_ = false;
     bool billentyuraVar_ = false;  // inside a report's wait, between its tests and pauses

@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::uint8_t kKetreszes = 0;
 constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kDel = 127;
 constexpr std::uint8_t kLf = 10;
 constexpr std::uint8_t kCr = 13;
@@ -30,34 +31,48 @@ void Visszalep(Kepernyo& kep) {
     kep.GotoXY(x, y);
 }
 
+// Rubbing out never gets past column 1 of row 1, so no line needs more steps than the
+// screen has cells, however long it is.
+void MindetVisszalep(Kepernyo& kep, std::uint64_t hossz) {
+    constexpr std::uint64_t kCellak = std::uint64_t{Kepernyo::Szelesseg} * Kepernyo::Magassag;
+    for (std::uint64_t i = 0; i < hossz && i < kCellak; ++i) Visszalep(kep);
+}
+
 }  // namespace
 
-std::string Sorszerkeszto::Olvas(Kepernyo& kep, const KodForras& kovetkezo) {
-    std::string sor;
+GepeltSor Sorszerkeszto::Olvas(Kepernyo& kep, const KodForras& kovetkezo) {
+    if (vege_) throw BemenetVege();
+    GepeltSor sor;
     Varakozas mire = Varakozas::Sor;
     for (;;) {
-        const std::uint8_t kod = kovetkezo(mire);
+        std::uint8_t kod = 0;
+        try {
+            kod = kovetkezo(mire);
+            if (kod == kKetreszes)
+                kovetkezo(Varakozas::Gepeles);  // the scan code of a key that has no character
+        } catch (const BemenetVege&) {
+            if (sor.Ures()) throw;
+            vege_ = true;
+            kod = kCr;
+        }
         mire = Varakozas::Gepeles;
         const bool crVolt = crUtan_;
         crUtan_ = false;
-        if (kod == kLf && crVolt && sor.empty()) continue;
+        if (kod == kLf && crVolt && sor.Ures()) continue;
         if (kod == kCr || kod == kLf) {
             crUtan_ = kod == kCr;
             kep.Sorvege();
             return sor;
         }
-        if (kod == kKetreszes) {
-            kovetkezo(Varakozas::Gepeles);  // the scan code of a key that has no character
-        } else if (kod == kBackspace || kod == kDel) {
-            if (!sor.empty()) {
-                sor.pop_back();
-                Visszalep(kep);
-            }
+        if (kod == kBackspace || kod == kDel) {
+            if (sor.Visszatorol()) Visszalep(kep);
         } else if (kod == kEsc) {
-            for (; !sor.empty(); sor.pop_back()) Visszalep(kep);
-        } else if (kod >= 32) {
-            sor.push_back(static_cast<char>(kod));
-            kep.IrBajt(kod);
+            MindetVisszalep(kep, sor.Hossz());
+            sor.Torol();
+        } else if (kod >= 32 || kod == kTab) {
+            const std::uint8_t kar = kod == kTab ? ' ' : kod;
+            sor.Hozzaad(static_cast<char>(kar));
+            kep.IrBajt(kar);
         }
     }
 }

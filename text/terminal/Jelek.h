@@ -1,13 +1,14 @@
 // The signal side of the terminal device. Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and an abort
 // give the terminal back and then end the process by the same signal; Ctrl-Z gives it back
-// and stops; the continue after it takes raw mode again. Continue and resize also reach the
-// device through a self-pipe, so a blocked poll wakes up and redraws.
+// and stops; after it (the continue, or a stop the system discarded) raw mode comes back. Continue and resize
+// also reach the device through a self-pipe, so a blocked poll wakes up and redraws.
 #pragma once
 
 #include <signal.h>
 #include <termios.h>
 
 #include <string_view>
+#include <system_error>
 
 namespace zorvanto::text::terminal {
 
@@ -21,7 +22,7 @@ struct JelEsemenyek {
 class JelKezeles {
 public:
     // fd: the terminal's modes; ki_fd: where its bytes go; eredeti: the modes to give back;
-    // nyers: the device's modes.
+    // nyers: the device's modes. Throws std::system_error when a handler cannot be set.
     JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios& nyers);
     ~JelKezeles();
     JelKezeles(const JelKezeles&) = delete;
@@ -31,8 +32,9 @@ public:
     void Nyers(std::string_view be);
     // The bytes to write, before the modes go back, when a signal takes the terminal away.
     void KilepesBeallit(std::string_view ki);
-    // Writes ki and gives the modes back; the handlers then leave the terminal alone.
-    void Visszaad(std::string_view ki);
+    // Writes ki and gives the modes back; the handlers then leave the terminal alone. The
+    // error, if the bytes or the modes could not be given back.
+    std::error_code Visszaad(std::string_view ki) noexcept;
 
     // The read end of the self-pipe, for poll.
     int Cso() const noexcept;

@@ -1,6 +1,8 @@
 #include "text/terminal/KulcsDekoder.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "text/kepernyo/Cp437.h"
 
@@ -21,6 +23,20 @@ constexpr bool Zaro(std::uint8_t b) {
 // Longer control sequences are no key of any terminal: they are skipped to their final
 // byte instead of being held, so a flood of junk cannot grow the buffer.
 constexpr std::size_t kLeghosszabb = 32;
+
+// The numeric keypad in application mode (which smkx often switches on, and which other
+// programs leave behind) sends SS3 sequences for the keys that carry characters.
+constexpr std::pair<std::string_view, std::uint8_t> kBillentyuzetKarakterek[] = {
+    {"\x1bOp", '0'}, {"\x1bOq", '1'}, {"\x1bOr", '2'}, {"\x1bOs", '3'}, {"\x1bOt", '4'},
+    {"\x1bOu", '5'}, {"\x1bOv", '6'}, {"\x1bOw", '7'}, {"\x1bOx", '8'}, {"\x1bOy", '9'},
+    {"\x1bOE", '5'}, {"\x1bOM", 13},  {"\x1bOk", '+'}, {"\x1bOm", '-'}, {"\x1bOj", '*'},
+    {"\x1bOo", '/'}, {"\x1bOn", '.'}, {"\x1bOl", ','}, {"\x1bOX", '='},
+};
+
+bool BillentyuzetKarakter(std::string_view sorozat) {
+    return std::any_of(std::begin(kBillentyuzetKarakterek), std::end(kBillentyuzetKarakterek),
+                       [&](const auto& k) { return k.first == sorozat; });
+}
 
 }  // namespace
 
@@ -63,6 +79,7 @@ std::vector<Kulcs> AnsiKulcsok() {
         {"\x1b[21~", F10},
         {"\x1b[23~", F11},
         {"\x1b[24~", F12},
+        {"\x1b[Z", ShiftTab},
         // The Linux console's F1..F5.
         {"\x1b[[A", F1},
         {"\x1b[[B", F1 + 1},
@@ -72,9 +89,13 @@ std::vector<Kulcs> AnsiKulcsok() {
     };
 }
 
+// The keypad's codes win over terminfo's names for them: vt100's entry calls its keypad
+// keys kf5..kf10 (Esc O t and on), which a PC user types as digits.
 KulcsDekoder::KulcsDekoder(const std::vector<Kulcs>& kulcsok) {
     for (const auto& k : kulcsok)
-        if (k.first.size() >= 2 && static_cast<std::uint8_t>(k.first[0]) == kEsc) kulcsok_.push_back(k);
+        if (k.first.size() >= 2 && static_cast<std::uint8_t>(k.first[0]) == kEsc &&
+            !BillentyuzetKarakter(k.first))
+            kulcsok_.push_back(k);
     const auto ansi = AnsiKulcsok();
     kulcsok_.insert(kulcsok_.end(), ansi.begin(), ansi.end());
 }
@@ -132,13 +153,8 @@ void KulcsDekoder::Utf8Folytat(std::uint8_t b) {
 }
 
 void KulcsDekoder::Utf8Kesz() {
-    const auto* u = reinterpret_cast<const unsigned char*>(fuggo_.data());
-    char32_t cp = u[0] & (0x7F >> utf8_hossz_);
-    for (std::size_t i = 1; i < utf8_hossz_; ++i) cp = (cp << 6) | (u[i] & 0x3F);
-    // Overlong forms, surrogates and values past Unicode are no characters.
-    const bool jo = !(utf8_hossz_ == 3 && cp < 0x800) && !(utf8_hossz_ == 4 && cp < 0x10000) &&
-                    !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
-    kimenet_.push_back(jo ? UnicodeCp437(cp) : '?');
+    const auto cp = Utf8Kodpont(fuggo_);
+    kimenet_.push_back(cp ? UnicodeCp437(*cp) : '?');
     fuggo_.clear();
     utf8_hossz_ = 0;
 }
@@ -157,7 +173,7 @@ void KulcsDekoder::EscFolytat(std::uint8_t b) {
         return;
     }
     if (Zaro(b)) {
-        Ismeretlen(fuggo_);
+        Befejezett(fuggo_);
         fuggo_.clear();
     } else if (!Parameter(b)) {
         EscFeladas();
@@ -192,20 +208,28 @@ void KulcsDekoder::KetReszes(std::uint8_t kod) {
     kimenet_.push_back(kod);
 }
 
-// A complete sequence that no table names. With a modifier (Ctrl-Up is Esc [ 1 ; 5 A) it
-// is the plain key; anything else (a terminal's report, the keypad's centre) is dropped,
-// since no PC key matches it.
-void KulcsDekoder::Ismeretlen(const std::string& sorozat) {
-    const std::size_t pv = sorozat.find(';');
-    if (pv == std::string::npos) return;
-    const std::string alap = sorozat.substr(0, pv);
-    const char zaro = sorozat.back();
-    for (const std::string& s : {alap + zaro, alap.substr(0, 2) + zaro}) {
-        if (const Kulcs* k = Keres(s)) {
-            KetReszes(k->second);
+// A complete sequence that no key table names: a keypad character, a key with a modifier
+// (Ctrl-Up is Esc [ 1 ; 5 A, Shift-F1 Esc [ 1 ; 2 P), which counts as the plain key, or else
+// a key the PC keyboard lacks, which is still one key press.
+void KulcsDekoder::Befejezett(const std::string& sorozat) {
+    for (const auto& [s, kar] : kBillentyuzetKarakterek) {
+        if (s == sorozat) {
+            kimenet_.push_back(kar);
             return;
         }
     }
+    const std::size_t pv = sorozat.find(';');
+    const char zaro = sorozat.back();
+    if (pv != std::string::npos) {
+        const std::string alap = sorozat.substr(0, pv);
+        for (const std::string& s : {alap + zaro, alap.substr(0, 2) + zaro, "\x1bO" + std::string(1, zaro)}) {
+            if (const Kulcs* k = Keres(s)) {
+                KetReszes(k->second);
+                return;
+            }
+        }
+    }
+    KetReszes(scan::Ismeretlen);
 }
 
 const Kulcs* KulcsDekoder::Keres(const std::string& sorozat) const {

@@ -1,7 +1,7 @@
 // Turns the bytes a terminal sends for keys into the codes a PC keyboard read gives:
-// characters as single code page 437 bytes, function and cursor keys as 0 followed by
-// their scan code, Ctrl-D as the end of input. Pure: bytes and "the wait ran out" go in,
-// codes come out, so it can be tested and fuzzed without a terminal.
+// characters as single code page 437 bytes (the keypad's application codes included),
+// function and cursor keys as 0 followed by their scan code, Ctrl-D as the end of input. Pure: bytes and "the
+// wait ran out" go in, codes come out, so it can be tested and fuzzed without a terminal.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,10 @@ inline constexpr std::uint8_t F1 = 59, F10 = 68, F11 = 133, F12 = 134;
 inline constexpr std::uint8_t Home = 71, Fel = 72, PgUp = 73, Balra = 75, Jobbra = 77;
 inline constexpr std::uint8_t End = 79, Le = 80, PgDn = 81, Ins = 82, Del = 83;
 inline constexpr std::uint8_t CtrlKukac = 3;  // Ctrl-@, which sends a NUL byte
+inline constexpr std::uint8_t ShiftTab = 15;
+// A complete key sequence that names no PC key (Esc [ 25 ~, the keypad's centre outside
+// application mode): still one key press, so it ends a report's wait like any other key.
+inline constexpr std::uint8_t Ismeretlen = 255;
 }  // namespace scan
 
 // A key's byte sequence and its scan code.
@@ -53,7 +57,7 @@ private:
     void EscFeladas();
     void Utf8Kesz();
     void KetReszes(std::uint8_t kod);
-    void Ismeretlen(const std::string& sorozat);
+    void Befejezett(const std::string& sorozat);
     const Kulcs* Keres(const std::string& sorozat) const;
     bool Elotag(const std::string& sorozat) const;
 

@@ -1,5 +1,7 @@
 #include "text/terminal/Rajzolo.h"
 
+#include <algorithm>
+
 #include "text/kepernyo/Cp437.h"
 
 namespace zorvanto::text::terminal {
@@ -9,7 +11,10 @@ std::string Rajzolo::Frissit(const Kepernyo& k, int w, int h) {
 
     // The bottom-right cell of a terminal that scrolls when it is written stays undrawn:
     // a screen that jumped up a row would be worse than one missing character.
-    const bool sarok_kihagy = ti_.SarokGorget() && w == Kepernyo::Szelesseg && h == Kepernyo::Magassag;
+    const bool sarok_kihagy = ti_.SarokGorget() && w == Kepernyo::Szelesseg && h <= Kepernyo::Magassag;
+    // A shorter terminal shows the rows it has; the caller makes sure that the rows below
+    // hold nothing.
+    const int sorok = std::min(h, Kepernyo::Magassag);
 
     std::string ki;
     const bool teljes = !ervenyes_;
@@ -18,11 +23,11 @@ std::string Rajzolo::Frissit(const Kepernyo& k, int w, int h) {
         for (auto& sor : lathato_) sor.fill(' ');  // what a cleared screen shows
         kurzor_x_ = kurzor_y_ = 0;
     }
-    for (int y = 1; y <= Kepernyo::Magassag; ++y) {
+    for (int y = 1; y <= sorok; ++y) {
         auto& lathato = lathato_[y - 1];
         int elso = 0, utolso = 0;
         for (int x = 1; x <= Kepernyo::Szelesseg; ++x) {
-            if (sarok_kihagy && y == Kepernyo::Magassag && x == Kepernyo::Szelesseg) continue;
+            if (sarok_kihagy && y == h && x == Kepernyo::Szelesseg) continue;
             if (k.Cella(x, y) == lathato[x - 1]) continue;
             if (elso == 0) elso = x;
             utolso = x;

@@ -20,7 +20,8 @@ public:
     // the next update clears it and draws everything.
     void Ervenytelenit() noexcept { ervenyes_ = false; }
 
-    // The bytes that make a terminal of w columns and h rows show k, with its cursor.
+    // The bytes that make a terminal of w columns and h rows show k, with its cursor; rows
+    // of k below h are left out, so they must hold nothing.
     std::string Frissit(const Kepernyo& k, int w, int h);
 
     // The bytes that leave the screen for the shell: column 1 of the row after the last row
@@ -28,10 +29,10 @@ public:
     std::string Kilepes(const Kepernyo& k) const;
 
     // The rows in use as plain lines, trailing blanks dropped, for a terminal too small for
-    // the screen.
+    // them.
     static std::string SimaSorok(const Kepernyo& k);
 
-    // The last row that holds anything or the cursor.
+    // The last row that holds anything or the cursor: how many rows a terminal needs.
     static int UtolsoSor(const Kepernyo& k) noexcept;
 
 private:

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -63,7 +64,10 @@ public:
         jelek_.Nyers(ti_.BillentyuzetBe());
         jelek_.KilepesBeallit("\r\n" + ti_.BillentyuzetKi());
     }
-    ~TerminalEszkoz() override { Lezar(); }
+    ~TerminalEszkoz() override {
+        if (const std::error_code hiba = Lezar())
+            std::cerr << "zorvanto-text: a terminál nem állítható vissza: " << hiba.message() << '\n';
+    }
     TerminalEszkoz(const TerminalEszkoz&) = delete;
     TerminalEszkoz& operator=(const TerminalEszkoz&) = delete;
 
@@ -126,11 +130,13 @@ public:
         }
     }
 
+    // A terminal that could not be given back is an error of the run, not a quiet end.
     void Befejez(const Kepernyo& k) override {
         Atvesz(k);
         Esemenyek();
         Rajzol();
-        Lezar();
+        if (const std::error_code hiba = Lezar())
+            throw std::system_error(hiba, "a terminál nem állítható vissza");
     }
 
 private:
@@ -145,29 +151,39 @@ private:
         const JelEsemenyek e = jelek_.Esemenyek();
         if (!e.atmeretezes && !e.folytatas) return;
         rajzolo_.Ervenytelenit();
-        kicsi_w_ = kicsi_h_ = -1;
+        kicsi_w_ = kicsi_h_ = kicsi_kell_ = -1;
         Rajzol();
     }
 
+    // A terminal of 80 columns shows the screen when it has the rows in use (the dialogue and
+    // the reports need at most 20, so 80 x 24 will do); a smaller one shows a notice instead.
     void Rajzol() {
         if (!van_modell_ || lezarva_) return;
         const auto [w, h] = Meret();
+        const int kell = Rajzolo::UtolsoSor(modell_);
         JelKezeles::Tartas tartas;
-        if (w < Kepernyo::Szelesseg || h < Kepernyo::Magassag) {
-            if (!kicsi_ || w != kicsi_w_ || h != kicsi_h_) {
-                MindetIr(kKi, ti_.Torles() + "A terminál túl kicsi: legalább 80 × 25 kell, most " +
-                                  std::to_string(w) + " × " + std::to_string(h) + ".");
+        if (w < Kepernyo::Szelesseg || h < kell) {
+            if (!kicsi_ || w != kicsi_w_ || h != kicsi_h_ || kell != kicsi_kell_) {
+                MindetIr(kKi, ti_.Torles() + "A terminál túl kicsi: legalább " +
+                                  std::to_string(Kepernyo::Szelesseg) + " × " + std::to_string(kell) +
+                                  " kell, most " + std::to_string(w) + " × " + std::to_string(h) + ".");
                 kicsi_ = true;
                 kicsi_w_ = w;
                 kicsi_h_ = h;
+                kicsi_kell_ = kell;
                 rajzolo_.Ervenytelenit();
             }
-            jelek_.KilepesBeallit("\r\n" + ti_.BillentyuzetKi());
+            jelek_.KilepesBeallit(SimaKilepes());
             return;
         }
         kicsi_ = false;
         MindetIr(kKi, rajzolo_.Frissit(modell_, w, h));
         jelek_.KilepesBeallit(rajzolo_.Kilepes(modell_) + ti_.BillentyuzetKi());
+    }
+
+    // Leaving a terminal that shows the notice: the screen's rows as plain lines instead.
+    std::string SimaKilepes() const {
+        return ti_.Torles() + Rajzolo::SimaSorok(modell_) + ti_.BillentyuzetKi();
     }
 
     void Beolvas() {
@@ -193,18 +209,19 @@ private:
 
     // The screen stays as it is (a too-small terminal gets the screen's rows as plain
     // lines instead of the notice), the shell's prompt comes below it, the modes go back.
-    void Lezar() noexcept {
-        if (lezarva_) return;
+    std::error_code Lezar() noexcept {
+        if (lezarva_) return {};
         lezarva_ = true;
         std::string ki;
         try {
-            if (van_modell_)
-                ki = kicsi_ ? ti_.Torles() + Rajzolo::SimaSorok(modell_) : rajzolo_.Kilepes(modell_);
-            ki += ti_.BillentyuzetKi();
+            if (!van_modell_)
+                ki = ti_.BillentyuzetKi();
+            else
+                ki = kicsi_ ? SimaKilepes() : rajzolo_.Kilepes(modell_) + ti_.BillentyuzetKi();
         } catch (...) {
             ki = "\r\n";  // out of memory: at least the modes go back
         }
-        jelek_.Visszaad(ki);
+        return jelek_.Visszaad(ki);
     }
 
     Terminfo ti_;
@@ -215,7 +232,7 @@ private:
     Kepernyo modell_;
     bool van_modell_ = false;
     bool kicsi_ = false;
-    int kicsi_w_ = -1, kicsi_h_ = -1;
+    int kicsi_w_ = -1, kicsi_h_ = -1, kicsi_kell_ = -1;
     bool bemenet_vege_ = false;  // read() found the end; the codes before it still count
     bool vege_ = false;          // Olvas has reported the end
     Ora::time_point utolso_bajt_{};
@@ -225,8 +242,12 @@ private:
 }  // namespace
 }  // namespace zorvanto::text::terminal
 
-std::unique_ptr<zorvanto::text::Eszkoz> TerminalEszkozNyit() {
-    if (isatty(zorvanto::text::terminal::kBe) == 0 || isatty(zorvanto::text::terminal::kKi) == 0)
+namespace zorvanto::text {
+
+std::unique_ptr<Eszkoz> TerminalEszkozNyit() {
+    if (isatty(terminal::kBe) == 0 || isatty(terminal::kKi) == 0)
         throw std::runtime_error("a szabványos bemenet és kimenet nem terminál");
-    return std::make_unique<zorvanto::text::terminal::TerminalEszkoz>();
+    return std::make_unique<terminal::TerminalEszkoz>();
 }
+
+}  // namespace zorvanto::text

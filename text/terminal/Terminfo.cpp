@@ -1,5 +1,8 @@
 #include "text/terminal/Terminfo.h"
 
+// Before curses, whose macros (erase, clear) would break the standard headers it brings.
+#include "text/terminal/TerminalEszkoz.h"
+
 #include <curses.h>
 #include <term.h>
 
@@ -13,12 +16,12 @@ namespace {
 
 // terminfo's names of the keys with a PC scan code.
 constexpr std::pair<const char*, std::uint8_t> kKulcsNevek[] = {
-    {"kf1", scan::F1},       {"kf2", scan::F1 + 1}, {"kf3", scan::F1 + 2}, {"kf4", scan::F1 + 3},
-    {"kf5", scan::F1 + 4},   {"kf6", scan::F1 + 5}, {"kf7", scan::F1 + 6}, {"kf8", scan::F1 + 7},
-    {"kf9", scan::F1 + 8},   {"kf10", scan::F10},   {"kf11", scan::F11},   {"kf12", scan::F12},
-    {"khome", scan::Home},   {"kcuu1", scan::Fel},  {"kpp", scan::PgUp},   {"kcub1", scan::Balra},
-    {"kcuf1", scan::Jobbra}, {"kend", scan::End},   {"kcud1", scan::Le},   {"knp", scan::PgDn},
-    {"kich1", scan::Ins},    {"kdch1", scan::Del},
+    {"kf1", scan::F1},       {"kf2", scan::F1 + 1}, {"kf3", scan::F1 + 2},    {"kf4", scan::F1 + 3},
+    {"kf5", scan::F1 + 4},   {"kf6", scan::F1 + 5}, {"kf7", scan::F1 + 6},    {"kf8", scan::F1 + 7},
+    {"kf9", scan::F1 + 8},   {"kf10", scan::F10},   {"kf11", scan::F11},      {"kf12", scan::F12},
+    {"khome", scan::Home},   {"kcuu1", scan::Fel},  {"kpp", scan::PgUp},      {"kcub1", scan::Balra},
+    {"kcuf1", scan::Jobbra}, {"kend", scan::End},   {"kcud1", scan::Le},      {"knp", scan::PgDn},
+    {"kich1", scan::Ins},    {"kdch1", scan::Del},  {"kcbt", scan::ShiftTab},
 };
 
 // A string capability, or "" where the entry lacks it.
@@ -74,8 +77,8 @@ Terminfo Terminfo::Betolt(int fd) {
     cur_term = nullptr;
 
     if (papir || t.cup_.empty())
-        throw std::runtime_error("a terminál nem tudja a kurzort mozgatni (TERM=" +
-                                 std::string(getenv("TERM") ? getenv("TERM") : "") + ")");
+        throw KurzorNelkul("a terminál nem tudja a kurzort mozgatni (TERM=" +
+                           std::string(getenv("TERM") ? getenv("TERM") : "") + ")");
     if (t.torles_.empty()) t.torles_ = t.Kurzor(1, 1) + "\x1b[2J";
     return t;
 }

@@ -13,7 +13,7 @@ namespace zorvanto::text::terminal {
 class Terminfo {
 public:
     // The entry of $TERM for the terminal on fd. An unknown TERM falls back to the ANSI
-    // forms; a terminal that cannot place its cursor throws std::runtime_error.
+    // forms; a terminal that cannot place its cursor throws KurzorNelkul.
     static Terminfo Betolt(int fd);
     // The ANSI (VT100) forms, as xterm and its kin understand them.
     static Terminfo Ansi();

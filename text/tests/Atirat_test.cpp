@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -50,7 +51,9 @@ struct Eredmeny {
 
 // Runs the binary with the input written into a pipe on its stdin and its output in files,
 // or with its stdout a pipe that nobody reads.
-Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false) {
+enum class Bemenet { Cso, Konyvtar, Zart };
+
+Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false, Bemenet fajta = Bemenet::Cso) {
     const auto nev = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const auto dir = std::filesystem::temp_directory_path() /
                      ("zorvanto-text-" + std::string(nev) + "-" + std::to_string(::getpid()));
@@ -62,7 +65,12 @@ Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false) {
     EXPECT_EQ(::pipe(cso), 0);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, cso[0], STDIN_FILENO);
+    if (fajta == Bemenet::Cso)
+        posix_spawn_file_actions_adddup2(&fa, cso[0], STDIN_FILENO);
+    else if (fajta == Bemenet::Konyvtar)
+        posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, dir.c_str(), O_RDONLY, 0);
+    else
+        posix_spawn_file_actions_addclose(&fa, STDIN_FILENO);
     posix_spawn_file_actions_addclose(&fa, cso[0]);
     posix_spawn_file_actions_addclose(&fa, cso[1]);
     int kiCso[2] = {-1, -1};
@@ -251,12 +259,59 @@ TEST(ZorvantoTextCso, EndOfInputStopsAtOnceWithStatusOne) {
         std::string bemenet;
         std::size_t kepek;
     };
-    const Eset esetek[] = {{"", 1}, {"abc\n", 2}, {"5\n", 2}, {"5\n2", 2}, {"5\n2\n", 3}, {"5\n2\nab", 5}};
+    // A last line without its line end still answers: "5\n2" reaches the first report.
+    const Eset esetek[] = {{"", 1},     {"abc\n", 2},  {"5\n", 2},      {"5", 1},
+                           {"5\n2", 3}, {"5\n2\n", 3}, {"5\n2\nab", 5}, {"12", 1}};
     for (const auto& eset : esetek) {
         const Eredmeny e = Futtat(eset.bemenet);
         EXPECT_EQ(e.statusz, 1) << eset.bemenet;
         EXPECT_EQ(e.hiba, kVege) << eset.bemenet;
         EXPECT_EQ(Pillanatkepek(e.ki).size(), eset.kepek) << eset.bemenet;
+    }
+}
+
+// Piped UTF-8 reads as the same characters a terminal's keys give; code page 437 bytes that
+// are no UTF-8 still read as themselves.
+TEST(ZorvantoTextCso, Utf8AndCodePage437InputEchoTheSame) {
+    for (const std::string& e_betu : {std::string("\xc3\xa9"), std::string("\x82")}) {
+        const Eredmeny e = Futtat(e_betu + " 3\n\xe2\x96\x92\xc5\x91 1\nabc");
+        EXPECT_EQ(e.statusz, 0);
+        const auto kepek = Pillanatkepek(e.ki);
+        ASSERT_EQ(kepek.size(), 6u);
+        const auto s = Sorai(kepek[1]);
+        EXPECT_EQ(s[1], "N:é 3");
+        EXPECT_EQ(s[2], "N:K:");
+        EXPECT_EQ(Sorai(kepek[2])[0], "Permutációk (Beillesztéses)");
+        EXPECT_EQ(Sorai(kepek[5])[0], " Kombinációk");
+    }
+}
+
+// A line far longer than any screen (and any number) is refused as a whole, its echo is what
+// the screen keeps of it, and the next line answers.
+TEST(ZorvantoTextCso, AHugeLineIsRefusedAndTheNextOneAnswers) {
+    const std::string hosszu(3'000'000, '7');
+    const Eredmeny e = Futtat(hosszu + "\n2\n" + std::string(2'000'000, '0') + "2\n.. .");
+    EXPECT_EQ(e.statusz, 0) << e.hiba;
+    const auto kepek = Pillanatkepek(e.ki);
+    ASSERT_EQ(kepek.size(), 7u);
+    const auto s = Sorai(kepek[1]);
+    for (int y = 0; y < 23; ++y) EXPECT_EQ(s[y], std::string(80, '7')) << y;
+    EXPECT_EQ(s[23], "77");  // "N:" and 3,000,000 digits: 37,500 rows and 2 characters
+    EXPECT_EQ(s[24], "N:");
+    EXPECT_EQ(Sorai(kepek[5])[6], "Szumm:     4▒     4▒");  // K = 2, read through the zeros
+}
+
+TEST(ZorvantoTextCso, AnInputThatCannotBeReadIsAnErrorNotTheEnd) {
+    struct Eset {
+        Bemenet fajta;
+        const char* hiba;
+    };
+    for (const Eset& eset :
+         {Eset{Bemenet::Konyvtar, "Is a directory"}, Eset{Bemenet::Zart, "Bad file descriptor"}}) {
+        const Eredmeny e = Futtat("", false, eset.fajta);
+        EXPECT_EQ(e.statusz, 2);
+        EXPECT_EQ(e.hiba, std::string("zorvanto-text: a szabványos bemenetről nem lehet olvasni: ") +
+                              eset.hiba + "\n");
     }
 }
 

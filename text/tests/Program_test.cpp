@@ -35,13 +35,13 @@ std::vector<std::string> EgyesJelentes(const std::string& cim) {
             ""};
 }
 
-class Program : public testing::Test {
-protected:
-    void SetUp() override {
-        if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
-        t.Indit(Burok(t.Mappa(), Idezet(kProgram)));
-        ASSERT_TRUE(t.VarSor(1, kCim));
-        ASSERT_TRUE(t.VarSor(2, "N:"));
+// zorvanto-text started in a terminal of the given size and TERM, under a shell that notes
+// the modes and the exit status.
+class Futas {
+public:
+    explicit Futas(int w = 80, int h = 25, const std::string& term = "tmux-256color",
+                   const std::string& elotag = "") {
+        t.Indit(Burok(t.Mappa(), elotag + Idezet(kProgram)), w, h, term);
     }
 
     // Rows 1.. of the screen equal sorok.
@@ -77,7 +77,32 @@ protected:
         EXPECT_EQ(t.Sor(prompt_sor), "PROMPT$");
     }
 
+    // The title and the first prompt are on show.
+    bool Elindult() const { return t.VarSor(1, kCim) && t.VarSor(2, "N:"); }
+    void Valaszok(const std::string& n, const std::string& k) const {
+        t.Szoveg(n);
+        t.Billentyuk({"Enter"});
+        t.Szoveg(k);
+        t.Billentyuk({"Enter"});
+    }
+    bool ModokVisszaallva() const {
+        return FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana");
+    }
+    int Statusz() const {
+        if (!VarKilepes()) return -1;
+        return std::stoi(FajlTartalom(t.Mappa() / "kilepes"));
+    }
+
     Tmux t;
+};
+
+class Program : public testing::Test, public Futas {
+protected:
+    void SetUp() override {
+        if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
+        ASSERT_TRUE(t.VarSor(1, kCim));
+        ASSERT_TRUE(t.VarSor(2, "N:"));
+    }
 };
 
 TEST_F(Program, HaromJelentesPontosanEsAPorgo) {
@@ -164,7 +189,7 @@ TEST_F(Program, KicsiTerminalAJelentesnel) {
     t.Billentyuk({"2", "Enter", "2", "Enter"});
     ASSERT_TRUE(t.VarSor(1, "Permutációk (Beillesztéses)"));
     t.Atmeretez(70, 20);
-    ASSERT_TRUE(t.VarSor(1, "A terminál túl kicsi: legalább 80 × 25 kell, most 70 × 20."));
+    ASSERT_TRUE(t.VarSor(1, "A terminál túl kicsi: legalább 80 × 13 kell, most 70 × 20."));
     t.Atmeretez(80, 25);
     ASSERT_TRUE(t.VarSor(1, "Permutációk (Beillesztéses)"));
     EXPECT_EQ(t.Sor(3), "           1▒     2▒");
@@ -172,6 +197,210 @@ TEST_F(Program, KicsiTerminalAJelentesnel) {
     t.Billentyuk({"Space", "Space", "Space"});  // the later two wait and end the next reports at once
     Vege(0, "", 14);
     EXPECT_EQ(t.Sor(1), "    Kombinációk");
+}
+
+std::string Blankok(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+struct MeretEset {
+    int w, h;
+    bool latszik;  // the N = 9 reports (20 rows) fit
+};
+
+void PrintTo(const MeretEset& e, std::ostream* os) {
+    *os << e.w << "x" << e.h;
+}
+
+class Meretek : public testing::TestWithParam<MeretEset> {};
+
+// The screen model stays 80 x 25; a terminal shows it when the rows in use fit: 80 x 24
+// (many emulators' default) runs the whole program, a report of N = 9 fits 20 rows.
+TEST_P(Meretek, ASorokAmikElfernekLatszanak) {
+    if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
+    const MeretEset& e = GetParam();
+    Futas f(e.w, e.h);
+    if (e.w >= 80)
+        ASSERT_TRUE(f.Elindult());
+    else
+        ASSERT_TRUE(f.t.VarSor(1, "A terminál túl kicsi: legalább 80 × 2 kell, most 79 × 24."));
+    f.Valaszok("9", "9");
+    const std::vector<std::string> cimek = {Blankok(21) + "Permutációk (Beillesztéses)",
+                                            Blankok(17) + "Permutációk (Minimumkiválasztásos)",
+                                            Blankok(29) + "Kombinációk"};
+    for (const auto& cim : cimek) {
+        if (e.latszik) {
+            ASSERT_TRUE(f.t.VarSor(1, cim));
+            ASSERT_TRUE(f.Forog(20));
+            EXPECT_EQ(f.t.Sor(14), "Szumm:725760▒725760▒725760▒725760▒725760▒725760▒725760▒725760▒725760▒");
+        } else {
+            ASSERT_TRUE(f.t.VarSor(1, "A terminál túl kicsi: legalább 80 × 20 kell, most " +
+                                          std::to_string(e.w) + " × " + std::to_string(e.h) + "."));
+            EXPECT_EQ(f.t.SorAhol("Permutációk"), 0);
+        }
+        f.t.Billentyuk({"Space"});
+    }
+    EXPECT_EQ(f.Statusz(), 0);
+    EXPECT_TRUE(f.ModokVisszaallva());
+    // Either way the last report stays, the shell's prompt right below it.
+    const int prompt = f.t.SorAhol("PROMPT$");
+    ASSERT_GT(prompt, 1);
+    EXPECT_EQ(f.t.Sor(prompt - 1).rfind("Mehetünk?", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminalok, Meretek,
+                         testing::Values(MeretEset{80, 24, true}, MeretEset{80, 21, true},
+                                         MeretEset{120, 22, true}, MeretEset{80, 19, false},
+                                         MeretEset{79, 24, false}),
+                         [](const testing::TestParamInfo<MeretEset>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
+
+class Billentyuzet : public testing::TestWithParam<const char*> {};
+
+// The program switches the keypad to application mode (smkx); its keys must still type
+// digits, signs and Enter, and end a report as one character each.
+TEST_P(Billentyuzet, AlkalmazasiModbanIsSzamokatIr) {
+    if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
+    Futas f(80, 25, GetParam());
+    ASSERT_TRUE(f.Elindult());
+    f.t.Billentyuk({"KP-", "KP1", "KPEnter"});
+    ASSERT_TRUE(f.t.VarSor(3, "N:"));
+    f.t.Billentyuk({"KP+", "KP3", "KPEnter"});
+    ASSERT_TRUE(f.t.VarSor(4, "K:"));
+    EXPECT_EQ(f.t.Sor(2), "N:-1");
+    EXPECT_EQ(f.t.Sor(3), "N:+3");
+    f.t.Billentyuk(
+        {"KP*", "KP/", "KP.", "KP0", "KP1", "KP2", "KP3", "KP4", "KP5", "KP6", "KP7", "KP8", "KP9"});
+    ASSERT_TRUE(f.t.VarSor(4, "K:*/.0123456789"));
+    f.t.Billentyuk({"Escape"});
+    ASSERT_TRUE(f.t.VarSor(4, "K:"));
+    f.t.Billentyuk({"KP2", "KPEnter"});
+    ASSERT_TRUE(f.t.VarSor(1, "Permutációk (Beillesztéses)"));
+    EXPECT_EQ(f.t.Sor(3), "           1▒     2▒     3▒");
+    ASSERT_TRUE(f.Forog(14));
+    f.t.Billentyuk({"KP5"});
+    ASSERT_TRUE(f.t.VarSor(1, "Permutációk (Minimumkiválasztásos)"));
+    ASSERT_TRUE(f.Forog(14));
+    f.t.Billentyuk({"KPEnter"});
+    ASSERT_TRUE(f.t.VarSor(1, "    Kombinációk"));
+    ASSERT_TRUE(f.Forog(14));
+    f.t.Billentyuk({"KP0"});
+    EXPECT_EQ(f.Statusz(), 0);
+    EXPECT_TRUE(f.ModokVisszaallva());
+}
+
+INSTANTIATE_TEST_SUITE_P(Termek, Billentyuzet,
+                         testing::Values("tmux-256color", "xterm-256color", "screen", "vt100"),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                             std::string nev = i.param;
+                             for (char& c : nev)
+                                 if (c == '-') c = '_';
+                             return nev;
+                         });
+
+struct KulcsEset {
+    const char* nev;
+    const char* kulcs;    // a tmux key name, or nullptr
+    const char* sorozat;  // else these bytes, pasted
+};
+
+void PrintTo(const KulcsEset& e, std::ostream* os) {
+    *os << e.nev;
+}
+
+class IsmeretlenKulcs : public testing::TestWithParam<KulcsEset> {};
+
+// A key sequence the program has no name for is still a key without a character: it ends a
+// report, and with its second part the next one too, like a function key.
+TEST_P(IsmeretlenKulcs, KetJelentestZar) {
+    if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
+    const KulcsEset& e = GetParam();
+    Futas f;
+    ASSERT_TRUE(f.Elindult());
+    f.Valaszok("1", "1");
+    ASSERT_TRUE(f.t.VarSor(1, "Permutációk (Beillesztéses)"));
+    ASSERT_TRUE(f.Forog(12));
+    if (e.kulcs != nullptr)
+        f.t.Billentyuk({e.kulcs});
+    else
+        f.t.Beilleszt(e.sorozat);
+    ASSERT_TRUE(f.t.VarSor(1, " Kombinációk"));
+    ASSERT_TRUE(f.Forog(12));
+    f.t.Billentyuk({"Space"});
+    EXPECT_EQ(f.Statusz(), 0);
+    EXPECT_TRUE(f.ModokVisszaallva());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kulcsok, IsmeretlenKulcs,
+    testing::Values(KulcsEset{"ShiftTab", "BTab", nullptr}, KulcsEset{"ShiftF1", "S-F1", nullptr},
+                    KulcsEset{"CtrlF5", "C-F5", nullptr}, KulcsEset{"AltFel", "M-Up", nullptr},
+                    KulcsEset{"F13", nullptr, "\x1b[25~"}, KulcsEset{"IsmeretlenSs3", nullptr, "\x1bOz"}),
+    [](const testing::TestParamInfo<KulcsEset>& i) { return std::string(i.param.nev); });
+
+// Tab between two numbers separates them, as a blank does.
+TEST_F(Program, TabElvalasztja) {
+    t.Billentyuk({"4", "Tab", "5", "Enter"});
+    ASSERT_TRUE(t.VarSor(3, "K:"));
+    EXPECT_EQ(t.Sor(2), "N:4 5");
+    t.Billentyuk({"2", "Enter"});
+    ASSERT_TRUE(t.VarSor(1, "   Permutációk (Beillesztéses)"));
+    EXPECT_EQ(t.Sor(3), "           1▒     2▒     3▒     4▒");
+    t.Billentyuk({"Space", "Space", "Space"});
+    Vege(0, "", 16);
+}
+
+// Ctrl-Z where the system discards the stop (no job-control shell above, as under sh -c):
+// the program goes on in its own modes, so keys are neither echoed twice nor held back.
+TEST_F(Program, CtrlZAmikorAMegallasElmarad) {
+    t.Billentyuk({"3"});
+    ASSERT_TRUE(t.VarSor(2, "N:3"));
+    t.Billentyuk({"C-z"});
+    t.Billentyuk({"4"});
+    ASSERT_TRUE(t.VarSor(2, "N:34"));
+    t.Billentyuk({"BSpace", "Enter"});
+    ASSERT_TRUE(t.VarSor(3, "K:"));
+    EXPECT_EQ(t.Sor(2), "N:3");
+    EXPECT_NE(Modok(t.Tty()) + "\n", FajlTartalom(t.Mappa() / "elotte"));
+    t.Billentyuk({"1", "Enter"});
+    ASSERT_TRUE(t.VarSor(1, "Permutációk (Beillesztéses)"));
+    t.Billentyuk({"Space", "Space", "Space"});
+    Vege(0, "", 15);
+}
+
+// A signal that ends the program while the terminal shows the notice leaves the screen's
+// rows as plain lines, as the other ends do.
+TEST_F(Program, CtrlCKicsiTerminalon) {
+    t.Billentyuk({"2", "Enter", "2", "Enter"});
+    ASSERT_TRUE(t.VarSor(1, "Permutációk (Beillesztéses)"));
+    t.Atmeretez(70, 20);
+    ASSERT_TRUE(t.VarSor(1, "A terminál túl kicsi: legalább 80 × 13 kell, most 70 × 20."));
+    t.Billentyuk({"C-c"});
+    ASSERT_TRUE(VarKilepes());
+    EXPECT_EQ(std::stoi(FajlTartalom(t.Mappa() / "kilepes")), 130);
+    EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
+    EXPECT_EQ(t.SorAhol("túl kicsi"), 0);
+    const int cim = t.SorAhol("Permutációk (Beillesztéses)");
+    ASSERT_GT(cim, 0);
+    EXPECT_EQ(t.Sor(cim + 2), "           1▒     2▒");
+    EXPECT_EQ(t.SorAhol("PROMPT$"), t.SorAhol("Mehetünk?") + 1);
+}
+
+// A terminal that cannot move its cursor gets the transcript, with a note on stderr.
+TEST(ProgramButaTerminalon, AtiratotIr) {
+    if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
+    // Tall enough for a snapshot (25 rows and a form feed) and the typing after it.
+    Futas f(80, 60, "tmux-256color", "TERM=dumb ");
+    ASSERT_TRUE(f.t.VarSzoveg(kCim));
+    f.t.Billentyuk({"1", "Enter", "1", "Enter"});
+    ASSERT_TRUE(f.t.VarSzoveg("Permutációk (Beillesztéses)"));
+    f.t.Billentyuk({"a", "b", "Enter"});  // a line, as the terminal stays in its own modes: three keys
+    EXPECT_EQ(f.Statusz(), 0);
+    EXPECT_TRUE(f.ModokVisszaallva());
+    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"),
+              "zorvanto-text: a terminál nem tudja a kurzort mozgatni (TERM=dumb), ezért átiratot ír.\n");
+    EXPECT_GT(f.t.SorAhol("Kombinációk"), 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A storm: zorvanto-text in tmux fed a seeded random mix of keys, pastes, huge lines,
 // control characters and resizes, with one signal at a random moment. Whatever the mix, it
 // ends by itself or by what it was sent, within the bound, never crashes, and always gives
-// the terminal back in its modes. The seed is printed (ZORVANTO_VIHAR_MAG sets it): the same
+// the terminal back in its modes. The seed is printed (ZORVANTO_STORM_SEED sets it): the same
 // seed sends the same events, though where they land in the program's run depends on timing.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,13 @@ const std::vector<std::string> kKulcsok = {
     "F1",    "F2",    "F5", "F10", "F11",    "F12",    "Up",    "Down",  "Left",  "Right", "Home", "End",
     "PPage", "NPage", "IC", "DC",  "BSpace", "Escape", "Enter", "Enter", "Space", "Tab",   "1",    "2",
     "3",     "9",     "0",  "-",   "+",      "$",      "a",     "z",     "é",     "ő",     "€"};
+// The numeric keypad, which the program's keypad mode turns into application codes, and
+// keys whose sequences name no PC key.
+const std::vector<std::string> kBillentyuzet = {"KP0", "KP1", "KP2", "KP3", "KP4", "KP5", "KP6", "KP7",
+                                                "KP8", "KP9", "KP+", "KP-", "KP*", "KP/", "KP.", "KPEnter"};
+const std::vector<std::string> kIsmeretlenek = {"BTab", "S-F1", "C-F5", "M-Up", "S-F12", "C-Home", "Tab"};
+const std::vector<std::string> kIsmeretlenSorozatok = {"\x1b[25~",  "\x1b[34~",   "\x1bOz",   "\x1b[E",
+                                                       "\x1b[1;2P", "\x1b[?1;2c", "\x1b[200~"};
 const std::vector<std::string> kVezerlok = {"C-a", "C-b", "C-e", "C-g", "C-h", "C-j", "C-l", "C-o",
                                             "C-q", "C-s", "C-v", "C-w", "C-@", "C-]", "M-x", "M-["};
 
@@ -61,9 +68,61 @@ const T& Valaszt(std::mt19937& g, const std::vector<T>& v) {
     return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(g)];
 }
 
+// What one event of a run sends, and how often, out of the sum of the weights.
+enum class Fajta { Beillesztes, HosszuSor, Vezerlo, Atmeretezes, Billentyuzet, Ismeretlen, Kulcs };
+struct Sulyozott {
+    Fajta fajta;
+    int suly;
+};
+constexpr Sulyozott kSulyok[] = {
+    {Fajta::Beillesztes, 10},  {Fajta::HosszuSor, 10},  {Fajta::Vezerlo, 10}, {Fajta::Atmeretezes, 10},
+    {Fajta::Billentyuzet, 10}, {Fajta::Ismeretlen, 10}, {Fajta::Kulcs, 40},
+};
+
+Fajta Sorsol(std::mt19937& g) {
+    int osszes = 0;
+    for (const auto& s : kSulyok) osszes += s.suly;
+    int r = std::uniform_int_distribution<int>(0, osszes - 1)(g);
+    for (const auto& s : kSulyok) {
+        if (r < s.suly) return s.fajta;
+        r -= s.suly;
+    }
+    return Fajta::Kulcs;
+}
+
+void Kuld(std::mt19937& g, const Tmux& t) {
+    switch (Sorsol(g)) {
+        case Fajta::Beillesztes:
+            t.Beilleszt(VeletlenSzoveg(g, std::uniform_int_distribution<int>(1, 200)(g)));
+            break;
+        case Fajta::HosszuSor:
+            t.Szoveg(std::string(std::uniform_int_distribution<std::size_t>(2000, 6000)(g), '7'));
+            break;
+        case Fajta::Vezerlo:
+            t.Billentyuk({Valaszt(g, kVezerlok)});
+            break;
+        case Fajta::Atmeretezes:
+            t.Atmeretez(std::uniform_int_distribution<int>(30, 130)(g),
+                        std::uniform_int_distribution<int>(8, 45)(g));
+            break;
+        case Fajta::Billentyuzet:
+            t.Billentyuk({Valaszt(g, kBillentyuzet)});
+            break;
+        case Fajta::Ismeretlen:
+            if (std::uniform_int_distribution<int>(0, 1)(g) == 0)
+                t.Billentyuk({Valaszt(g, kIsmeretlenek)});
+            else
+                t.Beilleszt(Valaszt(g, kIsmeretlenSorozatok));
+            break;
+        case Fajta::Kulcs:
+            t.Billentyuk({Valaszt(g, kKulcsok)});
+            break;
+    }
+}
+
 TEST(Vihar, MindigVisszaadjaATerminalt) {
     if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
-    const char* m = std::getenv("ZORVANTO_VIHAR_MAG");
+    const char* m = std::getenv("ZORVANTO_STORM_SEED");
     const unsigned mag = m != nullptr ? static_cast<unsigned>(std::strtoul(m, nullptr, 10)) : 20261222u;
     std::mt19937 g(mag);
     int esemenyek = 0, visszaadva = 0, jelek = 0;
@@ -92,24 +151,7 @@ TEST(Vihar, MindigVisszaadjaATerminalt) {
                 }
                 continue;
             }
-            switch (std::uniform_int_distribution<int>(0, 9)(g)) {
-                case 0:
-                    t.Beilleszt(VeletlenSzoveg(g, std::uniform_int_distribution<int>(1, 200)(g)));
-                    break;
-                case 1:
-                    t.Szoveg(std::string(std::uniform_int_distribution<std::size_t>(2000, 6000)(g), '7'));
-                    break;
-                case 2:
-                    t.Billentyuk({Valaszt(g, kVezerlok)});
-                    break;
-                case 3:
-                    t.Atmeretez(std::uniform_int_distribution<int>(30, 130)(g),
-                                std::uniform_int_distribution<int>(8, 45)(g));
-                    break;
-                default:
-                    t.Billentyuk({Valaszt(g, kKulcsok)});
-                    break;
-            }
+            Kuld(g, t);
             if (megallitva && std::uniform_int_distribution<int>(0, 3)(g) == 0) {
                 kill(pid, SIGCONT);
                 megallitva = false;

@@ -12,112 +12,152 @@ namespace {
 
 using teszt::Sor;
 
+std::vector<std::string> Szavak(const GepeltSor& sor) {
+    std::vector<std::string> v;
+    std::size_t hol = 0;
+    for (std::string szo; sor.KovetkezoSzo(hol, szo);) v.push_back(szo);
+    return v;
+}
+
 // Types the given codes into a screen that has "N:" in row y, as the dialogue would.
-class SorszerkesztoTeszt : public ::testing::Test {
-protected:
+struct Gepelo {
     void Kezd(int y = 1) {
         kep.GotoXY(1, y);
         kep.Ir("N:");
     }
-    std::string Gepel(const std::string& kodok) {
+    std::vector<std::string> Gepel(const std::string& kodok) {
         bemenet += kodok;
-        return szerkeszto.Olvas(kep, [this](Varakozas mire) {
+        return Szavak(szerkeszto.Olvas(kep, [this](Varakozas mire) {
             okok.push_back(mire);
+            ++kerdesek;
             if (hol >= bemenet.size()) throw BemenetVege();
             return static_cast<std::uint8_t>(bemenet[hol++]);
-        });
+        }));
     }
+    std::size_t Maradek() const { return bemenet.size() - hol; }
 
     Kepernyo kep;
     Sorszerkeszto szerkeszto;
     std::string bemenet;
     std::size_t hol = 0;
     std::vector<Varakozas> okok;
+    int kerdesek = 0;
 };
 
-TEST_F(SorszerkesztoTeszt, EchoesTheLineAndEndsItWithCrLf) {
-    Kezd();
-    EXPECT_EQ(Gepel("5 7\r"), "5 7");
-    EXPECT_EQ(Sor(kep, 1), "N:5 7");
-    EXPECT_EQ(kep.WhereX(), 1);
-    EXPECT_EQ(kep.WhereY(), 2);
-    // The first key is the start of a line; the rest continue it.
-    ASSERT_EQ(okok.size(), 4u);
-    EXPECT_EQ(okok[0], Varakozas::Sor);
-    for (std::size_t i = 1; i < okok.size(); ++i) EXPECT_EQ(okok[i], Varakozas::Gepeles);
+using Szavak_t = std::vector<std::string>;
+
+const std::string kEsc = "\x1b";
+const std::string kDel = "\x7f";
+
+struct Eset {
+    const char* mi;
+    std::string kodok;
+    Szavak_t szavak;
+    std::string sor;  // row 1 afterwards
+};
+
+TEST(Sorszerkeszto, EditingKeys) {
+    const Eset esetek[] = {
+        {"the echo", "5 7\r", {"5", "7"}, "N:5 7"},
+        {"Enter as a line feed", "5\n", {"5"}, "N:5"},
+        {"Backspace as 8", "12\b3\r", {"13"}, "N:13"},
+        {"Backspace as 127", "12" + kDel + "3\r", {"13"}, "N:13"},
+        {"Backspace never rubs out the prompt", "\b" + kDel + "ab\b\b\b\b\b\r", {}, "N:"},
+        {"Esc removes the whole line", "abc" + kEsc + "9\r", {"9"}, "N:9"},
+        {"Tab separates words like a blank", "4\t5\r", {"4", "5"}, "N:4 5"},
+        {"other control codes are ignored", "\x01z\x1f\x02\r", {"z"}, "N:z"},
+        // 0 0x48 is cursor up: its scan code is the letter H's byte and must not be typed.
+        {"a two-part key is ignored", std::string("a\0\x48", 3) + "b\x82\r", {"ab\x82"}, "N:ab\x82"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        Gepelo t;
+        t.Kezd();
+        EXPECT_EQ(t.Gepel(e.kodok), e.szavak);
+        EXPECT_EQ(Sor(t.kep, 1), e.sor);
+        EXPECT_EQ(t.kep.WhereX(), 1);
+        EXPECT_EQ(t.kep.WhereY(), 2);
+        EXPECT_EQ(t.Maradek(), 0u);
+    }
 }
 
-TEST_F(SorszerkesztoTeszt, BackspaceAndDelRemoveTheLastCharacterButNeverThePrompt) {
-    Kezd();
-    EXPECT_EQ(Gepel("\b\x7f"
-                    "12\b3\x7f"
-                    "4\r"),
-              "14");
-    EXPECT_EQ(Sor(kep, 1), "N:14");
-    Kezd(2);
-    EXPECT_EQ(Gepel("ab\b\b\b\b\b\r"), "");
-    EXPECT_EQ(Sor(kep, 2), "N:");
+TEST(Sorszerkeszto, TheFirstKeyStartsALineTheRestContinueIt) {
+    Gepelo t;
+    t.Kezd();
+    t.Gepel("5 7\r");
+    ASSERT_EQ(t.okok.size(), 4u);
+    EXPECT_EQ(t.okok[0], Varakozas::Sor);
+    for (std::size_t i = 1; i < t.okok.size(); ++i) EXPECT_EQ(t.okok[i], Varakozas::Gepeles);
 }
 
-TEST_F(SorszerkesztoTeszt, EscRemovesTheWholeLine) {
-    Kezd();
-    EXPECT_EQ(Gepel("abc\x1b"
-                    "9\r"),
-              "9");
-    EXPECT_EQ(Sor(kep, 1), "N:9");
+TEST(Sorszerkeszto, LineFeedEndsALineAndCrLfCountsAsOneEnter) {
+    Gepelo t;
+    t.Kezd();
+    EXPECT_EQ(t.Gepel("5\r\n6\n\n7\r\r"), Szavak_t{"5"});
+    EXPECT_EQ(t.Gepel(""), Szavak_t{"6"});
+    EXPECT_EQ(t.Gepel(""), Szavak_t{});
+    EXPECT_EQ(t.Gepel(""), Szavak_t{"7"});
+    EXPECT_EQ(t.Gepel(""), Szavak_t{});
 }
 
-TEST_F(SorszerkesztoTeszt, ControlCodesAndTwoPartKeysAreIgnored) {
-    Kezd();
-    // 0 0x48 is cursor up: its scan code is the letter H's byte and must not be typed.
-    EXPECT_EQ(Gepel(std::string("\t\x01"
-                                "a\x1f",
-                                4) +
-                    std::string("\0\x48", 2) + "b\x82\r"),
-              "ab\x82");
-    EXPECT_EQ(Sor(kep, 1), "N:ab\x82");
+TEST(Sorszerkeszto, LongLineWrapsAndBackspaceGoesBackOverTheWrap) {
+    Gepelo t;
+    t.Kezd();
+    EXPECT_EQ(t.Gepel(std::string(100, 'x') + std::string(30, '\b') + "\r"), Szavak_t{std::string(16, 'x')});
+    EXPECT_EQ(Sor(t.kep, 1), "N:" + std::string(70, 'x'));
+    EXPECT_EQ(Sor(t.kep, 2), "");
+    EXPECT_EQ(t.kep.WhereY(), 2);
+
+    t.Kezd(3);
+    EXPECT_EQ(t.Gepel(std::string(200, 'y') + kEsc + "3\r"), Szavak_t{"3"});
+    EXPECT_EQ(Sor(t.kep, 3), "N:3");
+    EXPECT_EQ(Sor(t.kep, 4), "");
+    EXPECT_EQ(Sor(t.kep, 5), "");
 }
 
-TEST_F(SorszerkesztoTeszt, LineFeedEndsALineAndCrLfCountsAsOneEnter) {
-    Kezd();
-    EXPECT_EQ(Gepel("5\r\n6\n\n7\r\r"), "5");
-    EXPECT_EQ(Gepel(""), "6");
-    EXPECT_EQ(Gepel(""), "");
-    EXPECT_EQ(Gepel(""), "7");
-    EXPECT_EQ(Gepel(""), "");
-}
-
-TEST_F(SorszerkesztoTeszt, LongLineWrapsAndBackspaceGoesBackOverTheWrap) {
-    Kezd();
-    EXPECT_EQ(Gepel(std::string(100, 'x') + std::string(30, '\b') + "\r"), std::string(70, 'x'));
-    EXPECT_EQ(Sor(kep, 1), "N:" + std::string(70, 'x'));
-    EXPECT_EQ(Sor(kep, 2), "");
-    EXPECT_EQ(kep.WhereY(), 2);
-
-    Kezd(3);
-    EXPECT_EQ(Gepel(std::string(200, 'y') + "\x1b"
-                                            "3\r"),
-              "3");
-    EXPECT_EQ(Sor(kep, 3), "N:3");
-    EXPECT_EQ(Sor(kep, 4), "");
-    EXPECT_EQ(Sor(kep, 5), "");
-}
-
-TEST_F(SorszerkesztoTeszt, BackspaceAfterTheLineScrolledTheScreen) {
-    kep.GotoXY(1, 24);
-    kep.Ir("fent");
-    Kezd(25);
-    Gepel(std::string(85, 'y') + std::string(84, '\b') + "\r");
+TEST(Sorszerkeszto, BackspaceAfterTheLineScrolledTheScreen) {
+    Gepelo t;
+    t.kep.GotoXY(1, 24);
+    t.kep.Ir("fent");
+    t.Kezd(25);
+    t.Gepel(std::string(85, 'y') + std::string(84, '\b') + "\r");
     // Wrapping in the bottom row scrolled everything up by one row.
-    EXPECT_EQ(Sor(kep, 23), "fent");
-    EXPECT_EQ(Sor(kep, 24), "N:y");
-    EXPECT_EQ(Sor(kep, 25), "");
-    EXPECT_EQ(kep.WhereY(), 25);
+    EXPECT_EQ(Sor(t.kep, 23), "fent");
+    EXPECT_EQ(Sor(t.kep, 24), "N:y");
+    EXPECT_EQ(Sor(t.kep, 25), "");
+    EXPECT_EQ(t.kep.WhereY(), 25);
 }
 
-TEST_F(SorszerkesztoTeszt, EndOfInputInsideALineIsReported) {
-    Kezd();
-    EXPECT_THROW(Gepel("12"), BemenetVege);
+// Esc after a line far longer than the screen rubs out the whole screen's echo and stops
+// at the top, as it would one cell at a time.
+TEST(Sorszerkeszto, EscAfterALineLongerThanTheScreen) {
+    Gepelo t;
+    t.Kezd();
+    EXPECT_EQ(t.Gepel(std::string(5000, 'z') + kEsc + "4\r"), Szavak_t{"4"});
+    EXPECT_EQ(Sor(t.kep, 1), "4");
+    for (int y = 2; y <= Kepernyo::Magassag; ++y) EXPECT_EQ(Sor(t.kep, y), "") << y;
+}
+
+// A line cut short by the end of input is the answer it holds; the end is reported at the
+// next line, without asking the input again.
+TEST(Sorszerkeszto, EndOfInputEndsAPartialLineThenIsReported) {
+    Gepelo t;
+    t.Kezd();
+    EXPECT_EQ(t.Gepel("12"), Szavak_t{"12"});
+    EXPECT_EQ(Sor(t.kep, 1), "N:12");
+    EXPECT_EQ(t.kep.WhereY(), 2);
+    const int kerdesekEddig = t.kerdesek;
+    EXPECT_THROW(t.Gepel(""), BemenetVege);
+    EXPECT_EQ(t.kerdesek, kerdesekEddig);
+}
+
+TEST(Sorszerkeszto, EndOfInputOnAnEmptyLineIsReportedAtOnce) {
+    for (const std::string& kodok :
+         {std::string(), std::string("ab\b\b"), "x" + kEsc, std::string(1, '\0')}) {
+        Gepelo t;
+        t.Kezd();
+        EXPECT_THROW(t.Gepel(kodok), BemenetVege) << kodok;
+    }
 }
 
 }  // namespace

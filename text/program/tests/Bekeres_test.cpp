@@ -61,6 +61,8 @@ TEST(Bekeres, AnswersAcceptedAndRefused) {
         {"empty lines are no answer", "\n   \n5\n\n1\n", 5, 1, {"N:", "", "5", "K:", "1"}, 5},
         {"signs, leading zeros and hexadecimal", "+$9\n-0\n007\n", 9, 7, {"N:+$9", "K:-0", "K:007"}, 3},
         {"$A is ten", "$A\n$1\n$1\n", 1, 1, {"N:$A", "N:$1", "K:$1"}, 3},
+        {"Tab separates words", "4\t5\n\t2\n", 4, 2, {"N:4 5", "K: 2"}, 2},
+        {"the last line needs no line end", "3\n2", 3, 2, {"N:3", "K:2"}, 2},
         {"a word with a number inside is not one", "5x 2\n2\n", 2, 2, {"N:5x 2", "N:K:2"}, 2},
         {"corrections while typing",
          "4\b0\n\x1b"
@@ -105,7 +107,7 @@ TEST(Bekeres, EachNewLineIsAwaitedWithItsPromptOnShow) {
 }
 
 TEST(Bekeres, EndOfInputStopsTheQuestions) {
-    for (const std::string bemenet : {"", "abc\n", "0\n10\n", "3\n", "3\n7\n", "3\n2"}) {
+    for (const std::string bemenet : {"", "abc\n", "0\n10\n", "3\n", "3\n7\n", "12", "3\n7", "3\nab"}) {
         SzkriptEszkoz eszkoz(bemenet);
         Konzol konzol(eszkoz);
         Program program(konzol);

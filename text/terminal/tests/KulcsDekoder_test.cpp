@@ -57,11 +57,23 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{"HomeEndVt", "\x1b[1~\x1b[4~", {0, 71, 0, 79}},
         Eset{"HomeEndXterm", "\x1b[H\x1bOF", {0, 71, 0, 79}},
         Eset{"InsDelPgUpPgDn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {0, 82, 0, 83, 0, 73, 0, 81}},
-        Eset{"CtrlFelAzFel", "\x1b[1;5A", {0, 72}}, Eset{"ShiftDelADel", "\x1b[3;2~", {0, 83}},
-        Eset{"IsmeretlenCsiElmarad", "a\x1b[?1;2cb", {'a', 'b'}}, Eset{"EscEgyedul", "\x1b", {27}},
-        Eset{"EscEsc", "\x1b\x1b", {27, 27}}, Eset{"AltX", "\x1bx", {27, 'x'}},
-        Eset{"EscUtanUtf8", "\x1b\xc3\xa9", {27, 130}}, Eset{"FelbehagyottCsi", "\x1b[", {27, '['}},
-        Eset{"CsiBenVezerlo", "\x1b[1\x04", {27, '[', '1', V}},
+        Eset{"BillentyuzetSzamjegyek",
+             "\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy",
+             {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}},
+        Eset{"BillentyuzetEnterEsJelek",
+             "\x1bOM\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn",
+             {13, '+', '-', '*', '/', '.'}},
+        Eset{"BillentyuzetOtos", "\x1bOE", {'5'}}, Eset{"CtrlFelAzFel", "\x1b[1;5A", {0, 72}},
+        Eset{"ShiftDelADel", "\x1b[3;2~", {0, 83}}, Eset{"ShiftTab", "\x1b[Z", {0, 15}},
+        Eset{"ShiftF1AzF1", "\x1b[1;2P", {0, 59}}, Eset{"CtrlF4AzF4", "\x1b[1;5S", {0, 62}},
+        Eset{"AltF12AzF12", "\x1b[24;3~", {0, 134}},
+        // Keys no PC has are still one key press each, never a character in an answer.
+        Eset{"F13Ismeretlen", "\x1b[25~", {0, 255}}, Eset{"KozepsoCsi", "\x1b[E", {0, 255}},
+        Eset{"IsmeretlenSs3", "\x1bOz", {0, 255}},
+        Eset{"IsmeretlenCsiKetBetuKozott", "a\x1b[?1;2cb", {'a', 0, 255, 'b'}},
+        Eset{"EscEgyedul", "\x1b", {27}}, Eset{"EscEsc", "\x1b\x1b", {27, 27}},
+        Eset{"AltX", "\x1bx", {27, 'x'}}, Eset{"EscUtanUtf8", "\x1b\xc3\xa9", {27, 130}},
+        Eset{"FelbehagyottCsi", "\x1b[", {27, '['}}, Eset{"CsiBenVezerlo", "\x1b[1\x04", {27, '[', '1', V}},
         Eset{"Utf8Ekezetek", "\xc3\xa9\xc3\xa1\xc3\xb3\xc3\xb6\xc3\xbc", {130, 160, 162, 148, 129}},
         Eset{"Utf8Arnyek", "\xe2\x96\x92", {177}},
         Eset{"Utf8HianyzoKarakter", "\xc5\x91", {'?'}},  // ő is not in code page 437
@@ -99,6 +111,12 @@ TEST(KulcsDekoder, TerminfoSorozataElsobbAzAnsinal) {
     EXPECT_EQ(Dekodol(d, "\x1b[A\x1b[Z\x1b[B"), (std::vector<int>{0, 59, 0, 83, 0, 80}));
     // A terminfo string without Esc must not swallow Backspace.
     EXPECT_EQ(Dekodol(d, "\x7f"), (std::vector<int>{127}));
+}
+
+TEST(KulcsDekoder, ABillentyuzetKodjaiElsobbekATerminfoNeveinel) {
+    // vt100's entry: kf5 Esc O t, kf6 Esc O u, kf10 Esc O x; its kf1 stays.
+    KulcsDekoder d({{"\x1bOt", 63}, {"\x1bOu", 64}, {"\x1bOx", 68}, {"\x1bOP", 59}});
+    EXPECT_EQ(Dekodol(d, "\x1bOt\x1bOu\x1bOx\x1bOP"), (std::vector<int>{'4', '5', '8', 0, 59}));
 }
 
 TEST(KulcsDekoder, HosszuVezerloSorozatNemNoVegtelenul) {

@@ -204,6 +204,23 @@ TEST(TerminalEszkoz, CtrlZEsFg) {
     ASSERT_TRUE(Varj([&] { return Modok(t.Tty()) + "\n" == elotte; }));
 }
 
+// Ctrl-Z where no job-control shell is above the process group (here: sh -c under tmux):
+// the system discards the stop, and the device must still be in its own modes afterwards,
+// with the screen drawn again. Were it left cooked, "k" would never reach the probe.
+TEST(TerminalEszkoz, CtrlZAmikorAMegallasElmarad) {
+    Proba p;
+    ASSERT_TRUE(p.VarMinta());
+    p.Firkal();
+    p.t.Billentyuk({"C-z"});
+    ASSERT_TRUE(Varj([&] { return !p.Firkas(); }));
+    EXPECT_TRUE(p.Nyers());
+    EXPECT_TRUE(p.VarMinta());
+    p.t.Billentyuk({"k"});
+    ASSERT_TRUE(p.VarKodok(" 107"));
+    p.t.Billentyuk({"q"});
+    p.KilepettRendben(0);
+}
+
 TEST(TerminalEszkoz, AtmeretezesUtanUjraRajzol) {
     Proba p;
     ASSERT_TRUE(p.VarMinta());
@@ -218,22 +235,49 @@ TEST(TerminalEszkoz, AtmeretezesUtanUjraRajzol) {
     EXPECT_EQ(p.t.Sor(25), "PROMPT$");
 }
 
-TEST(TerminalEszkoz, KicsiTerminalonUzenetMajdVisszajonAKep) {
+struct MeretEset {
+    int w, h;
+    bool elfer;  // the probe's rows in use (24) fit
+};
+
+void PrintTo(const MeretEset& e, std::ostream* os) {
+    *os << e.w << "x" << e.h;
+}
+
+class Meretek : public testing::TestWithParam<MeretEset> {};
+
+// The probe uses 24 rows: a terminal of 80 columns and that many rows shows them; anything
+// smaller gets the notice, with the size it needs, until it is large enough again. Keys
+// work all the while.
+TEST_P(Meretek, ASorokAmikElfernekLatszanak) {
+    const MeretEset& e = GetParam();
     Proba p;
     ASSERT_TRUE(p.VarMinta());
-    p.t.Atmeretez(70, 20);
-    ASSERT_TRUE(p.t.VarSor(1, "A terminál túl kicsi: legalább 80 × 25 kell, most 70 × 20."));
-    EXPECT_EQ(p.t.SorAhol("Próba"), 0);
-    // Keys still work while the notice shows, and it follows further resizes.
+    p.t.Atmeretez(e.w, e.h);
+    if (e.elfer) {
+        ASSERT_TRUE(Varj([&] { return static_cast<int>(p.t.Kep().size()) == e.h; }));
+        EXPECT_TRUE(p.VarMinta());
+        EXPECT_EQ(p.t.Kurzor(), (std::pair<int, int>{3, 10}));
+    } else {
+        ASSERT_TRUE(p.t.VarSor(1, "A terminál túl kicsi: legalább 80 × 24 kell, most " + std::to_string(e.w) +
+                                      " × " + std::to_string(e.h) + "."));
+        EXPECT_EQ(p.t.SorAhol("Próba"), 0);
+    }
     p.t.Billentyuk({"F3"});
-    p.t.Atmeretez(79, 40);
-    ASSERT_TRUE(p.t.VarSor(1, "A terminál túl kicsi: legalább 80 × 25 kell, most 79 × 40."));
     p.t.Atmeretez(80, 25);
     ASSERT_TRUE(p.VarMinta());
     EXPECT_TRUE(p.VarKodok(" 0 61"));
     p.t.Billentyuk({"q"});
     p.KilepettRendben(0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminalok, Meretek,
+                         testing::Values(MeretEset{80, 24, true}, MeretEset{100, 24, true},
+                                         MeretEset{80, 23, false}, MeretEset{79, 40, false},
+                                         MeretEset{70, 20, false}),
+                         [](const testing::TestParamInfo<MeretEset>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
 
 TEST(TerminalEszkoz, KicsiTerminalonIndulva) {
     Proba p("", 40, 12);
@@ -244,21 +288,38 @@ TEST(TerminalEszkoz, KicsiTerminalonIndulva) {
     p.KilepettRendben(0);
 }
 
-// Ending while the terminal is too small leaves the screen's rows as plain lines.
-TEST(TerminalEszkoz, KicsiTerminalonVegetErveSimaSorok) {
+class KicsiKilepes : public testing::TestWithParam<KilepesEset> {};
+
+// Ending while the terminal is too small, normally or by a signal, leaves the screen's rows
+// as plain lines instead of the notice.
+TEST_P(KicsiKilepes, SimaSorokMaradnak) {
+    const KilepesEset& e = GetParam();
     Proba p;
     ASSERT_TRUE(p.VarMinta());
+    const int pid = p.Pid();
     p.t.Atmeretez(60, 30);
     ASSERT_TRUE(p.t.VarSzoveg("A terminál túl kicsi"));
-    p.t.Billentyuk({"q"});
+    if (e.jel != 0) kill(pid, e.jel);
+    if (e.kulcs != nullptr) p.t.Billentyuk({e.kulcs});
     ASSERT_TRUE(p.VarKilepes());
-    EXPECT_EQ(p.Kilepes(), 0);
+    EXPECT_EQ(p.Kilepes(), e.statusz);
+    EXPECT_EQ(FajlTartalom(p.Fajl("elotte")), FajlTartalom(p.Fajl("utana")));
     EXPECT_EQ(p.t.SorAhol("túl kicsi"), 0);
     const int elso = p.t.SorAhol("Próba: é");
     ASSERT_GT(elso, 0);
-    EXPECT_EQ(p.t.Sor(elso + 2), "kódok: 113");
+    EXPECT_EQ(p.t.Sor(elso + 2).rfind("kódok:", 0), 0u);
+    EXPECT_GT(p.t.SorAhol("alsó sor!!"), elso);
     EXPECT_EQ(p.t.SorAhol("PROMPT$"), p.t.SorAhol("alsó sor!!") + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Utak, KicsiKilepes,
+                         testing::Values(KilepesEset{"Vege", 0, "q", 0},
+                                         KilepesEset{"CtrlC", 0, "C-c", 128 + SIGINT},
+                                         KilepesEset{"Sigterm", SIGTERM, nullptr, 128 + SIGTERM},
+                                         KilepesEset{"Sighup", SIGHUP, nullptr, 128 + SIGHUP}),
+                         [](const testing::TestParamInfo<KilepesEset>& i) {
+                             return std::string(i.param.nev);
+                         });
 
 // Keys typed while the program makes no device call wait in the terminal and all count.
 TEST(TerminalEszkoz, ElfoglaltsagAlattiBillentyukMegmaradnak) {

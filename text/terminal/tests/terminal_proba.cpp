@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<Eszkoz> e;
     try {
-        e = TerminalEszkozNyit();
+        e = zorvanto::text::TerminalEszkozNyit();
         Proba p(*e, argv[1]);
         return p.Futtat();
     } catch (const zorvanto::text::BemenetVege& v) {
