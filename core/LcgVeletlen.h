@@ -38,8 +38,6 @@ public:
         }
     }
 
-    std::uint32_t Seed() const noexcept { return seed_; }
-
 private:
     static constexpr std::uint32_t kSzorzo = 134775813u;
     static constexpr std::uint32_t kNovekmeny = 1u;

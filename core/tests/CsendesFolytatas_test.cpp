@@ -153,7 +153,7 @@ TEST(CsendesFolytatas, GeneralReplayKeepsShapeAndLeavesHigherPlacesAlone) {
         zorvanto::Visszajatszas(alak, genPar, par, Ppar, 4321, 5, proba, blokk);
         EXPECT_EQ(par.cella, sor.cella) << blokk;
         EXPECT_EQ(Ppar.elem, Psor.elem) << blokk;
-        EXPECT_EQ(genPar.Seed(), genSor.Seed()) << blokk;
+        EXPECT_EQ(genPar.Nyers(), genSor.Nyers()) << blokk;  // at the same place of the stream
         for (int p = 7; p <= zorvanto::MaxN; ++p) EXPECT_EQ(Ppar[p], p);
     }
 }

@@ -60,14 +60,13 @@ TEST(MersenneVeletlen, SteppingOverEqualsDiscarding) {
 
 TEST(LcgVeletlen, SeedSequenceAndIntegerDraws) {
     // seed 0 -> 1 -> 134775814 -> 3698175007 -> 870078620 (seed·134775813 + 1 mod 2^32).
+    zorvanto::LcgVeletlen nyers;
+    for (const std::uint32_t seed : {1u, 134775814u, 3698175007u, 870078620u}) EXPECT_EQ(nyers.Nyers(), seed);
     zorvanto::LcgVeletlen gen;
-    EXPECT_EQ(gen.Veletlen(10), 0u);  // ⌊1·10 / 2^32⌋
-    EXPECT_EQ(gen.Seed(), 1u);
-    EXPECT_EQ(gen.Veletlen(10), 0u);  // ⌊134775814·10 / 2^32⌋
-    EXPECT_EQ(gen.Seed(), 134775814u);
+    EXPECT_EQ(gen.Veletlen(10), 0u);         // ⌊1·10 / 2^32⌋
+    EXPECT_EQ(gen.Veletlen(10), 0u);         // ⌊134775814·10 / 2^32⌋
     EXPECT_EQ(gen.Veletlen(10), 8u);         // ⌊3698175007·10 / 2^32⌋ = 8
     EXPECT_EQ(gen.Veletlen(65535), 13276u);  // ⌊870078620·65535 / 2^32⌋
-    EXPECT_EQ(gen.Seed(), 870078620u);
 }
 
 TEST(LcgVeletlen, RealDrawsReadTheSeedAsSigned) {
@@ -88,15 +87,15 @@ TEST(LcgVeletlen, SteppingOverEqualsDrawingOneByOne) {
         ugrik.Nyers();
         ugrik.Elorelep(n);
         for (std::uint64_t i = 0; i < n; ++i) lep.Nyers();
-        EXPECT_EQ(ugrik.Seed(), lep.Seed()) << n;
+        EXPECT_EQ(ugrik.Nyers(), lep.Nyers()) << n;
     }
     // The full period 2^32 (the multiplier is 1 mod 4 and the increment odd) comes back.
     zorvanto::LcgVeletlen gen;
     gen.Nyers();
     gen.Elorelep(std::uint64_t{1} << 32);
-    EXPECT_EQ(gen.Seed(), 1u);
+    EXPECT_EQ(gen.Nyers(), 134775814u);
     gen.Elorelep((std::uint64_t{1} << 33) + 2);
-    EXPECT_EQ(gen.Seed(), 3698175007u);
+    EXPECT_EQ(gen.Nyers(), 134775813u * 870078620u + 1u);  // two steps on from 134775814, then one
 }
 
 }  // namespace
