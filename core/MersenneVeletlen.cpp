@@ -21,32 +21,33 @@ constexpr std::uint32_t Uj(std::uint32_t tavoli, std::uint32_t ez, std::uint32_t
     return tavoli ^ (y >> 1) ^ ((0u - (y & 1u)) & kMatrix);
 }
 
-// Eight words at a time in GCC's generic vectors: the AVX2 clone makes each one register,
-// the plain x86-64 clone two SSE2 registers. Loads and stores go through memcpy, since
-// the reads at i + 1 and i + 397 are not aligned.
+// Eight words at a time in the compilers' generic vectors: the AVX2 clone makes each one
+// register, the plain x86-64 clone two SSE2 registers. The vectors live inside these helpers
+// only, never passed by value, as that would need the wider registers in the plain clone.
+// Loads and stores go through memcpy, since the reads at i + 1 and i + 397 are not aligned.
 using Szavak = std::uint32_t __attribute__((vector_size(32)));
 constexpr std::size_t kSzel = sizeof(Szavak) / sizeof(std::uint32_t);
 
-[[gnu::always_inline]] inline Szavak Tolt(const std::uint32_t* p) noexcept {
-    Szavak v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-[[gnu::always_inline]] inline void Tesz(std::uint32_t* p, Szavak v) noexcept {
-    std::memcpy(p, &v, sizeof v);
-}
-
-[[gnu::always_inline]] inline Szavak Uj(Szavak tavoli, Szavak ez, Szavak kovetkezo) noexcept {
+// Words i..i+7 of the twist from their distant words at `tavoli`.
+[[gnu::always_inline]] inline void Uj8(std::uint32_t* a, std::size_t i,
+                                       const std::uint32_t* tavoli) noexcept {
+    Szavak ez, kovetkezo, messze;
+    std::memcpy(&ez, a + i, sizeof ez);
+    std::memcpy(&kovetkezo, a + i + 1, sizeof kovetkezo);
+    std::memcpy(&messze, tavoli, sizeof messze);
     const Szavak y = (ez & kFelso) | (kovetkezo & kAlso);
-    return tavoli ^ (y >> 1) ^ ((Szavak{} - (y & 1u)) & kMatrix);
+    const Szavak uj = messze ^ (y >> 1) ^ ((Szavak{} - (y & 1u)) & kMatrix);
+    std::memcpy(a + i, &uj, sizeof uj);
 }
 
-[[gnu::always_inline]] inline Szavak Temperal(Szavak y) noexcept {
+[[gnu::always_inline]] inline void Temperal8(const std::uint32_t* be, std::uint32_t* ki) noexcept {
+    Szavak y;
+    std::memcpy(&y, be, sizeof y);
     y ^= y >> 11;
     y ^= (y << 7) & 0x9D2C5680u;
     y ^= (y << 15) & 0xEFC60000u;
-    return y ^ (y >> 18);
+    y ^= y >> 18;
+    std::memcpy(ki, &y, sizeof y);
 }
 
 // Words [eleje, vege) of the twist, taking word i + tav as the distant one; whole vectors
@@ -54,7 +55,7 @@ constexpr std::size_t kSzel = sizeof(Szavak) / sizeof(std::uint32_t);
 [[gnu::always_inline]] inline void Szakasz(std::uint32_t* a, std::size_t eleje, std::size_t vege,
                                            std::ptrdiff_t tav) noexcept {
     std::size_t i = eleje;
-    for (; i + kSzel <= vege; i += kSzel) Tesz(a + i, Uj(Tolt(a + i + tav), Tolt(a + i), Tolt(a + i + 1)));
+    for (; i + kSzel <= vege; i += kSzel) Uj8(a, i, a + i + tav);
     for (; i < vege; ++i) a[i] = Uj(a[i + tav], a[i], a[i + 1]);
 }
 
@@ -69,7 +70,7 @@ constexpr std::size_t kSzel = sizeof(Szavak) / sizeof(std::uint32_t);
 [[gnu::target_clones("avx2", "default")]] void MtCsavarTemperal(std::uint32_t* allapot,
                                                                 std::uint32_t* kimenet) noexcept {
     Csavar(allapot);
-    for (std::size_t i = 0; i < kN; i += kSzel) Tesz(kimenet + i, Temperal(Tolt(allapot + i)));
+    for (std::size_t i = 0; i < kN; i += kSzel) Temperal8(allapot + i, kimenet + i);
 }
 
 [[gnu::target_clones("avx2", "default")]] void MtCsavar(std::uint32_t* allapot) noexcept {
