@@ -65,7 +65,7 @@ void CsakHuzasok(benchmark::State& state, int N, bool minKiv) {
 inline void CsendesFutas(benchmark::State& state, int N, bool minKiv, int munkasok) {
     MersenneVeletlen gen;
     TGyak gyak;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         gyak.Torol();
         TPermutacio P;
         KezdoPerm(P, N);
