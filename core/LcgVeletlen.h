@@ -21,11 +21,29 @@ public:
         return (static_cast<double>(s) + 2147483648.0) * 0x1p-32;
     }
 
-    std::uint32_t Seed() const noexcept { return seed_; }
+    // The advanced seed itself, the 32 bits both draws are made from.
+    std::uint32_t Nyers() noexcept {
+        Lep();
+        return seed_;
+    }
+
+    // Steps over n draws in O(log n): n steps of x -> a·x + c compose to one affine map,
+    // built from the maps of 1, 2, 4, ... steps by squaring.
+    constexpr void Elorelep(std::uint64_t n) noexcept {
+        std::uint32_t a = kSzorzo, c = kNovekmeny;  // the map of 2^i steps
+        for (; n != 0; n >>= 1) {
+            if (n & 1u) seed_ = seed_ * a + c;
+            c = c * a + c;
+            a = a * a;
+        }
+    }
 
 private:
+    static constexpr std::uint32_t kSzorzo = 134775813u;
+    static constexpr std::uint32_t kNovekmeny = 1u;
+
     // seed := seed·134775813 + 1 (mod 2^32); unsigned arithmetic wraps by definition.
-    void Lep() noexcept { seed_ = seed_ * 134775813u + 1u; }
+    constexpr void Lep() noexcept { seed_ = seed_ * kSzorzo + kNovekmeny; }
 
     std::uint32_t seed_ = 0;
 };

@@ -4,38 +4,53 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <random>
 
 namespace zorvanto {
 
+namespace reszlet {
+inline constexpr std::size_t kMtSzavak = 624;
+// One twist of the 624-word state in place; the tempered outputs of the new state go to
+// kimenet. Chosen at load time for the processor (AVX2 or plain x86-64).
+void MtCsavarTemperal(std::uint32_t* allapot, std::uint32_t* kimenet) noexcept;
+// The twist alone, for stepping over outputs nobody reads.
+void MtCsavar(std::uint32_t* allapot) noexcept;
+}  // namespace reszlet
+
+// MT19937 with its standard parameters, written out so that the twist and the tempering of
+// a whole block of 624 outputs run as vector loops: the same stream as std::mt19937, which
+// stays the oracle in the tests.
 class MersenneVeletlen {
 public:
+    // Seed 0 through the standard init_genrand, as the window's spec'd source starts.
+    MersenneVeletlen() noexcept : MersenneVeletlen(0u) {}
+    explicit MersenneVeletlen(std::uint32_t mag) noexcept;
+
     // Lemire's multiply-shift: the 32-bit output x scaled to [0, n) as ⌊x·n / 2^32⌋.
     // No rejection step, so every draw consumes exactly one output and the stream is
     // reproducible; the bias is below n / 2^32, far under what a table can show.
-    std::uint32_t Veletlen(std::uint32_t n) {
-        if (kovetkezo_ == kimenet_.size()) [[unlikely]]
-            Feltolt();
-        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(kimenet_[kovetkezo_++]) * n) >> 32);
+    std::uint32_t Veletlen(std::uint32_t n) noexcept {
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(Kovetkezo()) * n) >> 32);
     }
+
+    // The next 32-bit output itself.
+    std::uint32_t Kovetkezo() noexcept {
+        if (kovetkezo_ == reszlet::kMtSzavak) [[unlikely]]
+            Feltolt();
+        return kimenet_[kovetkezo_++];
+    }
+
+    // Steps over n outputs as if they had been drawn. Costs one twist of the state per 624
+    // outputs, without tempering them.
+    void Elorelep(std::uint64_t n) noexcept;
 
 private:
-    // The standard library's MT19937 with its standard parameters, on 32-bit words: the
-    // same stream as std::mt19937, whose uint_fast32_t words are 64 bits on x86-64 and made
-    // a draw three times slower there. Seeding with 0 is the standard init_genrand.
-    using Motor = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908B0DFu, 11, 0xFFFFFFFFu,
-                                               7, 0x9D2C5680u, 15, 0xEFC60000u, 18, 1812433253u>;
+    // Out of line, so that a draw inside a shuffle is a load and the engine's own work does
+    // not sit between the moves of a pass.
+    [[gnu::noinline]] void Feltolt() noexcept;
 
-    // Outputs are taken a block at a time, out of line, so that a draw inside a shuffle is
-    // a load and the engine's own work does not sit between the moves of a pass.
-    [[gnu::noinline]] void Feltolt() {
-        for (auto& x : kimenet_) x = motor_();
-        kovetkezo_ = 0;
-    }
-
-    Motor motor_{0u};
-    std::array<std::uint32_t, 624> kimenet_{};
-    std::size_t kovetkezo_ = kimenet_.size();
+    alignas(32) std::array<std::uint32_t, reszlet::kMtSzavak> allapot_{};
+    alignas(32) std::array<std::uint32_t, reszlet::kMtSzavak> kimenet_{};
+    std::size_t kovetkezo_ = reszlet::kMtSzavak;  // kimenet_ is used up: the next draw twists
 };
 
 }  // namespace zorvanto

@@ -26,7 +26,8 @@ constexpr void Csere(std::uint8_t& a, std::uint8_t& b) noexcept {
     std::swap(a, b);
 }
 
-// Moves P[k..m] up by one place to P[k+1..m+1]; nothing moves when k > m.
+// Moves P[k..m] up by one place to P[k+1..m+1]; nothing moves when k > m. The insertion pass
+// works on a packed word instead; this plain form is the definition its test checks it by.
 constexpr void Eltol(TPermutacio& P, int k, int m) noexcept {
     for (int i = m; i >= k; --i) P[i + 1] = P[i];
 }

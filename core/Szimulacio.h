@@ -22,8 +22,9 @@ concept Rogzito = std::invocable<R&, TGyak&, const TPermutacio&> &&
 
 // Asked before every trial: true for the selection pass, false for insertion.
 template <class M>
-concept ModszerValaszto = std::invocable<M&> && std::convertible_to < std::invoke_result_t<M&>,
-bool > ;
+concept ModszerValaszto = requires(M& m) {
+    { m() } -> std::convertible_to<bool>;
+};
 
 // One run for 1 <= N <= MaxN: the identity once, then 2·N! trials, each shuffling the
 // previous trial's result in place. The method is asked anew before every trial, since the

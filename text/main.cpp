@@ -1,13 +1,16 @@
 // zorvanto-text: on a terminal it runs live; with piped input or output it writes a
-// transcript of its screens. Exit status 0 after a complete run, 1 when the input ended
-// first, 2 on any other error.
+// transcript of its screens. ZORVANTO_WORKERS sets how many threads the experiments use.
+// Exit status 0 after a complete run, 1 when the input ended first, 2 on any other error
+// (a bad ZORVANTO_WORKERS among them).
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
 
+#include "core/Munkasok.h"
 #include "text/atirat/AtiratEszkoz.h"
 #include "text/konzol/Eszkoz.h"
 #include "text/konzol/Konzol.h"
@@ -42,9 +45,12 @@ int main(int argc, char** argv) {
     // The device is torn down (the terminal restored) before anything goes to stderr.
     std::unique_ptr<Eszkoz> eszkoz;
     try {
+        // Read before the terminal is taken over, so that a bad value leaves it untouched.
+        const int munkasok =
+            zorvanto::MunkasszamBeallitasbol("ZORVANTO_WORKERS", std::getenv("ZORVANTO_WORKERS"));
         eszkoz = EszkozNyit();
         Konzol konzol(*eszkoz);
-        Program program(konzol);
+        Program program(konzol, munkasok);
         program.Futtat();
         konzol.Befejez();
         eszkoz.reset();

@@ -1,6 +1,8 @@
 // zorvanto-bench-core: every pass, generator and N as a full run with counting and as its
-// draws alone, run in pairs so each ratio compares neighbours in time; then the ratio table.
-// The table-read source adds the cost of the pass and the counting with the draws nearly free.
+// draws alone, run in pairs so each ratio compares neighbours in time; the quiet replay of
+// N = 10 on 1, 2, 4, 8 and all workers; MT19937 alone, the standard engine against ours; then
+// the tables. The table-read source adds the cost of the pass and the counting with the draws
+// nearly free.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,42 +11,79 @@
 #include <string>
 #include <vector>
 
-#include "Loops.h"
-#include "RatioReporter.h"
-#include "TableDraws.h"
+#include "AranyRiport.h"
+#include "Hurkok.h"
+#include "TablaHuzasok.h"
 #include "core/LcgVeletlen.h"
 #include "core/MersenneVeletlen.h"
+#include "core/Munkasok.h"
 
 namespace {
 
-using zorvanto::bench::DrawsAlone;
-using zorvanto::bench::FullRun;
+using zorvanto::bench::CsakHuzasok;
+using zorvanto::bench::CsendesFutas;
+using zorvanto::bench::TeljesFutas;
 
 // On a shared machine other work only ever adds time, so the fastest repetition is the best
 // estimate of what the code itself costs.
-double Fastest(const std::vector<double>& v) {
+double Leggyorsabb(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
 }
 
 template <class G>
-void RegisterFor(const std::string& generator) {
+void Regisztral(const std::string& generatorNev) {
     for (int N : {4, 8, 10}) {
         for (bool minKiv : {true, false}) {
-            const std::string key = generator + (minKiv ? "/MinKiv" : "/Beszur") + "/N:" + std::to_string(N);
+            const std::string kulcs =
+                generatorNev + (minKiv ? "/MinKiv" : "/Beszur") + "/N:" + std::to_string(N);
             // A run of N = 10 takes a fifth of a second or more; milliseconds read better there.
-            const auto unit = N == 10  ? benchmark::kMillisecond
-                              : N == 8 ? benchmark::kMicrosecond
-                                       : benchmark::kNanosecond;
-            benchmark::RegisterBenchmark((std::string(zorvanto::bench::kFullRun) + '/' + key).c_str(),
-                                         [N, minKiv](benchmark::State& s) { FullRun<G>(s, N, minKiv); })
-                ->Unit(unit)
-                ->ComputeStatistics("min", Fastest);
-            benchmark::RegisterBenchmark((std::string(zorvanto::bench::kDrawsAlone) + '/' + key).c_str(),
-                                         [N, minKiv](benchmark::State& s) { DrawsAlone<G>(s, N, minKiv); })
-                ->Unit(unit)
-                ->ComputeStatistics("min", Fastest);
+            const auto egyseg = N == 10  ? benchmark::kMillisecond
+                                : N == 8 ? benchmark::kMicrosecond
+                                         : benchmark::kNanosecond;
+            benchmark::RegisterBenchmark((std::string(zorvanto::bench::kTeljesFutas) + '/' + kulcs).c_str(),
+                                         [N, minKiv](benchmark::State& s) { TeljesFutas<G>(s, N, minKiv); })
+                ->Unit(egyseg)
+                ->ComputeStatistics("min", Leggyorsabb);
+            benchmark::RegisterBenchmark((std::string(zorvanto::bench::kCsakHuzasok) + '/' + kulcs).c_str(),
+                                         [N, minKiv](benchmark::State& s) { CsakHuzasok<G>(s, N, minKiv); })
+                ->Unit(egyseg)
+                ->ComputeStatistics("min", Leggyorsabb);
         }
     }
+}
+
+// 1, 2, 4, 8 and all the workers this process may use, each count once.
+std::vector<int> Munkasszamok() {
+    std::vector<int> v{1, 2, 4, 8};
+    const int mind = zorvanto::AlapMunkasszam();
+    v.erase(std::remove_if(v.begin(), v.end(), [mind](int w) { return w > mind; }), v.end());
+    if (v.back() != mind) v.push_back(mind);
+    return v;
+}
+
+// Wall time: the replay's point is the time a user waits, and its CPU time is spread over
+// threads the library's CPU clock would not all see.
+void CsendesRegisztral() {
+    for (const bool minKiv : {true, false})
+        for (const int w : Munkasszamok()) {
+            const std::string nev = std::string(zorvanto::bench::kCsendes) +
+                                    (minKiv ? "/MinKiv" : "/Beszur") + "/N:10/munkasok:" + std::to_string(w);
+            benchmark::RegisterBenchmark(nev.c_str(),
+                                         [minKiv, w](benchmark::State& s) { CsendesFutas(s, 10, minKiv, w); })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->ComputeStatistics("min", Leggyorsabb);
+        }
+}
+
+void GeneratorRegisztral() {
+    const std::string elotag = std::string(zorvanto::bench::kGenerator) + '/';
+    benchmark::RegisterBenchmark((elotag + "std::mt19937").c_str(),
+                                 zorvanto::bench::GeneratorMagaban<std::mt19937>)
+        ->ComputeStatistics("min", Leggyorsabb);
+    benchmark::RegisterBenchmark((elotag + "MersenneVeletlen").c_str(),
+                                 zorvanto::bench::GeneratorMagaban<zorvanto::MersenneVeletlen>)
+        ->ComputeStatistics("min", Leggyorsabb);
 }
 
 }  // namespace
@@ -52,19 +91,21 @@ void RegisterFor(const std::string& generator) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RegisterFor<zorvanto::MersenneVeletlen>("MersenneVeletlen");
-    RegisterFor<zorvanto::LcgVeletlen>("LcgVeletlen");
-    RegisterFor<zorvanto::bench::TableDraws>("TableDraws");
+    Regisztral<zorvanto::MersenneVeletlen>("MersenneVeletlen");
+    Regisztral<zorvanto::LcgVeletlen>("LcgVeletlen");
+    Regisztral<zorvanto::bench::TablaHuzasok>("TablaHuzasok");
+    CsendesRegisztral();
+    GeneratorRegisztral();
 
     // The library's own reporter only colours for a terminal when it picks the options itself.
-    zorvanto::bench::RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                                                                  : benchmark::ConsoleReporter::OO_None);
-    const std::size_t matched = benchmark::RunSpecifiedBenchmarks(&reporter);
+    zorvanto::bench::AranyRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                                              : benchmark::ConsoleReporter::OO_None);
+    const std::size_t futott = benchmark::RunSpecifiedBenchmarks(&riport);
     benchmark::Shutdown();
-    if (matched == 0) return 1;
-    if (!reporter.AnythingReported()) return 0;  // listing only
-    if (reporter.PrintRatios(std::cout) == 0) {
-        std::cerr << "zorvanto-bench-core: no ratio, since no full run was measured with its draws alone\n";
+    if (futott == 0) return 1;
+    if (!riport.VanMeres()) return 0;  // listing only
+    if (riport.AranyKiir(std::cout) == 0) {
+        std::cerr << "zorvanto-bench-core: no table row had all its figures measured\n";
         return 1;
     }
     return 0;

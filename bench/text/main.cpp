@@ -140,13 +140,22 @@ int AranyKiir(const bench::MeresRiport& riport, std::ostream& ki) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // In pairs, so that each ratio compares neighbours in time on a shared machine.
-    benchmark::RegisterBenchmark("Program/Permutaciok", ProgramPermutaciok)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Alap/Permutaciok", AlapPermutaciok)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Program/Kombinaciok", ProgramKombinaciok)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Alap/Kombinaciok", AlapKombinaciok)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Program/Harom", ProgramHarom)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Alap/Harom", AlapHarom)->Unit(benchmark::kMillisecond);
+    // In pairs, so that each ratio compares neighbours in time on a shared machine. Wall time,
+    // since the program's experiments run on several threads.
+    benchmark::RegisterBenchmark("Program/Permutaciok", ProgramPermutaciok)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Alap/Permutaciok", AlapPermutaciok)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Program/Kombinaciok", ProgramKombinaciok)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Alap/Kombinaciok", AlapKombinaciok)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Program/Harom", ProgramHarom)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Alap/Harom", AlapHarom)->Unit(benchmark::kMillisecond)->UseRealTime();
 
     bench::MeresRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                                     : benchmark::ConsoleReporter::OO_None);

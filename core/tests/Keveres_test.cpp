@@ -36,32 +36,40 @@ std::vector<int> Values(const TPermutacio& P, int N) {
     return v;
 }
 
-TEST(Keveres, SelectionDrawOrderAndSwapsWorkedByHand) {
-    // N = 4 asks Veletlen(4), (3), (2). Results 2, 0, 1: swap 1<->3, 2<->2, 3<->4.
-    ScriptedSource src{{2, 0, 1}, {}};
-    TPermutacio P = Identity(4);
-    zorvanto::MinKivKeveres(P, 4, src);
-    EXPECT_EQ(src.asked, (std::vector<std::uint32_t>{4, 3, 2}));
-    EXPECT_EQ(Values(P, 4), (std::vector<int>{3, 2, 4, 1}));
-}
+// Worked by hand: which n each draw asks for, and where the scripted results put the values.
+struct KezzelEset {
+    const char* nev;
+    bool minKiv;
+    int N;
+    std::vector<std::uint32_t> eredmenyek;
+    std::vector<std::uint32_t> kerdezett;
+    std::vector<int> utana;
+};
 
-TEST(Keveres, InsertionDrawOrderAndShiftsWorkedByHand) {
-    // N = 4 asks Veletlen(2), (3), (4). Results 0, 2, 1 insert 2 at place 1, 3 at place 3
-    // (nothing moves) and 4 at place 2: (2 1 3 4) -> (2 1 3 4) -> (2 4 1 3).
-    ScriptedSource src{{0, 2, 1}, {}};
-    TPermutacio P = Identity(4);
-    zorvanto::BeszurKeveres(P, 4, src);
-    EXPECT_EQ(src.asked, (std::vector<std::uint32_t>{2, 3, 4}));
-    EXPECT_EQ(Values(P, 4), (std::vector<int>{2, 4, 1, 3}));
-}
-
-TEST(Keveres, OneElementDrawsNothing) {
-    ScriptedSource src;
-    TPermutacio P = Identity(1);
-    zorvanto::MinKivKeveres(P, 1, src);
-    zorvanto::BeszurKeveres(P, 1, src);
-    EXPECT_TRUE(src.asked.empty());
-    EXPECT_EQ(P[1], 1);
+TEST(Keveres, DrawOrderAndMovesWorkedByHand) {
+    const KezzelEset esetek[] = {
+        // Veletlen(4), (3), (2) giving 2, 0, 1: swap 1<->3, 2<->2, 3<->4.
+        {"selection", true, 4, {2, 0, 1}, {4, 3, 2}, {3, 2, 4, 1}},
+        // Veletlen(2), (3), (4) giving 0, 2, 1: insert 2 at place 1, 3 at place 3 (nothing
+        // moves) and 4 at place 2: (2 1 3 4) -> (2 1 3 4) -> (2 4 1 3).
+        {"insertion", false, 4, {0, 2, 1}, {2, 3, 4}, {2, 4, 1, 3}},
+        // The last selection draw is Veletlen(2); k = i inserts in place.
+        {"selection of two", true, 2, {1}, {2}, {2, 1}},
+        {"insertion, all in place", false, 3, {1, 2}, {2, 3}, {1, 2, 3}},
+        // One element draws nothing.
+        {"selection of one", true, 1, {}, {}, {1}},
+        {"insertion of one", false, 1, {}, {}, {1}},
+    };
+    for (const KezzelEset& e : esetek) {
+        ScriptedSource src{e.eredmenyek, {}};
+        TPermutacio P = Identity(e.N);
+        if (e.minKiv)
+            zorvanto::MinKivKeveres(P, e.N, src);
+        else
+            zorvanto::BeszurKeveres(P, e.N, src);
+        EXPECT_EQ(src.asked, e.kerdezett) << e.nev;
+        EXPECT_EQ(Values(P, e.N), e.utana) << e.nev;
+    }
 }
 
 TEST(Keveres, PassesKeepAPermutationAndLeavePlacesAboveNAlone) {

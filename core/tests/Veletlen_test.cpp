@@ -1,83 +1,72 @@
-// Both random sources against values derived from their definitions, not from the code.
+// Both random sources against oracles that share nothing with them: the standard library's
+// MT19937 engine, and values worked out from the LCG's definition.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <random>
 
 #include "core/LcgVeletlen.h"
 #include "core/MersenneVeletlen.h"
 
 namespace {
 
-// MT19937 written out from its published definition (init_genrand, genrand_int32), kept
-// deliberately naive so it shares nothing with the engine under test.
-class ReferenceMt {
-public:
-    explicit ReferenceMt(std::uint32_t seed) {
-        mt_[0] = seed;
-        for (int i = 1; i < 624; ++i)
-            mt_[i] = 1812433253u * (mt_[i - 1] ^ (mt_[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
-        index_ = 624;
-    }
-    std::uint32_t Next() {
-        if (index_ == 624) {
-            for (int i = 0; i < 624; ++i) {
-                const std::uint32_t y = (mt_[i] & 0x80000000u) | (mt_[(i + 1) % 624] & 0x7fffffffu);
-                mt_[i] = mt_[(i + 397) % 624] ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
-            }
-            index_ = 0;
-        }
-        std::uint32_t y = mt_[index_++];
-        y ^= y >> 11;
-        y ^= (y << 7) & 0x9D2C5680u;
-        y ^= (y << 15) & 0xEFC60000u;
-        y ^= y >> 18;
-        return y;
-    }
+// The standard engine on 32-bit words with MT19937's parameters: std::mt19937 itself.
+using Oracle = std::mt19937;
 
-private:
-    std::array<std::uint32_t, 624> mt_{};
-    int index_ = 0;
-};
-
-TEST(MersenneVeletlen, ReferenceItselfMatchesThePublishedSeed0Output) {
-    // The first output of init_genrand(0), as listed with the reference implementation.
-    ReferenceMt ref(0);
-    EXPECT_EQ(ref.Next(), 2357136044u);
-    EXPECT_EQ(ref.Next(), 2546248239u);
-    EXPECT_EQ(ref.Next(), 3071714933u);
-}
-
-TEST(MersenneVeletlen, DrawsAreUpperHalfOfOutputTimesN) {
-    zorvanto::MersenneVeletlen gen;
-    ReferenceMt ref(0);
-    // Cross a full twist (624 words) so the regeneration step is covered too.
-    const std::array<std::uint32_t, 6> ns{2, 3, 10, 1, 65535, 4294967295u};
-    for (int i = 0; i < 2000; ++i) {
-        const std::uint32_t n = ns[static_cast<std::size_t>(i) % ns.size()];
-        const std::uint64_t x = ref.Next();
-        ASSERT_EQ(gen.Veletlen(n), static_cast<std::uint32_t>((x * n) >> 32)) << "draw " << i;
+TEST(MersenneVeletlen, FirstTenMillionOutputsEqualTheStandardEngineForSeveralSeeds) {
+    for (const std::uint32_t mag : {0u, 1u, 5489u, 0x9908B0DFu, 0xFFFFFFFFu}) {
+        zorvanto::MersenneVeletlen gen(mag);
+        Oracle oracle(mag);
+        for (int i = 0; i < 10'000'000; ++i)
+            ASSERT_EQ(gen.Kovetkezo(), oracle()) << "seed " << mag << ", output " << i;
     }
 }
 
-TEST(MersenneVeletlen, FirstDrawsByHand) {
-    // ⌊2357136044·10 / 2^32⌋ = 5, ⌊2546248239·10 / 2^32⌋ = 5, ⌊3071714933·2 / 2^32⌋ = 1.
+TEST(MersenneVeletlen, DefaultIsSeedZeroAndDrawsAreUpperHalfOfOutputTimesN) {
+    // ⌊2357136044·10 / 2^32⌋ = 5, ⌊2546248239·10 / 2^32⌋ = 5, ⌊3071714933·2 / 2^32⌋ = 1: the
+    // first outputs of init_genrand(0) as listed with the reference implementation.
     zorvanto::MersenneVeletlen gen;
     EXPECT_EQ(gen.Veletlen(10), 5u);
     EXPECT_EQ(gen.Veletlen(10), 5u);
     EXPECT_EQ(gen.Veletlen(2), 1u);
+    Oracle oracle(0);
+    oracle.discard(3);
+    const std::array<std::uint32_t, 6> ns{2, 3, 10, 1, 65535, 4294967295u};
+    for (int i = 0; i < 2000; ++i) {  // across three twists
+        const std::uint32_t n = ns[static_cast<std::size_t>(i) % ns.size()];
+        const std::uint64_t x = oracle();
+        ASSERT_EQ(gen.Veletlen(n), static_cast<std::uint32_t>((x * n) >> 32)) << "draw " << i;
+    }
+}
+
+// Steps over n outputs from several places in a block (fresh, inside, at its last word),
+// then must go on exactly as the engine does after discarding n.
+TEST(MersenneVeletlen, SteppingOverEqualsDiscarding) {
+    const std::uint64_t lepesek[] = {0, 1, 2, 623, 624, 625, 1247, 1248, 1249, 100'003, 10'000'019};
+    for (const std::uint64_t elotte : {0u, 1u, 300u, 623u, 624u}) {
+        for (const std::uint64_t n : lepesek) {
+            zorvanto::MersenneVeletlen gen(7);
+            Oracle oracle(7);
+            for (std::uint64_t i = 0; i < elotte; ++i) ASSERT_EQ(gen.Kovetkezo(), oracle());
+            gen.Elorelep(n);
+            oracle.discard(n);
+            for (int i = 0; i < 1500; ++i)
+                ASSERT_EQ(gen.Kovetkezo(), oracle())
+                    << elotte << " drawn, " << n << " stepped over, output " << i;
+        }
+    }
 }
 
 TEST(LcgVeletlen, SeedSequenceAndIntegerDraws) {
     // seed 0 -> 1 -> 134775814 -> 3698175007 -> 870078620 (seed·134775813 + 1 mod 2^32).
+    zorvanto::LcgVeletlen nyers;
+    for (const std::uint32_t seed : {1u, 134775814u, 3698175007u, 870078620u}) EXPECT_EQ(nyers.Nyers(), seed);
     zorvanto::LcgVeletlen gen;
-    EXPECT_EQ(gen.Veletlen(10), 0u);  // ⌊1·10 / 2^32⌋
-    EXPECT_EQ(gen.Seed(), 1u);
-    EXPECT_EQ(gen.Veletlen(10), 0u);  // ⌊134775814·10 / 2^32⌋
-    EXPECT_EQ(gen.Seed(), 134775814u);
+    EXPECT_EQ(gen.Veletlen(10), 0u);         // ⌊1·10 / 2^32⌋
+    EXPECT_EQ(gen.Veletlen(10), 0u);         // ⌊134775814·10 / 2^32⌋
     EXPECT_EQ(gen.Veletlen(10), 8u);         // ⌊3698175007·10 / 2^32⌋ = 8
     EXPECT_EQ(gen.Veletlen(65535), 13276u);  // ⌊870078620·65535 / 2^32⌋
-    EXPECT_EQ(gen.Seed(), 870078620u);
 }
 
 TEST(LcgVeletlen, RealDrawsReadTheSeedAsSigned) {
@@ -88,15 +77,25 @@ TEST(LcgVeletlen, RealDrawsReadTheSeedAsSigned) {
     EXPECT_EQ(gen.VeletlenValos(), (134775814.0 + 2147483648.0) / 4294967296.0);
     // seed 3698175007 is negative as signed: 3698175007 - 2^32 + 2^31 = 1550691359.
     EXPECT_EQ(gen.VeletlenValos(), 1550691359.0 / 4294967296.0);
+    EXPECT_EQ(gen.Nyers(), 870078620u);
 }
 
-TEST(LcgVeletlen, RealDrawsStayBelowOne) {
-    zorvanto::LcgVeletlen gen;
-    for (int i = 0; i < 100000; ++i) {
-        const double x = gen.VeletlenValos();
-        ASSERT_GE(x, 0.0);
-        ASSERT_LT(x, 1.0);
+TEST(LcgVeletlen, SteppingOverEqualsDrawingOneByOne) {
+    for (const std::uint64_t n : {0u, 1u, 2u, 3u, 7u, 64u, 1000u, 65'537u, 3'000'001u}) {
+        zorvanto::LcgVeletlen ugrik, lep;
+        lep.Nyers();  // from a seed other than 0 as well
+        ugrik.Nyers();
+        ugrik.Elorelep(n);
+        for (std::uint64_t i = 0; i < n; ++i) lep.Nyers();
+        EXPECT_EQ(ugrik.Nyers(), lep.Nyers()) << n;
     }
+    // The full period 2^32 (the multiplier is 1 mod 4 and the increment odd) comes back.
+    zorvanto::LcgVeletlen gen;
+    gen.Nyers();
+    gen.Elorelep(std::uint64_t{1} << 32);
+    EXPECT_EQ(gen.Nyers(), 134775814u);
+    gen.Elorelep((std::uint64_t{1} << 33) + 2);
+    EXPECT_EQ(gen.Nyers(), 134775813u * 870078620u + 1u);  // two steps on from 134775814, then one
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/Gyak.h"
 #include "core/LcgVeletlen.h"
+#include "core/Munkasok.h"
 #include "core/Permutacio.h"
 #include "text/konzol/Konzol.h"
 
@@ -29,7 +30,9 @@ class Program {
 public:
     static constexpr std::int16_t MaxN = 9;
 
-    explicit Program(Konzol& konzol) : konzol_(konzol) {}
+    // The experiments' trials run on up to `munkasok` threads, with the same tables as on one.
+    explicit Program(Konzol& konzol, int munkasok = AlapMunkasszam())
+        : konzol_(konzol), munkasok_(munkasok) {}
 
     // The whole run: Bekeres, Permutaciok, Kombinaciok. The last report stays on the screen.
     void Futtat();
@@ -40,28 +43,22 @@ public:
     void Permutaciok();
     // Table to 0, Perm to the identity with length N.
     void PermElokeszit();
-    // 2·N! trials of one pass (selection when minKiv), each recorded by Rogzit.
+    // 2·N! trials of one pass (selection when minKiv) on Perm, each counted over its length.
     void PermFutas(bool minKiv);
-    // The permutation experiments' record step: counts P over the length of Perm.
-    void Rogzit(TGyak& gyak, const TPermutacio& P);
     // The combination experiment (2·N! trials whatever K is) and its report.
     void Kombinaciok();
     // Table to 0, Komb to the identity with N and K.
     void KombElokeszit();
-    // One trial of selection sampling: K of the N places, chosen in order.
-    void KombKeveres();
-    // Counts places 1..K of Komb.
-    void KombRogzit();
 
     std::int16_t N() const noexcept { return N_; }
     std::int16_t K() const noexcept { return K_; }
-    const TPermRekord& Perm() const noexcept { return Perm_; }
     const TKomb& Komb() const noexcept { return Komb_; }
     const TGyak& Gyak() const noexcept { return Gyak_; }
     const LcgVeletlen& Generator() const noexcept { return gen_; }
 
 private:
     Konzol& konzol_;
+    int munkasok_;
     std::int16_t N_ = 0;
     std::int16_t K_ = 0;
     TPermRekord Perm_;

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/CsendesFolytatas.h"
 #include "core/Faktorialis.h"
 #include "core/Szimulacio.h"
 #include "text/kepernyo/Cp437Szoveg.h"
 #include "text/konzol/Konzol.h"
 #include "text/konzol/tests/SzkriptEszkoz.h"
+#include "text/program/KombKeveres.h"
 #include "text/program/Program.h"
 
 namespace zorvanto::text {
@@ -43,6 +45,12 @@ struct Futas {
         EXPECT_EQ(eszkoz.Maradek(), 0u);
     }
 };
+
+// The generator's next raw word: two generators agree on it exactly when they stand at the
+// same place of the stream (a step of the LCG is one-to-one).
+std::uint32_t Utana(LcgVeletlen gen) {
+    return gen.Nyers();
+}
 
 void SorokEsOszlopok(const TGyak& g, int N, int c, std::int32_t osszeg) {
     for (int i = 1; i <= c; ++i) {
@@ -124,7 +132,7 @@ TEST(Kiserletek, TheSelectionRunStartsFromTheIdentityAndTheStreamRunsOn) {
 
     // A combination trial makes exactly N real draws.
     for (std::int32_t i = 0; i < KiserletSzam(N) * N; ++i) gen.VeletlenValos();
-    EXPECT_EQ(f.program.Generator().Seed(), gen.Seed());
+    EXPECT_EQ(Utana(f.program.Generator()), gen.Nyers());
 }
 
 // Trial by trial against the rule read independently: place j is chosen when
@@ -134,34 +142,121 @@ TEST(Kiserletek, EachCombinationTrialGathersItsChosenValuesInOrder) {
     for (int K : {1, 3, 6}) {
         SCOPED_TRACE(K);
         const int N = 6;
-        SzkriptEszkoz e("6\n" + std::to_string(K) + "\n");
-        Konzol k(e);
-        Program program(k);
-        program.Bekeres();
-        program.KombElokeszit();
+        LcgVeletlen gen;
+        TPermutacio elem;
+        KezdoPerm(elem, Program::MaxN);
         for (int t = 0; t < 500; ++t) {
-            LcgVeletlen klon = program.Generator();
-            const TKomb elotte = program.Komb();
+            LcgVeletlen klon = gen;
+            const TPermutacio elotte = elem;
             std::vector<int> valasztott;
             std::vector<int> tobbi;
             for (int j = 1; j <= N; ++j) {
                 const double x = klon.VeletlenValos();
                 if (x * (N - j + 1) < K - static_cast<int>(valasztott.size()))
-                    valasztott.push_back(elotte.Elem[j]);
+                    valasztott.push_back(elotte[j]);
                 else
-                    tobbi.push_back(elotte.Elem[j]);
+                    tobbi.push_back(elotte[j]);
             }
             ASSERT_EQ(valasztott.size(), static_cast<std::size_t>(K));
-            program.KombKeveres();
-            const TKomb& utana = program.Komb();
-            EXPECT_EQ(program.Generator().Seed(), klon.Seed());
-            for (int p = 1; p <= K; ++p)
-                ASSERT_EQ(utana.Elem[p], valasztott[static_cast<std::size_t>(p - 1)]) << t;
-            std::vector<int> hatul(utana.Elem.elem.begin() + K + 1, utana.Elem.elem.begin() + N + 1);
+            KombKeveres(elem, N, K, gen);
+            EXPECT_EQ(Utana(gen), Utana(klon));
+            for (int p = 1; p <= K; ++p) ASSERT_EQ(elem[p], valasztott[static_cast<std::size_t>(p - 1)]) << t;
+            std::vector<int> hatul(elem.elem.begin() + K + 1, elem.elem.begin() + N + 1);
             std::sort(hatul.begin(), hatul.end());
             std::sort(tobbi.begin(), tobbi.end());
             ASSERT_EQ(hatul, tobbi) << t;
-            for (int p = N + 1; p <= 9; ++p) EXPECT_EQ(utana.Elem[p], p);
+            for (int p = N + 1; p <= 9; ++p) EXPECT_EQ(elem[p], p);
+        }
+    }
+}
+
+// The three experiments as the definitions run them, one trial after the other on one
+// generator: the core's trial loop for both passes, then the combination trials with the
+// real draw compared in floating point.
+struct Sorban {
+    TGyak beszur, minKiv, komb;
+    TPermutacio kombElem;
+    LcgVeletlen utana;
+
+    Sorban(int N, int K) {
+        LcgVeletlen gen;
+        auto szamlal = [N](TGyak& g, const TPermutacio& P) { Szamlal(g, P, N); };
+        Szimulacio(
+            N, gen, beszur, [] { return false; }, szamlal);
+        Szimulacio(
+            N, gen, minKiv, [] { return true; }, szamlal);
+        KezdoPerm(kombElem, Program::MaxN);
+        for (std::int32_t t = 0; t < KiserletSzam(N); ++t) {
+            int c = 0;
+            for (int j = 1; j <= N; ++j) {
+                if (gen.VeletlenValos() < static_cast<double>(K - c) / static_cast<double>(N - j + 1)) {
+                    ++c;
+                    std::swap(kombElem[j], kombElem[c]);
+                }
+            }
+            for (int p = 1; p <= K; ++p) ++komb(kombElem[p], p);
+        }
+        utana = gen;
+    }
+};
+
+// Every N and K through the program with several worker counts: tables, the final
+// arrangement and the generator's position as the sequential definitions leave them.
+TEST(Kiserletek, ParallelExperimentsEqualTheSequentialDefinitionsForEveryNAndK) {
+    for (int N = 1; N <= 9; ++N) {
+        for (int K = 1; K <= N; ++K) {
+            const Sorban sor(N, K);
+            for (const int munkasok : {1, 2, 3, 7, 16}) {
+                if (N == 9 && (munkasok == 2 || munkasok == 7)) continue;  // the largest runs: fewer counts
+                SCOPED_TRACE(testing::Message() << "N=" << N << " K=" << K << " workers=" << munkasok);
+                SzkriptEszkoz e(std::to_string(N) + "\n" + std::to_string(K) + "\nabc");
+                Konzol k(e);
+                Program p(k, munkasok);
+                p.Futtat();
+                const auto kepek = e.Varakozasok(Varakozas::Billentyu);
+                ASSERT_EQ(kepek.size(), 3u);
+                EXPECT_EQ(TablaAKeprol(kepek[0], N, N).cella, sor.beszur.cella);
+                EXPECT_EQ(TablaAKeprol(kepek[1], N, N).cella, sor.minKiv.cella);
+                EXPECT_EQ(p.Gyak().cella, sor.komb.cella);
+                EXPECT_EQ(p.Komb().Elem.elem, sor.kombElem.elem);
+                EXPECT_EQ(Utana(p.Generator()), Utana(sor.utana));
+            }
+        }
+    }
+}
+
+// The combination trials in blocks that divide no trial count, for every N and K.
+TEST(Kiserletek, CombinationReplayInUnevenBlocksEqualsTheSequentialTrials) {
+    for (int N = 1; N <= 9; ++N) {
+        for (int K = 1; K <= N; ++K) {
+            LcgVeletlen kezdet;
+            kezdet.Elorelep(12345);
+            const TProbaAlak alak{N, K, static_cast<std::uint64_t>(N)};
+            const auto proba = [N, K](TPermutacio& elem, LcgVeletlen& g) { KombKeveres(elem, N, K, g); };
+            LcgVeletlen sorGen = kezdet;
+            TGyak sor;
+            TPermutacio sorElem;
+            KezdoPerm(sorElem, Program::MaxN);
+            const TPermutacio kezdoElem = sorElem;
+            const std::int32_t total = KiserletSzam(N);
+            for (std::int32_t t = 0; t < total; ++t) {
+                proba(sorElem, sorGen);
+                for (int p = 1; p <= K; ++p) ++sor(sorElem[p], p);
+            }
+            for (const int munkasok : {2, 7, 16}) {
+                for (const std::int64_t blokk : {1, 7, 997}) {
+                    if (total > 5000 * blokk) continue;  // tiny blocks for the small runs only
+                    SCOPED_TRACE(testing::Message() << "N=" << N << " K=" << K << " workers=" << munkasok
+                                                    << " blocks of " << blokk);
+                    LcgVeletlen gen = kezdet;
+                    TGyak par;
+                    TPermutacio elem = kezdoElem;
+                    Visszajatszas(alak, gen, par, elem, total, munkasok, proba, blokk);
+                    EXPECT_EQ(par.cella, sor.cella);
+                    EXPECT_EQ(elem.elem, sorElem.elem);
+                    EXPECT_EQ(Utana(gen), Utana(sorGen));
+                }
+            }
         }
     }
 }

@@ -11,22 +11,22 @@
 
 namespace zorvanto::bench {
 
-class TableDraws {
+class TablaHuzasok {
 public:
-    TableDraws() {
+    TablaHuzasok() {
         MersenneVeletlen mt;
-        for (std::uint32_t& x : outputs_) x = mt.Veletlen(0xFFFFFFFFu);
+        for (std::uint32_t& x : kimenetek_) x = mt.Kovetkezo();
     }
 
     // The same multiply-shift scaling as the real sources.
     std::uint32_t Veletlen(std::uint32_t n) noexcept {
-        const std::uint64_t x = outputs_[next_++ % outputs_.size()];
+        const std::uint64_t x = kimenetek_[kovetkezo_++ % kimenetek_.size()];
         return static_cast<std::uint32_t>((x * n) >> 32);
     }
 
 private:
-    std::array<std::uint32_t, 4096> outputs_{};  // 16 KiB: stays in the L1 cache with the table
-    std::size_t next_ = 0;
+    std::array<std::uint32_t, 4096> kimenetek_{};  // 16 KiB: stays in the L1 cache with the table
+    std::size_t kovetkezo_ = 0;
 };
 
 }  // namespace zorvanto::bench

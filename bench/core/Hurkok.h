@@ -1,0 +1,99 @@
+// The loops the core's benchmarks time: a whole run with the counting record step, the same
+// draws with nothing else (the floor any run of the core stands on), a quiet run through the
+// parallel replay, and a generator's outputs alone.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+
+#include "core/CsendesFolytatas.h"
+#include "core/Faktorialis.h"
+#include "core/Gyak.h"
+#include "core/MersenneVeletlen.h"
+#include "core/Permutacio.h"
+#include "core/Szimulacio.h"
+#include "core/Veletlenforras.h"
+
+namespace zorvanto::bench {
+
+// One iteration is one run of 2·N! trials from a cleared table, as the programs do it; the
+// source lives across iterations, as a program's does across runs. N and the method come in
+// at run time, so nothing is specialised for them that the programs could not have.
+template <Veletlenforras G>
+void TeljesFutas(benchmark::State& state, int N, bool minKiv) {
+    G gen;
+    TGyak gyak;
+    for (auto _ : state) {
+        gyak.Torol();
+        Szimulacio(
+            N, gen, gyak, [minKiv] { return minKiv; },
+            [N](TGyak& g, const TPermutacio& P) { Szamlal(g, P, N); });
+        benchmark::DoNotOptimize(gyak);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * KiserletSzam(N));
+    state.counters["tetelek"] = KiserletSzam(N);  // per iteration, for the time per trial
+}
+
+// The N - 1 draws of every trial with the arguments its pass asks for, in the same order.
+// Summing the results keeps the scaling step alive for one add a draw, about what the
+// pass's own use of the result (an add and an index) costs anyway.
+template <Veletlenforras G>
+void CsakHuzasok(benchmark::State& state, int N, bool minKiv) {
+    G gen;
+    const std::int32_t osszes = KiserletSzam(N);
+    for (auto _ : state) {
+        std::uint32_t osszeg = 0;
+        for (std::int32_t proba = 1; proba <= osszes; ++proba) {
+            if (minKiv) {
+                for (int i = 1; i <= N - 1; ++i)
+                    osszeg += gen.Veletlen(static_cast<std::uint32_t>(N - i + 1));
+            } else {
+                for (int i = 2; i <= N; ++i) osszeg += gen.Veletlen(static_cast<std::uint32_t>(i));
+            }
+        }
+        benchmark::DoNotOptimize(osszeg);
+    }
+    state.SetItemsProcessed(state.iterations() * osszes);
+    state.counters["tetelek"] = osszes;
+}
+
+// One quiet run of 2·N! trials from the identity through the parallel replay on `munkasok`
+// threads, as the window's quiet run and the text program's experiments make it.
+inline void CsendesFutas(benchmark::State& state, int N, bool minKiv, int munkasok) {
+    MersenneVeletlen gen;
+    TGyak gyak;
+    while (state.KeepRunning()) {
+        gyak.Torol();
+        TPermutacio P;
+        KezdoPerm(P, N);
+        CsendesFolytatas(N, minKiv, gen, gyak, P, KiserletSzam(N), munkasok);
+        benchmark::DoNotOptimize(gyak);
+        benchmark::ClobberMemory();
+    }
+    state.counters["tetelek"] = KiserletSzam(N);
+}
+
+inline std::uint32_t Kimenet(std::mt19937& g) {
+    return static_cast<std::uint32_t>(g());
+}
+inline std::uint32_t Kimenet(MersenneVeletlen& g) {
+    return g.Kovetkezo();
+}
+
+// A generator's 32-bit outputs, summed so that none can be left out.
+template <class G>
+void GeneratorMagaban(benchmark::State& state) {
+    constexpr int kDb = 1 << 16;
+    G gen;
+    for (auto _ : state) {
+        std::uint32_t osszeg = 0;
+        for (int i = 0; i < kDb; ++i) osszeg += Kimenet(gen);
+        benchmark::DoNotOptimize(osszeg);
+    }
+    state.counters["tetelek"] = kDb;
+}
+
+}  // namespace zorvanto::bench

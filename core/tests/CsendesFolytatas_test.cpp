@@ -1,0 +1,175 @@
+// The parallel replay of quiet runs against the sequential loop it stands for: every cell,
+// the final permutation and the generator's next outputs must be the same.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/CsendesFolytatas.h"
+#include "core/Faktorialis.h"
+#include "core/LcgVeletlen.h"
+#include "core/MersenneVeletlen.h"
+#include "core/Szimulacio.h"
+
+namespace {
+
+using zorvanto::TGyak;
+using zorvanto::TPermutacio;
+
+// The definition: one pass after the other on P, each permutation counted.
+template <class G>
+void SorbanEgyenkent(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra) {
+    for (std::int64_t t = 0; t < hatra; ++t) {
+        if (minKiv)
+            zorvanto::MinKivKeveres(P, N, gen);
+        else
+            zorvanto::BeszurKeveres(P, N, gen);
+        zorvanto::Szamlal(gyak, P, N);
+    }
+}
+
+struct Allapot {
+    TGyak gyak;
+    TPermutacio P;
+};
+
+// A run's state part way through, as the window has it when a live run turns quiet: some
+// trials done (so the generator stands inside a block of outputs), P anywhere.
+template <class G>
+Allapot Elozmeny(int N, bool minKiv, G& gen, std::int64_t elotte) {
+    Allapot a;
+    zorvanto::KezdoPerm(a.P, N);
+    SorbanEgyenkent(N, !minKiv, gen, a.gyak, a.P, elotte);  // the other pass, to scramble P
+    return a;
+}
+
+template <class G>
+void ExpectSameNextOutputs(G& a, G& b, const std::string& eset) {
+    for (int i = 0; i < 700; ++i)
+        ASSERT_EQ(a.Veletlen(0xFFFFFFFFu), b.Veletlen(0xFFFFFFFFu)) << eset << ", output " << i;
+}
+
+struct Eset {
+    int N;
+    std::int64_t hatra;  // 0: the whole run, 2·N!
+    std::int64_t elotte;
+};
+
+// N 1..10, both passes, from a fresh start and from part way; N = 10 as a stretch of the run.
+const std::vector<Eset> kEsetek = [] {
+    std::vector<Eset> v;
+    for (int N = 1; N <= 9; ++N) {
+        v.push_back({N, 0, 0});
+        v.push_back({N, 0, 37});
+    }
+    v.push_back({10, 250'001, 0});
+    v.push_back({10, 250'001, 1001});
+    return v;
+}();
+
+// Block sizes: chosen by the replay, and ones that divide no trial count (997 is a prime above
+// 10, 4099 one above the smallest block the replay picks), and a single trial per block.
+template <class G>
+void ParallelEqualsSequential() {
+    for (const Eset& e : kEsetek) {
+        const std::int64_t hatra = e.hatra > 0 ? e.hatra : zorvanto::KiserletSzam(e.N);
+        for (const bool minKiv : {true, false}) {
+            G genSor;
+            Allapot sor = Elozmeny(e.N, minKiv, genSor, e.elotte);
+            const G genKezdet = genSor;
+            const Allapot kezdet = sor;
+            SorbanEgyenkent(e.N, minKiv, genSor, sor.gyak, sor.P, hatra);
+
+            std::vector<std::int64_t> blokkok{0, 997, 4099};
+            if (hatra <= 5000) blokkok.push_back(1);
+            for (const int munkasok : {1, 2, 3, 7, 16}) {
+                for (const std::int64_t blokk : blokkok) {
+                    const std::string eset = "N=" + std::to_string(e.N) + (minKiv ? " MinKiv" : " Beszur") +
+                                             " after " + std::to_string(e.elotte) + " trials, " +
+                                             std::to_string(munkasok) + " workers, blocks of " +
+                                             std::to_string(blokk);
+                    G gen = genKezdet;
+                    Allapot par = kezdet;
+                    zorvanto::CsendesFolytatas(e.N, minKiv, gen, par.gyak, par.P, hatra, munkasok, blokk);
+                    ASSERT_EQ(par.gyak.cella, sor.gyak.cella) << eset;
+                    ASSERT_EQ(par.P.elem, sor.P.elem) << eset;
+                    G gyors = gen, lassu = genSor;
+                    ExpectSameNextOutputs(gyors, lassu, eset);
+                }
+            }
+        }
+    }
+}
+
+TEST(CsendesFolytatas, ParallelEqualsSequentialWithMersenne) {
+    ParallelEqualsSequential<zorvanto::MersenneVeletlen>();
+}
+
+TEST(CsendesFolytatas, ParallelEqualsSequentialWithLcg) {
+    ParallelEqualsSequential<zorvanto::LcgVeletlen>();
+}
+
+// The whole window run for N = 10 against the trial loop itself, both passes, all workers.
+TEST(CsendesFolytatas, WholeRunOfTenEqualsTheTrialLoop) {
+    for (const bool minKiv : {true, false}) {
+        zorvanto::MersenneVeletlen genSor, genPar;
+        TGyak sor, par;
+        TPermutacio utolso;
+        zorvanto::Szimulacio(
+            10, genSor, sor, [minKiv] { return minKiv; },
+            [&](TGyak& g, const TPermutacio& P) {
+                zorvanto::Szamlal(g, P, 10);
+                utolso = P;
+            });
+        TPermutacio P;
+        zorvanto::KezdoPerm(P, 10);
+        zorvanto::CsendesFolytatas(10, minKiv, genPar, par, P, zorvanto::KiserletSzam(10), 16);
+        EXPECT_EQ(par.cella, sor.cella) << minKiv;
+        EXPECT_EQ(P.elem, utolso.elem) << minKiv;
+        ExpectSameNextOutputs(genPar, genSor, minKiv ? "MinKiv" : "Beszur");
+    }
+}
+
+// A trial kind of another shape (counting fewer positions than it moves, drawing more than
+// N - 1 times), through the general replay: places above the moved ones stay as they were.
+TEST(CsendesFolytatas, GeneralReplayKeepsShapeAndLeavesHigherPlacesAlone) {
+    const zorvanto::TProbaAlak alak{6, 2, 7};
+    const auto proba = [](TPermutacio& Q, zorvanto::LcgVeletlen& g) {
+        zorvanto::MinKivKeveres(Q, 6, g);
+        g.Nyers();
+        g.Nyers();  // two draws that move nothing
+    };
+    for (const std::int64_t blokk : {0, 1, 13, 5000}) {
+        zorvanto::LcgVeletlen genSor, genPar;
+        TGyak sor, par;
+        TPermutacio Psor, Ppar;
+        zorvanto::KezdoPerm(Psor, zorvanto::MaxN);
+        Ppar = Psor;
+        for (int t = 0; t < 4321; ++t) {
+            proba(Psor, genSor);
+            for (int p = 1; p <= 2; ++p) ++sor(Psor[p], p);
+        }
+        zorvanto::Visszajatszas(alak, genPar, par, Ppar, 4321, 5, proba, blokk);
+        EXPECT_EQ(par.cella, sor.cella) << blokk;
+        EXPECT_EQ(Ppar.elem, Psor.elem) << blokk;
+        EXPECT_EQ(genPar.Nyers(), genSor.Nyers()) << blokk;  // at the same place of the stream
+        for (int p = 7; p <= zorvanto::MaxN; ++p) EXPECT_EQ(Ppar[p], p);
+    }
+}
+
+TEST(CsendesFolytatas, NoTrialsChangeNothing) {
+    zorvanto::MersenneVeletlen gen, ujra;
+    gen.Kovetkezo();
+    ujra.Kovetkezo();
+    TGyak gyak;
+    TPermutacio P;
+    zorvanto::KezdoPerm(P, 5);
+    const TPermutacio elotte = P;
+    zorvanto::CsendesFolytatas(5, true, gen, gyak, P, 0, 8);
+    EXPECT_EQ(gyak.cella, TGyak{}.cella);
+    EXPECT_EQ(P.elem, elotte.elem);
+    ExpectSameNextOutputs(gen, ujra, "no trials");
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// The worker count from a setting's text.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "core/Munkasok.h"
+
+namespace {
+
+TEST(Munkasok, DefaultIsTheCpusThisProcessMayUse) {
+    const int alap = zorvanto::AlapMunkasszam();
+    EXPECT_GE(alap, 1);
+    EXPECT_LE(alap, zorvanto::kMaxMunkas);
+    EXPECT_EQ(zorvanto::MunkasszamBeallitasbol("ZORVANTO_WORKERS", nullptr), alap);
+}
+
+TEST(Munkasok, WholeNumbersInRangeAreTaken) {
+    for (const auto& [szoveg, db] : {std::pair{"1", 1}, {"2", 2}, {"16", 16}, {"256", 256}})
+        EXPECT_EQ(zorvanto::MunkasszamBeallitasbol("ZORVANTO_WORKERS", szoveg), db);
+}
+
+TEST(Munkasok, AnythingElseIsRefusedWithTheSettingAndItsTextInTheMessage) {
+    for (const char* szoveg :
+         {"", "0", "-1", "257", "99999999999", "abc", "4x", " 4", "4 ", "+4", "0x10", "2.5"}) {
+        try {
+            zorvanto::MunkasszamBeallitasbol("ZORVANTO_WORKERS", szoveg);
+            ADD_FAILURE() << "accepted \"" << szoveg << '"';
+        } catch (const std::invalid_argument& e) {
+            const std::string uzenet = e.what();
+            EXPECT_NE(uzenet.find("ZORVANTO_WORKERS"), std::string::npos) << uzenet;
+            EXPECT_NE(uzenet.find(std::string("\"") + szoveg + "\""), std::string::npos) << uzenet;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The real zorvanto-text binary, piped, against transcripts stored before its experiments
+// ran in parallel: byte for byte the same for any worker count. The files show what the
+// program prints for edge cases of N and K (N = 1, K = 1, K = N, the largest N).
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Beolvas(const fs::path& ut) {
+    std::ifstream f(ut, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+struct Kimenet {
+    int statusz = -1;
+    std::string ki, hiba;
+};
+
+// `beallitas` is put in front of the command, e.g. "ZORVANTO_WORKERS=3".
+Kimenet Futtat(const std::string& beallitas, const std::string& bemenet) {
+    const fs::path dir = fs::temp_directory_path() / ("zorvanto-csendes-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "be", std::ios::binary) << bemenet;
+    const std::string parancs = beallitas + " '" + ZORVANTO_TEXT_PROGRAM + "' <'" + (dir / "be").string() +
+                                "' >'" + (dir / "ki").string() + "' 2>'" + (dir / "hiba").string() + "'";
+    const int st = std::system(parancs.c_str());
+    Kimenet k;
+    k.statusz = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    k.ki = Beolvas(dir / "ki");
+    k.hiba = Beolvas(dir / "hiba");
+    fs::remove_all(dir);
+    return k;
+}
+
+TEST(CsendesAtiratok, EveryStoredTranscriptForEveryWorkerCount) {
+    int atiratok = 0;
+    for (const auto& f : fs::directory_iterator(ZORVANTO_CSENDES_ATIRATOK)) {
+        int N = 0, K = 0;
+        ASSERT_EQ(std::sscanf(f.path().filename().c_str(), "N%d-K%d.txt", &N, &K), 2) << f.path();
+        const std::string elvart = Beolvas(f.path());
+        ++atiratok;
+        for (const char* beallitas :
+             {"", "ZORVANTO_WORKERS=1", "ZORVANTO_WORKERS=2", "ZORVANTO_WORKERS=16"}) {
+            SCOPED_TRACE(testing::Message() << f.path().filename() << ' ' << beallitas);
+            const Kimenet k = Futtat(beallitas, std::to_string(N) + "\n" + std::to_string(K) + "\nabc");
+            EXPECT_EQ(k.statusz, 0);
+            EXPECT_EQ(k.hiba, "");
+            EXPECT_TRUE(k.ki == elvart) << "the transcript differs";
+        }
+    }
+    EXPECT_EQ(atiratok, 8);
+}
+
+TEST(CsendesAtiratok, ABadWorkerCountEndsWithStatus2AndAMessageBeforeAnyOutput) {
+    for (const char* ertek : {"0", "abc", "", "257"}) {
+        const Kimenet k = Futtat(std::string("ZORVANTO_WORKERS='") + ertek + "'", "3\n2\nabc");
+        EXPECT_EQ(k.statusz, 2) << ertek;
+        EXPECT_EQ(k.ki, "") << ertek;
+        EXPECT_EQ(
+            k.hiba,
+            std::string("zorvanto-text: ZORVANTO_WORKERS értéke 1 és 256 közötti egész szám lehet, nem \"") +
+                ertek + "\"\n");
+    }
+}
+
+}  // namespace
