@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/CsendesFolytatas.h"
 #include "core/Faktorialis.h"
 #include "core/Keveres.h"
 #include "core/Szimulacio.h"
@@ -59,7 +60,7 @@ QString Felirat(const TPermutacio& P, int n) {
 
 }  // namespace
 
-TfmZorvanto::TfmZorvanto(QWidget* szulo) : QWidget(szulo) {
+TfmZorvanto::TfmZorvanto(int munkasok, QWidget* szulo) : QWidget(szulo), munkasok_(munkasok) {
     setObjectName(QStringLiteral("fmZorvanto"));
     setWindowTitle(QStringLiteral("Zorvanto"));
     setFont(VezerloBetu());
@@ -230,7 +231,7 @@ void TfmZorvanto::EgyFutas() {
             return;
         }
     }
-    CsendesResz(futas_.n, futas_.minKiv, gen_, Gyak_, futas_.perm, futas_.hatra);
+    CsendesResz();
     futas_.hatra = 0;
     Mutat();
     emit FutasVege({futas_.n, futas_.minKiv, osszes, futas_.eloben, true});
@@ -268,17 +269,12 @@ void TfmZorvanto::Mutat() {
     lbPerm->adjustSize();
 }
 
-// The quiet rest of a run: the same passes and draws as the live trials, without a look at
-// the window in between.
-void TfmZorvanto::CsendesResz(int n, bool minKiv, MersenneVeletlen& gen, TGyak& gyak, TPermutacio& perm,
-                              std::int32_t hatra) {
-    for (; hatra > 0; --hatra) {
-        if (minKiv)
-            MinKivKeveres(perm, n, gen);
-        else
-            BeszurKeveres(perm, n, gen);
-        Szamlal(gyak, perm, n);
-    }
+// The quiet rest of a run: the same passes and draws as the live trials would make, without
+// a look at the window in between, replayed on the worker threads in blocks and combined in
+// order, so the table, the last permutation and the generator end exactly as one thread
+// would leave them.
+void TfmZorvanto::CsendesResz() {
+    CsendesFolytatas(futas_.n, futas_.minKiv, gen_, Gyak_, futas_.perm, futas_.hatra, munkasok_);
 }
 
 void TfmZorvanto::btLassanClick() {

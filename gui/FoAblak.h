@@ -11,6 +11,7 @@
 
 #include "core/Gyak.h"
 #include "core/MersenneVeletlen.h"
+#include "core/Munkasok.h"
 #include "core/Permutacio.h"
 
 class QGroupBox;
@@ -40,7 +41,8 @@ struct TFutasJelentes {
 class TfmZorvanto final : public QWidget {
     Q_OBJECT
 public:
-    explicit TfmZorvanto(QWidget* szulo = nullptr);
+    // munkasok: how many threads the quiet stretches of runs may use.
+    explicit TfmZorvanto(int munkasok = AlapMunkasszam(), QWidget* szulo = nullptr);
     ~TfmZorvanto() override;
 
     TBitGomb* bbVege;
@@ -104,8 +106,7 @@ private:
     void Frissit();
     bool Csendes() const noexcept { return !Lassan_ || bezarasKert_; }
     void Mutat();
-    static void CsendesResz(int n, bool minKiv, MersenneVeletlen& gen, TGyak& gyak, TPermutacio& perm,
-                            std::int32_t hatra);
+    void CsendesResz();
 
     int N_ = 4;
     int ElozoN_ = 0;
@@ -115,6 +116,7 @@ private:
     TGyak Gyak_;
     MersenneVeletlen gen_;
     TFutas futas_;
+    int munkasok_;
 
     bool fut_ = false;          // a run is on or about to start; no other may start meanwhile
     bool megszakit_ = false;    // a new N or method arrived: the run ends, a new one follows

@@ -1,8 +1,13 @@
 // zorvanto-gui: the window shows how often each value lands in each position when random
-// permutations are drawn over and over. Exit status 0; 2 for a wrong argument, or when
-// ZORVANTO_GUI_STATE names a file that cannot be written.
+// permutations are drawn over and over. Exit status 0; 2 for a wrong argument, a
+// ZORVANTO_WORKERS that is no worker count, or when ZORVANTO_GUI_STATE names a file that
+// cannot be written.
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+
+#include "core/Munkasok.h"
 
 #include "gui/Alkalmazas.h"
 #include "gui/AllapotJelentes.h"
@@ -14,10 +19,17 @@ int main(int argc, char** argv) {
     if (const auto allapot =
             zorvanto::ParancssorKezel({argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr))
         return *allapot;
+    int munkasok = 1;
+    try {
+        munkasok = zorvanto::MunkasszamBeallitasbol("ZORVANTO_WORKERS", std::getenv("ZORVANTO_WORKERS"));
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "zorvanto-gui: " << e.what() << '\n';
+        return 2;
+    }
     zorvanto::TAlkalmazas alkalmazas(argc, argv);
     zorvanto::TAlkalmazas::setApplicationName(QStringLiteral("zorvanto-gui"));
     zorvanto::TAlkalmazas::setDesktopFileName(QStringLiteral("hu.zorvanto.Zorvanto"));
-    zorvanto::TfmZorvanto fmZorvanto;
+    zorvanto::TfmZorvanto fmZorvanto(munkasok);
     std::unique_ptr<zorvanto::TAllapotJelentes> jelentes;
     if (const QString ut = qEnvironmentVariable("ZORVANTO_GUI_STATE"); !ut.isEmpty())
         jelentes = std::make_unique<zorvanto::TAllapotJelentes>(fmZorvanto, ut);
