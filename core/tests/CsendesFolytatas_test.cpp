@@ -71,7 +71,7 @@ const std::vector<Eset> kEsetek = [] {
 // Block sizes: chosen by the replay, and ones that divide no trial count (997 is a prime above
 // 10, 4099 one above the smallest block the replay picks), and a single trial per block.
 template <class G>
-void ParallelEqualsSequential() {
+void ParhuzamosAzonosASorossal() {
     for (const Eset& e : kEsetek) {
         const std::int64_t hatra = e.hatra > 0 ? e.hatra : zorvanto::KiserletSzam(e.N);
         for (const bool minKiv : {true, false}) {
@@ -102,16 +102,16 @@ void ParallelEqualsSequential() {
     }
 }
 
-TEST(CsendesFolytatas, ParallelEqualsSequentialWithMersenne) {
-    ParallelEqualsSequential<zorvanto::MersenneVeletlen>();
+TEST(CsendesFolytatas, ParhuzamosAzonosASorossalMersennevel) {
+    ParhuzamosAzonosASorossal<zorvanto::MersenneVeletlen>();
 }
 
-TEST(CsendesFolytatas, ParallelEqualsSequentialWithLcg) {
-    ParallelEqualsSequential<zorvanto::LcgVeletlen>();
+TEST(CsendesFolytatas, ParhuzamosAzonosASorossalLcgvel) {
+    ParhuzamosAzonosASorossal<zorvanto::LcgVeletlen>();
 }
 
 // The whole window run for N = 10 against the trial loop itself, both passes, all workers.
-TEST(CsendesFolytatas, WholeRunOfTenEqualsTheTrialLoop) {
+TEST(CsendesFolytatas, TizesTeljesFutasAzonosAKiserletHurokkal) {
     for (const bool minKiv : {true, false}) {
         zorvanto::MersenneVeletlen genSor, genPar;
         TGyak sor, par;
@@ -133,7 +133,7 @@ TEST(CsendesFolytatas, WholeRunOfTenEqualsTheTrialLoop) {
 
 // A trial kind of another shape (counting fewer positions than it moves, drawing more than
 // N - 1 times), through the general replay: places above the moved ones stay as they were.
-TEST(CsendesFolytatas, GeneralReplayKeepsShapeAndLeavesHigherPlacesAlone) {
+TEST(CsendesFolytatas, AltalanosVisszajatszasMegtartjaAzAlakotEsAFelsoHelyekhezNemNyul) {
     const zorvanto::TProbaAlak alak{6, 2, 7};
     const auto proba = [](TPermutacio& Q, zorvanto::LcgVeletlen& g) {
         zorvanto::MinKivKeveres(Q, 6, g);
@@ -158,7 +158,7 @@ TEST(CsendesFolytatas, GeneralReplayKeepsShapeAndLeavesHigherPlacesAlone) {
     }
 }
 
-TEST(CsendesFolytatas, NoTrialsChangeNothing) {
+TEST(CsendesFolytatas, KiserletNelkulSemmiSemValtozik) {
     zorvanto::MersenneVeletlen gen, ujra;
     gen.Kovetkezo();
     ujra.Kovetkezo();

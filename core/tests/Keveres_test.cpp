@@ -46,7 +46,7 @@ struct KezzelEset {
     std::vector<int> utana;
 };
 
-TEST(Keveres, DrawOrderAndMovesWorkedByHand) {
+TEST(Keveres, HuzasiSorrendEsLepesekKezzelKiszamolva) {
     const KezzelEset esetek[] = {
         // Veletlen(4), (3), (2) giving 2, 0, 1: swap 1<->3, 2<->2, 3<->4.
         {"selection", true, 4, {2, 0, 1}, {4, 3, 2}, {3, 2, 4, 1}},
@@ -72,7 +72,7 @@ TEST(Keveres, DrawOrderAndMovesWorkedByHand) {
     }
 }
 
-TEST(Keveres, PassesKeepAPermutationAndLeavePlacesAboveNAlone) {
+TEST(Keveres, AMenetekPermutaciotHagynakEsNFelettNemNyulnak) {
     zorvanto::MersenneVeletlen mt;
     zorvanto::LcgVeletlen lcg;
     for (int N = 1; N <= zorvanto::MaxN; ++N) {
@@ -93,7 +93,7 @@ TEST(Keveres, PassesKeepAPermutationAndLeavePlacesAboveNAlone) {
 // The insertion pass works on a packed copy of the permutation; the plain byte moves it
 // stands for, written out here, must give the same permutation after every chained trial,
 // for every N, and leave the places above N as they were, whatever they hold.
-TEST(Keveres, InsertionMatchesThePlainByteMovesForEveryN) {
+TEST(Keveres, ABeszurasMindenNreASimaBajtmozgatasokkalEgyezik) {
     for (int N = 1; N <= zorvanto::MaxN; ++N) {
         zorvanto::MersenneVeletlen gen, twin;
         TPermutacio P = Identity(N), plain = Identity(N);
@@ -130,7 +130,7 @@ double PermutationChiSquare(Gen& gen, Pass pass) {
     return chi2;
 }
 
-TEST(Keveres, WholePermutationsAreUniform) {
+TEST(Keveres, ATeljesPermutaciokEgyenletesek) {
     // 23 degrees of freedom: mean 23, and 60 is beyond the 0.99995 quantile.
     auto sel = [](TPermutacio& P, int N, auto& g) { zorvanto::MinKivKeveres(P, N, g); };
     auto ins = [](TPermutacio& P, int N, auto& g) { zorvanto::BeszurKeveres(P, N, g); };

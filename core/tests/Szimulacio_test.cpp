@@ -13,7 +13,7 @@ namespace {
 using zorvanto::TGyak;
 using zorvanto::TPermutacio;
 
-TEST(Faktorialis, UpToTen) {
+TEST(Faktorialis, TizIg) {
     const std::int32_t expected[] = {1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880, 3628800};
     for (int n = 0; n <= 10; ++n) EXPECT_EQ(zorvanto::Faktorialis(static_cast<std::uint8_t>(n)), expected[n]);
     EXPECT_EQ(zorvanto::KiserletSzam(10), 7257600);
@@ -52,7 +52,7 @@ void ExpectRowsAndColumnsSumTo(const TGyak& gyak, int N, std::int32_t sum) {
             }
 }
 
-TEST(Szimulacio, TrialCountAndSumsForEveryNBothMethodsBothSources) {
+TEST(Szimulacio, KiserletszamEsOsszegekMindenNreMindketModszerrelMindketForrassal) {
     for (int N = 1; N <= 9; ++N) {
         for (bool minKiv : {true, false}) {
             SCOPED_TRACE(testing::Message() << "N=" << N << " minKiv=" << minKiv);
@@ -68,7 +68,7 @@ TEST(Szimulacio, TrialCountAndSumsForEveryNBothMethodsBothSources) {
     }
 }
 
-TEST(Szimulacio, NOneAndTwo) {
+TEST(Szimulacio, NEgyEsKetto) {
     zorvanto::MersenneVeletlen gen;
     std::int64_t trials = 0;
     TGyak one = RunCounting(1, true, gen, &trials);
@@ -80,7 +80,7 @@ TEST(Szimulacio, NOneAndTwo) {
     EXPECT_EQ(two(1, 1), two(2, 2));  // a 2 x 2 table with rows and columns of 4 is symmetric
 }
 
-TEST(Szimulacio, FreshSourcesGiveIdenticalTablesAndRunsContinueTheStream) {
+TEST(Szimulacio, FrissForrasokAzonosTablakatAdnakEsAFutasokFolytatjakASorozatot) {
     zorvanto::MersenneVeletlen a, b;
     const TGyak first = RunCounting(6, true, a);
     EXPECT_EQ(first.cella, RunCounting(6, true, b).cella);
@@ -99,7 +99,7 @@ double TableChiSquare(const TGyak& gyak, int N) {
     return chi2;
 }
 
-TEST(Szimulacio, FullSixTableLooksUniform) {
+TEST(Szimulacio, ATeljesHatosTablaEgyenletesnekTunik) {
     // 25 degrees of freedom: mean 25, sd about 7; 60 is beyond the 0.9999 quantile, while an
     // off-by-one in a draw (never staying put, or never reaching the end) scores hundreds.
     for (bool minKiv : {true, false}) {
@@ -110,7 +110,7 @@ TEST(Szimulacio, FullSixTableLooksUniform) {
     }
 }
 
-TEST(Szimulacio, MethodIsAskedBeforeEveryTrialAndRecordStepCanEndTheRun) {
+TEST(Szimulacio, AModszertMindenKiserletElottMegkerdeziEsARogzitoLepesLezarhatjaAFutast) {
     zorvanto::MersenneVeletlen gen;
     TGyak gyak;
     int asked = 0, recorded = 0;
@@ -131,7 +131,7 @@ TEST(Szimulacio, MethodIsAskedBeforeEveryTrialAndRecordStepCanEndTheRun) {
     EXPECT_EQ(all, 12);
 }
 
-TEST(Szimulacio, TrialsChainFromTheIdentityWithoutReset) {
+TEST(Szimulacio, AKiserletekAzIdentitastolLancolodnakVisszaallitasNelkul) {
     // Replaying the passes by hand from the identity on a twin source gives every permutation
     // the loop hands out, so no trial restarts from the identity.
     zorvanto::LcgVeletlen gen, twin;

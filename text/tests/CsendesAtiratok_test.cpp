@@ -41,7 +41,7 @@ Kimenet Futtat(const std::string& beallitas, const std::string& bemenet) {
     return k;
 }
 
-TEST(CsendesAtiratok, EveryStoredTranscriptForEveryWorkerCount) {
+TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
     int atiratok = 0;
     for (const auto& f : fs::directory_iterator(ZORVANTO_CSENDES_ATIRATOK)) {
         int N = 0, K = 0;
@@ -60,7 +60,7 @@ TEST(CsendesAtiratok, EveryStoredTranscriptForEveryWorkerCount) {
     EXPECT_EQ(atiratok, 8);
 }
 
-TEST(CsendesAtiratok, ABadWorkerCountEndsWithStatus2AndAMessageBeforeAnyOutput) {
+TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalEsUzenettelZarMindenKimenetElott) {
     for (const char* ertek : {"0", "abc", "", "257"}) {
         const Kimenet k = Futtat(std::string("ZORVANTO_WORKERS='") + ertek + "'", "3\n2\nabc");
         EXPECT_EQ(k.statusz, 2) << ertek;
