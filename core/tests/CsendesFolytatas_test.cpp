@@ -45,7 +45,7 @@ Allapot Elozmeny(int N, bool minKiv, G& gen, std::int64_t elotte) {
 }
 
 template <class G>
-void ExpectSameNextOutputs(G& a, G& b, const std::string& eset) {
+void ElvartAzonosKovetkezoKimenetek(G& a, G& b, const std::string& eset) {
     for (int i = 0; i < 700; ++i)
         ASSERT_EQ(a.Veletlen(0xFFFFFFFFu), b.Veletlen(0xFFFFFFFFu)) << eset << ", output " << i;
 }
@@ -95,7 +95,7 @@ void ParhuzamosAzonosASorossal() {
                     ASSERT_EQ(par.gyak.cella, sor.gyak.cella) << eset;
                     ASSERT_EQ(par.P.elem, sor.P.elem) << eset;
                     G gyors = gen, lassu = genSor;
-                    ExpectSameNextOutputs(gyors, lassu, eset);
+                    ElvartAzonosKovetkezoKimenetek(gyors, lassu, eset);
                 }
             }
         }
@@ -127,7 +127,7 @@ TEST(CsendesFolytatas, TizesTeljesFutasAzonosAKiserletHurokkal) {
         zorvanto::CsendesFolytatas(10, minKiv, genPar, par, P, zorvanto::KiserletSzam(10), 16);
         EXPECT_EQ(par.cella, sor.cella) << minKiv;
         EXPECT_EQ(P.elem, utolso.elem) << minKiv;
-        ExpectSameNextOutputs(genPar, genSor, minKiv ? "MinKiv" : "Beszur");
+        ElvartAzonosKovetkezoKimenetek(genPar, genSor, minKiv ? "MinKiv" : "Beszur");
     }
 }
 
@@ -169,7 +169,7 @@ TEST(CsendesFolytatas, KiserletNelkulSemmiSemValtozik) {
     zorvanto::CsendesFolytatas(5, true, gen, gyak, P, 0, 8);
     EXPECT_EQ(gyak.cella, TGyak{}.cella);
     EXPECT_EQ(P.elem, elotte.elem);
-    ExpectSameNextOutputs(gen, ujra, "no trials");
+    ElvartAzonosKovetkezoKimenetek(gen, ujra, "no trials");
 }
 
 }  // namespace

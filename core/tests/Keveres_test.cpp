@@ -15,16 +15,16 @@ namespace {
 using zorvanto::TPermutacio;
 
 // Hands out scripted results and remembers which n each draw asked for.
-struct ScriptedSource {
-    std::vector<std::uint32_t> results;
-    std::vector<std::uint32_t> asked;
+struct SzkriptForras {
+    std::vector<std::uint32_t> eredmenyek;
+    std::vector<std::uint32_t> kerdezett;
     std::uint32_t Veletlen(std::uint32_t n) {
-        asked.push_back(n);
-        return results.at(asked.size() - 1);
+        kerdezett.push_back(n);
+        return eredmenyek.at(kerdezett.size() - 1);
     }
 };
 
-TPermutacio Identity(int N) {
+TPermutacio Identitas(int N) {
     TPermutacio P;
     zorvanto::KezdoPerm(P, N);
     return P;
@@ -61,13 +61,13 @@ TEST(Keveres, HuzasiSorrendEsLepesekKezzelKiszamolva) {
         {"insertion of one", false, 1, {}, {}, {1}},
     };
     for (const KezzelEset& e : esetek) {
-        ScriptedSource src{e.eredmenyek, {}};
-        TPermutacio P = Identity(e.N);
+        SzkriptForras forras{e.eredmenyek, {}};
+        TPermutacio P = Identitas(e.N);
         if (e.minKiv)
-            zorvanto::MinKivKeveres(P, e.N, src);
+            zorvanto::MinKivKeveres(P, e.N, forras);
         else
-            zorvanto::BeszurKeveres(P, e.N, src);
-        EXPECT_EQ(src.asked, e.kerdezett) << e.nev;
+            zorvanto::BeszurKeveres(P, e.N, forras);
+        EXPECT_EQ(forras.kerdezett, e.kerdezett) << e.nev;
         EXPECT_EQ(Values(P, e.N), e.utana) << e.nev;
     }
 }
@@ -76,9 +76,9 @@ TEST(Keveres, AMenetekPermutaciotHagynakEsNFelettNemNyulnak) {
     zorvanto::MersenneVeletlen mt;
     zorvanto::LcgVeletlen lcg;
     for (int N = 1; N <= zorvanto::MaxN; ++N) {
-        TPermutacio P = Identity(N);
-        for (int trial = 0; trial < 2000; ++trial) {
-            if (trial % 2)
+        TPermutacio P = Identitas(N);
+        for (int kiserlet = 0; kiserlet < 2000; ++kiserlet) {
+            if (kiserlet % 2)
                 zorvanto::MinKivKeveres(P, N, mt);
             else
                 zorvanto::BeszurKeveres(P, N, lcg);
@@ -95,51 +95,51 @@ TEST(Keveres, AMenetekPermutaciotHagynakEsNFelettNemNyulnak) {
 // for every N, and leave the places above N as they were, whatever they hold.
 TEST(Keveres, ABeszurasMindenNreASimaBajtmozgatasokkalEgyezik) {
     for (int N = 1; N <= zorvanto::MaxN; ++N) {
-        zorvanto::MersenneVeletlen gen, twin;
-        TPermutacio P = Identity(N), plain = Identity(N);
-        for (int i = N + 1; i <= zorvanto::MaxN; ++i) P[i] = plain[i] = static_cast<std::uint8_t>(0xA0 + i);
-        for (int trial = 0; trial < 20000; ++trial) {
+        zorvanto::MersenneVeletlen gen, iker;
+        TPermutacio P = Identitas(N), sima = Identitas(N);
+        for (int i = N + 1; i <= zorvanto::MaxN; ++i) P[i] = sima[i] = static_cast<std::uint8_t>(0xA0 + i);
+        for (int kiserlet = 0; kiserlet < 20000; ++kiserlet) {
             zorvanto::BeszurKeveres(P, N, gen);
             for (int i = 2; i <= N; ++i) {
-                const int k = static_cast<int>(twin.Veletlen(static_cast<std::uint32_t>(i))) + 1;
-                const std::uint8_t t = plain[i];
-                zorvanto::Eltol(plain, k, i - 1);
-                plain[k] = t;
+                const int k = static_cast<int>(iker.Veletlen(static_cast<std::uint32_t>(i))) + 1;
+                const std::uint8_t t = sima[i];
+                zorvanto::Eltol(sima, k, i - 1);
+                sima[k] = t;
             }
-            ASSERT_EQ(P.elem, plain.elem) << "N=" << N << " trial " << trial;
+            ASSERT_EQ(P.elem, sima.elem) << "N=" << N << " trial " << kiserlet;
         }
     }
 }
 
 // Uniform marginals are not enough (the three rotations of 1 2 3 have them), so this counts
 // whole permutations: 24 of them for N = 4, chained the way a run chains its trials.
-template <class Gen, class Pass>
-double PermutationChiSquare(Gen& gen, Pass pass) {
+template <class Generator, class Menet>
+double PermutacioKhiNegyzet(Generator& gen, Menet menet) {
     constexpr int N = 4;
-    constexpr int trials = 24 * 2000;
-    std::map<std::vector<int>, int> seen;
-    TPermutacio P = Identity(N);
-    for (int t = 0; t < trials; ++t) {
-        pass(P, N, gen);
-        ++seen[Values(P, N)];
+    constexpr int kiserletek = 24 * 2000;
+    std::map<std::vector<int>, int> latott;
+    TPermutacio P = Identitas(N);
+    for (int t = 0; t < kiserletek; ++t) {
+        menet(P, N, gen);
+        ++latott[Values(P, N)];
     }
-    EXPECT_EQ(seen.size(), 24u);
-    const double expected = trials / 24.0;
+    EXPECT_EQ(latott.size(), 24u);
+    const double vart = kiserletek / 24.0;
     double chi2 = 0;
-    for (const auto& [perm, count] : seen) chi2 += (count - expected) * (count - expected) / expected;
+    for (const auto& [perm, db] : latott) chi2 += (db - vart) * (db - vart) / vart;
     return chi2;
 }
 
 TEST(Keveres, ATeljesPermutaciokEgyenletesek) {
     // 23 degrees of freedom: mean 23, and 60 is beyond the 0.99995 quantile.
-    auto sel = [](TPermutacio& P, int N, auto& g) { zorvanto::MinKivKeveres(P, N, g); };
-    auto ins = [](TPermutacio& P, int N, auto& g) { zorvanto::BeszurKeveres(P, N, g); };
+    auto kivalaszto = [](TPermutacio& P, int N, auto& g) { zorvanto::MinKivKeveres(P, N, g); };
+    auto beszur = [](TPermutacio& P, int N, auto& g) { zorvanto::BeszurKeveres(P, N, g); };
     zorvanto::MersenneVeletlen mt1, mt2;
     zorvanto::LcgVeletlen lcg1, lcg2;
-    EXPECT_LT(PermutationChiSquare(mt1, sel), 60.0);
-    EXPECT_LT(PermutationChiSquare(mt2, ins), 60.0);
-    EXPECT_LT(PermutationChiSquare(lcg1, sel), 60.0);
-    EXPECT_LT(PermutationChiSquare(lcg2, ins), 60.0);
+    EXPECT_LT(PermutacioKhiNegyzet(mt1, kivalaszto), 60.0);
+    EXPECT_LT(PermutacioKhiNegyzet(mt2, beszur), 60.0);
+    EXPECT_LT(PermutacioKhiNegyzet(lcg1, kivalaszto), 60.0);
+    EXPECT_LT(PermutacioKhiNegyzet(lcg2, beszur), 60.0);
 }
 
 }  // namespace

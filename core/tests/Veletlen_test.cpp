@@ -12,14 +12,14 @@
 namespace {
 
 // The standard engine on 32-bit words with MT19937's parameters: std::mt19937 itself.
-using Oracle = std::mt19937;
+using Orakulum = std::mt19937;
 
 TEST(MersenneVeletlen, AzElsoTizmillioKimenetAzonosASzabvanyosGeneratorralTobbMagra) {
     for (const std::uint32_t mag : {0u, 1u, 5489u, 0x9908B0DFu, 0xFFFFFFFFu}) {
         zorvanto::MersenneVeletlen gen(mag);
-        Oracle oracle(mag);
+        Orakulum orakulum(mag);
         for (int i = 0; i < 10'000'000; ++i)
-            ASSERT_EQ(gen.Kovetkezo(), oracle()) << "seed " << mag << ", output " << i;
+            ASSERT_EQ(gen.Kovetkezo(), orakulum()) << "seed " << mag << ", output " << i;
     }
 }
 
@@ -30,12 +30,12 @@ TEST(MersenneVeletlen, AlapertelmezesNullaMagEsAHuzasAKimenetSzorNFelsoFele) {
     EXPECT_EQ(gen.Veletlen(10), 5u);
     EXPECT_EQ(gen.Veletlen(10), 5u);
     EXPECT_EQ(gen.Veletlen(2), 1u);
-    Oracle oracle(0);
-    oracle.discard(3);
+    Orakulum orakulum(0);
+    orakulum.discard(3);
     const std::array<std::uint32_t, 6> ns{2, 3, 10, 1, 65535, 4294967295u};
     for (int i = 0; i < 2000; ++i) {  // across three twists
         const std::uint32_t n = ns[static_cast<std::size_t>(i) % ns.size()];
-        const std::uint64_t x = oracle();
+        const std::uint64_t x = orakulum();
         ASSERT_EQ(gen.Veletlen(n), static_cast<std::uint32_t>((x * n) >> 32)) << "draw " << i;
     }
 }
@@ -47,12 +47,12 @@ TEST(MersenneVeletlen, AtlepesAzonosAzEldobassal) {
     for (const std::uint64_t elotte : {0u, 1u, 300u, 623u, 624u}) {
         for (const std::uint64_t n : lepesek) {
             zorvanto::MersenneVeletlen gen(7);
-            Oracle oracle(7);
-            for (std::uint64_t i = 0; i < elotte; ++i) ASSERT_EQ(gen.Kovetkezo(), oracle());
+            Orakulum orakulum(7);
+            for (std::uint64_t i = 0; i < elotte; ++i) ASSERT_EQ(gen.Kovetkezo(), orakulum());
             gen.Elorelep(n);
-            oracle.discard(n);
+            orakulum.discard(n);
             for (int i = 0; i < 1500; ++i)
-                ASSERT_EQ(gen.Kovetkezo(), oracle())
+                ASSERT_EQ(gen.Kovetkezo(), orakulum())
                     << elotte << " drawn, " << n << " stepped over, output " << i;
         }
     }

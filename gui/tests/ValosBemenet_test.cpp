@@ -69,18 +69,18 @@ Folyamat Indit(const std::vector<std::string>& parancs, const std::vector<std::s
 // The exit status, or nullopt when it has not ended within the time given (it is killed).
 std::optional<int> Megvar(Folyamat& f, std::chrono::milliseconds ido) {
     const auto vege = std::chrono::steady_clock::now() + ido;
-    int status = 0;
-    while (waitpid(f.pid, &status, WNOHANG) == 0) {
+    int allapot = 0;
+    while (waitpid(f.pid, &allapot, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > vege) {
             kill(f.pid, SIGKILL);
-            waitpid(f.pid, &status, 0);
+            waitpid(f.pid, &allapot, 0);
             f.pid = -1;
             return std::nullopt;
         }
         std::this_thread::sleep_for(20ms);
     }
     f.pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
 }
 
 std::string Olvas(const fs::path& ut) {

@@ -55,11 +55,11 @@ enum class Bemenet { Cso, Konyvtar, Zart };
 
 Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false, Bemenet fajta = Bemenet::Cso) {
     const auto nev = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto dir = std::filesystem::temp_directory_path() /
+    const auto mappa = std::filesystem::temp_directory_path() /
                      ("zorvanto-text-" + std::string(nev) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string kiUt = (dir / "ki.txt").string();
-    const std::string hibaUt = (dir / "hiba.txt").string();
+    std::filesystem::create_directories(mappa);
+    const std::string kiUt = (mappa / "ki.txt").string();
+    const std::string hibaUt = (mappa / "hiba.txt").string();
 
     int cso[2];
     EXPECT_EQ(::pipe(cso), 0);
@@ -68,7 +68,7 @@ Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false, Bemenet fa
     if (fajta == Bemenet::Cso)
         posix_spawn_file_actions_adddup2(&fa, cso[0], STDIN_FILENO);
     else if (fajta == Bemenet::Konyvtar)
-        posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, dir.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, mappa.c_str(), O_RDONLY, 0);
     else
         posix_spawn_file_actions_addclose(&fa, STDIN_FILENO);
     posix_spawn_file_actions_addclose(&fa, cso[0]);
@@ -124,7 +124,7 @@ Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false, Bemenet fa
     };
     e.ki = olvas(kiUt);
     e.hiba = olvas(hibaUt);
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(mappa);
     return e;
 }
 

@@ -27,17 +27,17 @@ struct Kimenet {
 
 // `beallitas` is put in front of the command, e.g. "ZORVANTO_WORKERS=3".
 Kimenet Futtat(const std::string& beallitas, const std::string& bemenet) {
-    const fs::path dir = fs::temp_directory_path() / ("zorvanto-csendes-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "be", std::ios::binary) << bemenet;
-    const std::string parancs = beallitas + " '" + ZORVANTO_TEXT_PROGRAM + "' <'" + (dir / "be").string() +
-                                "' >'" + (dir / "ki").string() + "' 2>'" + (dir / "hiba").string() + "'";
+    const fs::path mappa = fs::temp_directory_path() / ("zorvanto-csendes-" + std::to_string(::getpid()));
+    fs::create_directories(mappa);
+    std::ofstream(mappa / "be", std::ios::binary) << bemenet;
+    const std::string parancs = beallitas + " '" + ZORVANTO_TEXT_PROGRAM + "' <'" + (mappa / "be").string() +
+                                "' >'" + (mappa / "ki").string() + "' 2>'" + (mappa / "hiba").string() + "'";
     const int st = std::system(parancs.c_str());
     Kimenet k;
     k.statusz = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    k.ki = Beolvas(dir / "ki");
-    k.hiba = Beolvas(dir / "hiba");
-    fs::remove_all(dir);
+    k.ki = Beolvas(mappa / "ki");
+    k.hiba = Beolvas(mappa / "hiba");
+    fs::remove_all(mappa);
     return k;
 }
 

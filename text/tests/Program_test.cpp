@@ -69,12 +69,12 @@ public:
         return Varj([&] { return std::filesystem::exists(t.Mappa() / "kilepes"); });
     }
 
-    void Vege(int statusz, const std::string& hiba, int prompt_sor) const {
+    void Vege(int statusz, const std::string& hiba, int kerdes_sor) const {
         ASSERT_TRUE(VarKilepes());
         EXPECT_EQ(std::stoi(FajlTartalom(t.Mappa() / "kilepes")), statusz);
         EXPECT_EQ(FajlTartalom(t.Mappa() / "hiba"), hiba);
         EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
-        EXPECT_EQ(t.Sor(prompt_sor), "PROMPT$");
+        EXPECT_EQ(t.Sor(kerdes_sor), "PROMPT$");
     }
 
     // The title and the first prompt are on show.

@@ -124,7 +124,7 @@ TEST(Kiir, ACimATablazatFolottKozepen) {
     struct Eset {
         std::string cim;
         int c;
-        int blank;
+        int szokozok;
     };
     const Eset esetek[] = {
         {kKomb, 1, 1},    {kKomb, 9, 29},  {kBeszur, 1, 0}, {kBeszur, 3, 0}, {kBeszur, 4, 3},
@@ -136,7 +136,7 @@ TEST(Kiir, ACimATablazatFolottKozepen) {
     for (const auto& e : esetek) {
         Futas f;
         Kiir(f.konzol, e.cim, static_cast<std::int16_t>(e.c), 9, g);
-        EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 1), std::string(static_cast<std::size_t>(e.blank), ' ') + e.cim)
+        EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 1), std::string(static_cast<std::size_t>(e.szokozok), ' ') + e.cim)
             << e.cim.size() << " bytes, c = " << e.c;
     }
 }

@@ -238,20 +238,20 @@ TEST(Kiserletek, AKombinacioVisszajatszasaEgyenetlenBlokkokbanAzonosASorosKiserl
             TPermutacio sorElem;
             KezdoPerm(sorElem, Program::MaxN);
             const TPermutacio kezdoElem = sorElem;
-            const std::int32_t total = KiserletSzam(N);
-            for (std::int32_t t = 0; t < total; ++t) {
+            const std::int32_t osszes = KiserletSzam(N);
+            for (std::int32_t t = 0; t < osszes; ++t) {
                 proba(sorElem, sorGen);
                 for (int p = 1; p <= K; ++p) ++sor(sorElem[p], p);
             }
             for (const int munkasok : {2, 7, 16}) {
                 for (const std::int64_t blokk : {1, 7, 997}) {
-                    if (total > 5000 * blokk) continue;  // tiny blocks for the small runs only
+                    if (osszes > 5000 * blokk) continue;  // tiny blocks for the small runs only
                     SCOPED_TRACE(testing::Message() << "N=" << N << " K=" << K << " workers=" << munkasok
                                                     << " blocks of " << blokk);
                     LcgVeletlen gen = kezdet;
                     TGyak par;
                     TPermutacio elem = kezdoElem;
-                    Visszajatszas(alak, gen, par, elem, total, munkasok, proba, blokk);
+                    Visszajatszas(alak, gen, par, elem, osszes, munkasok, proba, blokk);
                     EXPECT_EQ(par.cella, sor.cella);
                     EXPECT_EQ(elem.elem, sorElem.elem);
                     EXPECT_EQ(Utana(gen), Utana(sorGen));

@@ -64,7 +64,7 @@ public:
 private:
     std::vector<std::string> Parancs(std::vector<std::string> args) const;
 
-    std::string socket_;
+    std::string foglalat_;
     std::filesystem::path mappa_;
 };
 
