@@ -61,7 +61,8 @@ std::vector<int> Referencia(const std::uint8_t* d, std::size_t n, std::uint8_t m
             continue;
         }
         const char32_t legkisebb = hossz == 2 ? 0x80 : hossz == 3 ? 0x800 : 0x10000;
-        const bool jo = kodpont >= legkisebb && kodpont <= 0x10FFFF && !(kodpont >= 0xD800 && kodpont <= 0xDFFF);
+        const bool jo =
+            kodpont >= legkisebb && kodpont <= 0x10FFFF && !(kodpont >= 0xD800 && kodpont <= 0xDFFF);
         ki.push_back(jo ? UnicodeCp437(kodpont) : '?');
         i += hossz;
     }

@@ -43,8 +43,8 @@ void AranyRiport::ReportRuns(const std::vector<Run>& futasok) {
         if (uj) sorrend_.push_back(nev);
         if (rang < hol->second.rang) continue;
         const double egyseg = benchmark::GetTimeUnitMultiplier(jelentes.time_unit);
-        hol->second = {jelentes.GetAdjustedCPUTime() / egyseg * 1e9, jelentes.GetAdjustedRealTime() / egyseg * 1e9,
-                       tetelek->second.value, rang};
+        hol->second = {jelentes.GetAdjustedCPUTime() / egyseg * 1e9,
+                       jelentes.GetAdjustedRealTime() / egyseg * 1e9, tetelek->second.value, rang};
     }
 }
 

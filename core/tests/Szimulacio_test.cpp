@@ -59,11 +59,11 @@ TEST(Szimulacio, KiserletszamEsOsszegekMindenNreMindketModszerrelMindketForrassa
             std::int64_t kiserletek = 0;
             zorvanto::MersenneVeletlen mt;
             ElvartSorEsOszlopOsszeg(SzamlaloFutas(N, minKiv, mt, &kiserletek), N,
-                                      2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
+                                    2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
             EXPECT_EQ(kiserletek, 2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
             zorvanto::LcgVeletlen lcg;
             ElvartSorEsOszlopOsszeg(SzamlaloFutas(N, minKiv, lcg), N,
-                                      2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
+                                    2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
         }
     }
 }

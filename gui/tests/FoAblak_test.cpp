@@ -800,7 +800,8 @@ private slots:
         QTest::addColumn<int>("mod");
         for (const char* gomb : {"btLassan", "bbVege", "rbMinKiv"}) {
             QTest::addRow("%s Enter", gomb) << gomb << int{Qt::Key_Return} << int{Qt::NoModifier};
-            QTest::addRow("%s szamblokk Enter", gomb) << gomb << int{Qt::Key_Enter} << int{Qt::KeypadModifier};
+            QTest::addRow("%s szamblokk Enter", gomb)
+                << gomb << int{Qt::Key_Enter} << int{Qt::KeypadModifier};
             QTest::addRow("%s szokoz", gomb) << gomb << int{Qt::Key_Space} << int{Qt::NoModifier};
         }
     }

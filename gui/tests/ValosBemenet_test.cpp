@@ -554,7 +554,9 @@ const Eset Esetek[] = {
      {M4},
      {{"Lassan", "0"}}},
     {"EnterVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Return")}, {M4}},
-    {"SzamblokkEnterVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("KP_Enter")}, {M4}},
+    {"SzamblokkEnterVegeGombon",
+     {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("KP_Enter")},
+     {M4}},
     {"SzokozVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("space")}, {M4}},
 
     // Alt: the two accelerators click at once; other letters do nothing.

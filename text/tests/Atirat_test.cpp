@@ -56,7 +56,7 @@ enum class Bemenet { Cso, Konyvtar, Zart };
 Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false, Bemenet fajta = Bemenet::Cso) {
     const auto nev = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const auto mappa = std::filesystem::temp_directory_path() /
-                     ("zorvanto-text-" + std::string(nev) + "-" + std::to_string(::getpid()));
+                       ("zorvanto-text-" + std::string(nev) + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(mappa);
     const std::string kiUt = (mappa / "ki.txt").string();
     const std::string hibaUt = (mappa / "hiba.txt").string();

@@ -136,7 +136,8 @@ TEST(Kiir, ACimATablazatFolottKozepen) {
     for (const auto& e : esetek) {
         Futas f;
         Kiir(f.konzol, e.cim, static_cast<std::int16_t>(e.c), 9, g);
-        EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 1), std::string(static_cast<std::size_t>(e.szokozok), ' ') + e.cim)
+        EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 1),
+                  std::string(static_cast<std::size_t>(e.szokozok), ' ') + e.cim)
             << e.cim.size() << " bytes, c = " << e.c;
     }
 }
