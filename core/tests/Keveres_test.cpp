@@ -30,7 +30,7 @@ TPermutacio Identitas(int N) {
     return P;
 }
 
-std::vector<int> Values(const TPermutacio& P, int N) {
+std::vector<int> Ertekek(const TPermutacio& P, int N) {
     std::vector<int> v;
     for (int i = 1; i <= N; ++i) v.push_back(P[i]);
     return v;
@@ -68,7 +68,7 @@ TEST(Keveres, HuzasiSorrendEsLepesekKezzelKiszamolva) {
         else
             zorvanto::BeszurKeveres(P, e.N, forras);
         EXPECT_EQ(forras.kerdezett, e.kerdezett) << e.nev;
-        EXPECT_EQ(Values(P, e.N), e.utana) << e.nev;
+        EXPECT_EQ(Ertekek(P, e.N), e.utana) << e.nev;
     }
 }
 
@@ -82,7 +82,7 @@ TEST(Keveres, AMenetekPermutaciotHagynakEsNFelettNemNyulnak) {
                 zorvanto::MinKivKeveres(P, N, mt);
             else
                 zorvanto::BeszurKeveres(P, N, lcg);
-            std::vector<int> v = Values(P, N);
+            std::vector<int> v = Ertekek(P, N);
             std::sort(v.begin(), v.end());
             for (int i = 0; i < N; ++i) ASSERT_EQ(v[i], i + 1) << "N=" << N;
             for (int i = N + 1; i <= zorvanto::MaxN; ++i) ASSERT_EQ(P[i], 0) << "N=" << N;
@@ -121,7 +121,7 @@ double PermutacioKhiNegyzet(Generator& gen, Menet menet) {
     TPermutacio P = Identitas(N);
     for (int t = 0; t < kiserletek; ++t) {
         menet(P, N, gen);
-        ++latott[Values(P, N)];
+        ++latott[Ertekek(P, N)];
     }
     EXPECT_EQ(latott.size(), 24u);
     const double vart = kiserletek / 24.0;
