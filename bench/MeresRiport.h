@@ -16,17 +16,17 @@ public:
     using benchmark::ConsoleReporter::ConsoleReporter;
 
     // With repetitions the median is kept, otherwise the one measurement.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median) continue;
-            const auto rate = run.counters.find("items_per_second");
-            if (rate == run.counters.end() || rate->second.value <= 0) continue;
-            Meres& m = meresek_[run.run_name.function_name];
+    void ReportRuns(const std::vector<Run>& futasok) override {
+        ConsoleReporter::ReportRuns(futasok);
+        for (const Run& futas : futasok) {
+            if (futas.error_occurred) continue;
+            const bool median = futas.run_type == Run::RT_Aggregate && futas.aggregate_name == "median";
+            if (futas.run_type == Run::RT_Aggregate && !median) continue;
+            const auto utem = futas.counters.find("items_per_second");
+            if (utem == futas.counters.end() || utem->second.value <= 0) continue;
+            Meres& m = meresek_[futas.run_name.function_name];
             if (m.median && !median) continue;
-            m = {1e9 / rate->second.value, median};
+            m = {1e9 / utem->second.value, median};
         }
     }
 

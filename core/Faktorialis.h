@@ -7,9 +7,9 @@ namespace zorvanto {
 
 // 1 for n = 0 and n = 1. Only n <= 12 fits; runs use at most 10! = 3,628,800.
 constexpr std::int32_t Faktorialis(std::uint8_t n) noexcept {
-    std::int32_t result = 1;
-    for (int i = 2; i <= n; ++i) result *= i;
-    return result;
+    std::int32_t eredmeny = 1;
+    for (int i = 2; i <= n; ++i) eredmeny *= i;
+    return eredmeny;
 }
 
 // The number of trials in a run for N: 2·N!, from the low 8 bits of N.

@@ -10,21 +10,21 @@ public:
     // Integer draw for n up to 65535: ⌊seed·n / 2^32⌋ of the advanced seed, read unsigned.
     std::uint32_t Veletlen(std::uint32_t n) noexcept {
         Lep();
-        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed_) * n) >> 32);
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(mag_) * n) >> 32);
     }
 
     // Real draw in [0, 1): (s + 2^31)·2^-32 with the advanced seed s read as signed.
     // Every value is a multiple of 2^-32 and exact in a double.
     double VeletlenValos() noexcept {
         Lep();
-        const auto s = static_cast<std::int32_t>(seed_);
+        const auto s = static_cast<std::int32_t>(mag_);
         return (static_cast<double>(s) + 2147483648.0) * 0x1p-32;
     }
 
     // The advanced seed itself, the 32 bits both draws are made from.
     std::uint32_t Nyers() noexcept {
         Lep();
-        return seed_;
+        return mag_;
     }
 
     // Steps over n draws in O(log n): n steps of x -> a·x + c compose to one affine map,
@@ -32,7 +32,7 @@ public:
     constexpr void Elorelep(std::uint64_t n) noexcept {
         std::uint32_t a = kSzorzo, c = kNovekmeny;  // the map of 2^i steps
         for (; n != 0; n >>= 1) {
-            if (n & 1u) seed_ = seed_ * a + c;
+            if (n & 1u) mag_ = mag_ * a + c;
             c = c * a + c;
             a = a * a;
         }
@@ -43,9 +43,9 @@ private:
     static constexpr std::uint32_t kNovekmeny = 1u;
 
     // seed := seed·134775813 + 1 (mod 2^32); unsigned arithmetic wraps by definition.
-    constexpr void Lep() noexcept { seed_ = seed_ * kSzorzo + kNovekmeny; }
+    constexpr void Lep() noexcept { mag_ = mag_ * kSzorzo + kNovekmeny; }
 
-    std::uint32_t seed_ = 0;
+    std::uint32_t mag_ = 0;
 };
 
 }  // namespace zorvanto

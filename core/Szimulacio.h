@@ -34,8 +34,8 @@ template <Veletlenforras G, ModszerValaszto M, Rogzito R>
 bool Szimulacio(int N, G& gen, TGyak& gyak, M&& minKiv, R&& rogzit) {
     TPermutacio Perm;
     KezdoPerm(Perm, N);
-    const std::int32_t total = KiserletSzam(N);
-    for (std::int32_t trial = 1; trial <= total; ++trial) {
+    const std::int32_t osszes = KiserletSzam(N);
+    for (std::int32_t kiserlet = 1; kiserlet <= osszes; ++kiserlet) {
         if (minKiv())
             MinKivKeveres(Perm, N, gen);
         else

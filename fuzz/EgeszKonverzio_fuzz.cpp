@@ -10,14 +10,14 @@
 
 namespace {
 
-int DigitValue(char16_t c) {
+int SzamjegyErtek(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';
     if (c >= u'a' && c <= u'f') return c - u'a' + 10;
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
     return 99;
 }
 
-std::optional<std::int32_t> Reference(const std::u16string& s) {
+std::optional<std::int32_t> Referencia(const std::u16string& s) {
     if (s.size() >= 256) return std::nullopt;
     std::size_t i = 0;
     while (i < s.size() && (s[i] == u' ' || s[i] == u'\t')) ++i;
@@ -37,7 +37,7 @@ std::optional<std::int32_t> Reference(const std::u16string& s) {
     // Magnitudes are capped just above 2^32, so leading zeros of any length stay harmless.
     std::uint64_t magnitude = 0;
     for (; i < s.size(); ++i) {
-        const int d = DigitValue(s[i]);
+        const int d = SzamjegyErtek(s[i]);
         if (d >= base) return std::nullopt;
         magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
         if (magnitude > (1ull << 33)) magnitude = 1ull << 33;
@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text += b < 0x80 ? static_cast<char16_t>(b)
                          : static_cast<char16_t>(b < 0xC0 ? 0xFF10 + (b & 0x0F) : 0x0100 + b);
     }
-    const auto got = zorvanto::EgeszKonverzio(text);
-    const auto want = Reference(text);
-    if (got != want) std::abort();
+    const auto kapott = zorvanto::EgeszKonverzio(text);
+    const auto vart = Referencia(text);
+    if (kapott != vart) std::abort();
     return 0;
 }

@@ -15,151 +15,151 @@
 
 namespace {
 
-class BytesDevice final : public zorvanto::text::Eszkoz {
+class BajtEszkoz final : public zorvanto::text::Eszkoz {
 public:
-    BytesDevice(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    void Mutat(const zorvanto::text::Kepernyo& k, zorvanto::text::Varakozas) override { Inside(k); }
+    BajtEszkoz(const std::uint8_t* data, std::size_t size) : adat_(data), meret_(size) {}
+    void Mutat(const zorvanto::text::Kepernyo& k, zorvanto::text::Varakozas) override { Belul(k); }
     std::uint8_t Olvas() override {
-        if (pos_ >= size_) {
-            if (++readsPastEnd_ > 1) std::abort();  // asked again after being told it ended
+        if (pos_ >= meret_) {
+            if (++vegUtaniOlvasas_ > 1) std::abort();  // asked again after being told it ended
             throw zorvanto::text::BemenetVege();
         }
-        return data_[pos_++];
+        return adat_[pos_++];
     }
     bool VanKod() override { return true; }
     void Szunet(const zorvanto::text::Kepernyo&, int) override {}
     void Befejez(const zorvanto::text::Kepernyo&) override {}
 
-    static void Inside(const zorvanto::text::Kepernyo& k) {
+    static void Belul(const zorvanto::text::Kepernyo& k) {
         if (k.WhereX() < 1 || k.WhereX() > 80 || k.WhereY() < 1 || k.WhereY() > 25) std::abort();
     }
 
 private:
-    const std::uint8_t* data_;
-    std::size_t size_;
+    const std::uint8_t* adat_;
+    std::size_t meret_;
     std::size_t pos_ = 0;
-    int readsPastEnd_ = 0;
+    int vegUtaniOlvasas_ = 0;
 };
 
 // The lines as the editor should hand them over: Enter is 13 or 10 (a 10 right after a 13
 // is that same Enter), Backspace 8 or 127, Esc 27, a 0 swallows the byte after it, Tab is a
 // blank, other control bytes are dropped. A last line without Enter ends with the input,
 // unless it is empty.
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> lines;
-    std::string line;
-    bool afterCr = false;
+std::vector<std::string> Sorok(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> sorok;
+    std::string sor;
+    bool crUtan = false;
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t b = data[i];
-        const bool wasCr = afterCr;
-        afterCr = false;
-        if (b == 10 && wasCr) continue;
+        const bool crVolt = crUtan;
+        crUtan = false;
+        if (b == 10 && crVolt) continue;
         if (b == 13 || b == 10) {
-            lines.push_back(line);
-            line.clear();
-            afterCr = b == 13;
+            sorok.push_back(sor);
+            sor.clear();
+            crUtan = b == 13;
             continue;
         }
         if (b == 0) {
             ++i;
         } else if (b == 8 || b == 127) {
-            if (!line.empty()) line.pop_back();
+            if (!sor.empty()) sor.pop_back();
         } else if (b == 27) {
-            line.clear();
+            sor.clear();
         } else if (b == 9) {
-            line += ' ';
+            sor += ' ';
         } else if (b >= 32) {
-            line += static_cast<char>(b);
+            sor += static_cast<char>(b);
         }
     }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+    if (!sor.empty()) sorok.push_back(sor);
+    return sorok;
 }
 
-std::optional<std::int32_t> Number(const std::string& word) {
+std::optional<std::int32_t> Szam(const std::string& szo) {
     std::size_t i = 0;
-    bool negative = false;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
-    const bool hex = i < word.size() && word[i] == '$';
-    if (hex) ++i;
-    if (i == word.size()) return std::nullopt;
-    long double value = 0;  // wide enough to tell any overflow, however many digits
-    for (; i < word.size(); ++i) {
-        const char c = word[i];
+    bool negativ = false;
+    if (i < szo.size() && (szo[i] == '+' || szo[i] == '-')) negativ = szo[i++] == '-';
+    const bool hexa = i < szo.size() && szo[i] == '$';
+    if (hexa) ++i;
+    if (i == szo.size()) return std::nullopt;
+    long double ertek = 0;  // wide enough to tell any overflow, however many digits
+    for (; i < szo.size(); ++i) {
+        const char c = szo[i];
         int d;
         if (c >= '0' && c <= '9')
             d = c - '0';
-        else if (hex && c >= 'a' && c <= 'f')
+        else if (hexa && c >= 'a' && c <= 'f')
             d = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F')
+        else if (hexa && c >= 'A' && c <= 'F')
             d = c - 'A' + 10;
         else
             return std::nullopt;
-        value = value * (hex ? 16 : 10) + d;
-        if (value > 1e12L) value = 1e12L;
+        ertek = ertek * (hexa ? 16 : 10) + d;
+        if (ertek > 1e12L) ertek = 1e12L;
     }
-    if (negative) value = -value;
-    if (value < -2147483648.0L || value > 2147483647.0L) return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    if (negativ) ertek = -ertek;
+    if (ertek < -2147483648.0L || ertek > 2147483647.0L) return std::nullopt;
+    return static_cast<std::int32_t>(ertek);
 }
 
-constexpr std::size_t kMaxRuns = zorvanto::text::GepeltSor::MaxFutam;
+constexpr std::size_t kMaxFutam = zorvanto::text::GepeltSor::MaxFutam;
 
-// The words of a line as the program keeps it: a line of more than kMaxRuns runs of equal
+// The words of a line as the program keeps it: a line of more than kMaxFutam runs of equal
 // characters keeps only those; the word that reaches past them, or else the rest, is one
 // word that is no number (nullopt).
-std::vector<std::optional<std::string>> Words(const std::string& line) {
-    std::size_t runs = 0, keep = line.size();
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (i == 0 || line[i] != line[i - 1]) ++runs;
-        if (runs > kMaxRuns) {
-            keep = i;
+std::vector<std::optional<std::string>> Szavak(const std::string& sor) {
+    std::size_t futamok = 0, marad = sor.size();
+    for (std::size_t i = 0; i < sor.size(); ++i) {
+        if (i == 0 || sor[i] != sor[i - 1]) ++futamok;
+        if (futamok > kMaxFutam) {
+            marad = i;
             break;
         }
     }
-    std::vector<std::optional<std::string>> words;
+    std::vector<std::optional<std::string>> szavak;
     std::size_t i = 0;
     for (;;) {
-        while (i < keep && line[i] == ' ') ++i;
-        if (i == keep) break;
-        std::size_t end = i;
-        while (end < keep && line[end] != ' ') ++end;
-        if (end == keep && keep < line.size()) break;  // the cut word
-        words.emplace_back(line.substr(i, end - i));
-        i = end;
+        while (i < marad && sor[i] == ' ') ++i;
+        if (i == marad) break;
+        std::size_t veg = i;
+        while (veg < marad && sor[veg] != ' ') ++veg;
+        if (veg == marad && marad < sor.size()) break;  // the cut word
+        szavak.emplace_back(sor.substr(i, veg - i));
+        i = veg;
     }
-    if (keep < line.size()) words.emplace_back(std::nullopt);
-    return words;
+    if (marad < sor.size()) szavak.emplace_back(std::nullopt);
+    return szavak;
 }
 
 // Reads as the program does: the next word of the lines; a number drops the rest of its
 // line, anything else is passed over within its line.
-std::vector<std::optional<std::int32_t>> Answers(const std::vector<std::string>& lines) {
-    std::vector<std::optional<std::int32_t>> answers;
-    for (const std::string& line : lines) {
-        for (const auto& word : Words(line)) {
-            const auto n = word ? Number(*word) : std::nullopt;
-            answers.push_back(n);
+std::vector<std::optional<std::int32_t>> Valaszok(const std::vector<std::string>& sorok) {
+    std::vector<std::optional<std::int32_t>> valaszok;
+    for (const std::string& sor : sorok) {
+        for (const auto& szo : Szavak(sor)) {
+            const auto n = szo ? Szam(*szo) : std::nullopt;
+            valaszok.push_back(n);
             if (n) break;
         }
     }
-    return answers;
+    return valaszok;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    BytesDevice device(data, size);
-    zorvanto::text::Konzol konzol(device);
-    std::vector<std::optional<std::int32_t>> got;
+    BajtEszkoz eszkoz(data, size);
+    zorvanto::text::Konzol konzol(eszkoz);
+    std::vector<std::optional<std::int32_t>> kapott;
     try {
         for (;;) {
-            got.push_back(konzol.EgeszOlvas());
-            BytesDevice::Inside(konzol.Kep());
+            kapott.push_back(konzol.EgeszOlvas());
+            BajtEszkoz::Belul(konzol.Kep());
         }
     } catch (const zorvanto::text::BemenetVege&) {
     }
-    BytesDevice::Inside(konzol.Kep());
-    if (got != Answers(Lines(data, size))) std::abort();
+    BajtEszkoz::Belul(konzol.Kep());
+    if (kapott != Valaszok(Sorok(data, size))) std::abort();
     return 0;
 }

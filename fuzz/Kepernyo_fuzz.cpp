@@ -11,45 +11,45 @@
 
 namespace {
 
-struct Reference {
-    std::vector<std::string> rows = std::vector<std::string>(25, std::string(80, ' '));
+struct Referencia {
+    std::vector<std::string> sorok = std::vector<std::string>(25, std::string(80, ' '));
     int x = 1, y = 1;
 
-    void Down() {
+    void Le() {
         if (y < 25) {
             ++y;
         } else {
-            rows.erase(rows.begin());
-            rows.push_back(std::string(80, ' '));
+            sorok.erase(sorok.begin());
+            sorok.push_back(std::string(80, ' '));
         }
     }
     void Put(std::uint8_t b) {
         if (b == 10) {
-            Down();
+            Le();
         } else if (b == 13) {
             x = 1;
         } else {
-            rows[y - 1][x - 1] = static_cast<char>(b);
+            sorok[y - 1][x - 1] = static_cast<char>(b);
             if (++x == 81) {
                 x = 1;
-                Down();
+                Le();
             }
         }
     }
 };
 
-void Check(const zorvanto::text::Kepernyo& k, const Reference& ref) {
+void Ellenoriz(const zorvanto::text::Kepernyo& k, const Referencia& ref) {
     if (k.WhereX() < 1 || k.WhereX() > 80 || k.WhereY() < 1 || k.WhereY() > 25) std::abort();
     if (k.WhereX() != ref.x || k.WhereY() != ref.y) std::abort();
     for (int y = 1; y <= 25; ++y)
-        if (k.Sor(y) != ref.rows[y - 1]) std::abort();
+        if (k.Sor(y) != ref.sorok[y - 1]) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zorvanto::text::Kepernyo k;
-    Reference ref;
+    Referencia ref;
     std::size_t i = 0;
     auto next = [&]() -> std::uint8_t { return i < size ? data[i++] : 0; };
     while (i < size) {
@@ -98,10 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default:
                 if (next() == 0xC1) {  // rarely clear, so screens fill and scroll
                     k.Torol();
-                    ref = Reference{};
+                    ref = Referencia{};
                 }
         }
-        Check(k, ref);
+        Ellenoriz(k, ref);
     }
     return 0;
 }

@@ -49,10 +49,10 @@ std::vector<int> Referencia(const std::uint8_t* d, std::size_t n, std::uint8_t m
             continue;
         }
         std::size_t j = 1;
-        char32_t cp = b & (0xFF >> (hossz + 1));
+        char32_t kodpont = b & (0xFF >> (hossz + 1));
         // A timeout after a byte ends the character there.
         while (j < hossz && !Ido(i + j - 1, mag) && i + j < n && (d[i + j] & 0xC0) == 0x80) {
-            cp = (cp << 6) | (d[i + j] & 0x3F);
+            kodpont = (kodpont << 6) | (d[i + j] & 0x3F);
             ++j;
         }
         if (j < hossz) {
@@ -61,8 +61,9 @@ std::vector<int> Referencia(const std::uint8_t* d, std::size_t n, std::uint8_t m
             continue;
         }
         const char32_t legkisebb = hossz == 2 ? 0x80 : hossz == 3 ? 0x800 : 0x10000;
-        const bool jo = cp >= legkisebb && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        ki.push_back(jo ? UnicodeCp437(cp) : '?');
+        const bool jo =
+            kodpont >= legkisebb && kodpont <= 0x10FFFF && !(kodpont >= 0xD800 && kodpont <= 0xDFFF);
+        ki.push_back(jo ? UnicodeCp437(kodpont) : '?');
         i += hossz;
     }
     return ki;

@@ -24,27 +24,27 @@ std::string Ertek(const std::string& resz) {
 
 }  // namespace
 
-void AranyRiport::ReportRuns(const std::vector<Run>& reports) {
-    ConsoleReporter::ReportRuns(reports);
-    for (const Run& run : reports) {
-        if (run.error_occurred) continue;
+void AranyRiport::ReportRuns(const std::vector<Run>& futasok) {
+    ConsoleReporter::ReportRuns(futasok);
+    for (const Run& jelentes : futasok) {
+        if (jelentes.error_occurred) continue;
         int rang = 0;  // fastest, then median, then a single run
-        if (run.run_type == Run::RT_Iteration)
+        if (jelentes.run_type == Run::RT_Iteration)
             rang = 1;
-        else if (run.aggregate_name == "median")
+        else if (jelentes.aggregate_name == "median")
             rang = 2;
-        else if (run.aggregate_name == "min")
+        else if (jelentes.aggregate_name == "min")
             rang = 3;
         if (rang == 0) continue;
-        const auto tetelek = run.counters.find("tetelek");
-        if (tetelek == run.counters.end() || tetelek->second.value <= 0) continue;
-        const std::string& nev = run.run_name.function_name;
+        const auto tetelek = jelentes.counters.find("tetelek");
+        if (tetelek == jelentes.counters.end() || tetelek->second.value <= 0) continue;
+        const std::string& nev = jelentes.run_name.function_name;
         auto [hol, uj] = meresek_.try_emplace(nev);
         if (uj) sorrend_.push_back(nev);
         if (rang < hol->second.rang) continue;
-        const double egyseg = benchmark::GetTimeUnitMultiplier(run.time_unit);
-        hol->second = {run.GetAdjustedCPUTime() / egyseg * 1e9, run.GetAdjustedRealTime() / egyseg * 1e9,
-                       tetelek->second.value, rang};
+        const double egyseg = benchmark::GetTimeUnitMultiplier(jelentes.time_unit);
+        hol->second = {jelentes.GetAdjustedCPUTime() / egyseg * 1e9,
+                       jelentes.GetAdjustedRealTime() / egyseg * 1e9, tetelek->second.value, rang};
     }
 }
 

@@ -22,10 +22,10 @@ namespace zorvanto::bench {
 // source lives across iterations, as a program's does across runs. N and the method come in
 // at run time, so nothing is specialised for them that the programs could not have.
 template <Veletlenforras G>
-void TeljesFutas(benchmark::State& state, int N, bool minKiv) {
+void TeljesFutas(benchmark::State& allapot, int N, bool minKiv) {
     G gen;
     TGyak gyak;
-    for (auto _ : state) {
+    for (auto _ : allapot) {
         gyak.Torol();
         Szimulacio(
             N, gen, gyak, [minKiv] { return minKiv; },
@@ -33,18 +33,18 @@ void TeljesFutas(benchmark::State& state, int N, bool minKiv) {
         benchmark::DoNotOptimize(gyak);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * KiserletSzam(N));
-    state.counters["tetelek"] = KiserletSzam(N);  // per iteration, for the time per trial
+    allapot.SetItemsProcessed(allapot.iterations() * KiserletSzam(N));
+    allapot.counters["tetelek"] = KiserletSzam(N);  // per iteration, for the time per trial
 }
 
 // The N - 1 draws of every trial with the arguments its pass asks for, in the same order.
 // Summing the results keeps the scaling step alive for one add a draw, about what the
 // pass's own use of the result (an add and an index) costs anyway.
 template <Veletlenforras G>
-void CsakHuzasok(benchmark::State& state, int N, bool minKiv) {
+void CsakHuzasok(benchmark::State& allapot, int N, bool minKiv) {
     G gen;
     const std::int32_t osszes = KiserletSzam(N);
-    for (auto _ : state) {
+    for (auto _ : allapot) {
         std::uint32_t osszeg = 0;
         for (std::int32_t proba = 1; proba <= osszes; ++proba) {
             if (minKiv) {
@@ -56,16 +56,16 @@ void CsakHuzasok(benchmark::State& state, int N, bool minKiv) {
         }
         benchmark::DoNotOptimize(osszeg);
     }
-    state.SetItemsProcessed(state.iterations() * osszes);
-    state.counters["tetelek"] = osszes;
+    allapot.SetItemsProcessed(allapot.iterations() * osszes);
+    allapot.counters["tetelek"] = osszes;
 }
 
 // One quiet run of 2·N! trials from the identity through the parallel replay on `munkasok`
 // threads, as the window's quiet run and the text program's experiments make it.
-inline void CsendesFutas(benchmark::State& state, int N, bool minKiv, int munkasok) {
+inline void CsendesFutas(benchmark::State& allapot, int N, bool minKiv, int munkasok) {
     MersenneVeletlen gen;
     TGyak gyak;
-    while (state.KeepRunning()) {
+    while (allapot.KeepRunning()) {
         gyak.Torol();
         TPermutacio P;
         KezdoPerm(P, N);
@@ -73,7 +73,7 @@ inline void CsendesFutas(benchmark::State& state, int N, bool minKiv, int munkas
         benchmark::DoNotOptimize(gyak);
         benchmark::ClobberMemory();
     }
-    state.counters["tetelek"] = KiserletSzam(N);
+    allapot.counters["tetelek"] = KiserletSzam(N);
 }
 
 inline std::uint32_t Kimenet(std::mt19937& g) {
@@ -85,15 +85,15 @@ inline std::uint32_t Kimenet(MersenneVeletlen& g) {
 
 // A generator's 32-bit outputs, summed so that none can be left out.
 template <class G>
-void GeneratorMagaban(benchmark::State& state) {
+void GeneratorMagaban(benchmark::State& allapot) {
     constexpr int kDb = 1 << 16;
     G gen;
-    for (auto _ : state) {
+    for (auto _ : allapot) {
         std::uint32_t osszeg = 0;
         for (int i = 0; i < kDb; ++i) osszeg += Kimenet(gen);
         benchmark::DoNotOptimize(osszeg);
     }
-    state.counters["tetelek"] = kDb;
+    allapot.counters["tetelek"] = kDb;
 }
 
 }  // namespace zorvanto::bench

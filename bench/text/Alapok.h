@@ -29,13 +29,13 @@ inline void AlapKombinaciok(LcgVeletlen& gen, TGyak& gyak, int N, int K) {
     gyak.Torol();
     TPermutacio elem;
     KezdoPerm(elem, N);
-    const std::int32_t total = KiserletSzam(N);
-    for (std::int32_t trial = 1; trial <= total; ++trial) {
-        int chosen = 0;
+    const std::int32_t osszes = KiserletSzam(N);
+    for (std::int32_t kiserlet = 1; kiserlet <= osszes; ++kiserlet) {
+        int valasztott = 0;
         for (int j = 1; j <= N; ++j) {
-            if (gen.VeletlenValos() < static_cast<double>(K - chosen) / static_cast<double>(N - j + 1)) {
-                ++chosen;
-                std::swap(elem[j], elem[chosen]);
+            if (gen.VeletlenValos() < static_cast<double>(K - valasztott) / static_cast<double>(N - j + 1)) {
+                ++valasztott;
+                std::swap(elem[j], elem[valasztott]);
             }
         }
         for (int p = 1; p <= K; ++p) ++gyak(elem[p], p);

@@ -45,7 +45,7 @@ Allapot Elozmeny(int N, bool minKiv, G& gen, std::int64_t elotte) {
 }
 
 template <class G>
-void ExpectSameNextOutputs(G& a, G& b, const std::string& eset) {
+void ElvartAzonosKovetkezoKimenetek(G& a, G& b, const std::string& eset) {
     for (int i = 0; i < 700; ++i)
         ASSERT_EQ(a.Veletlen(0xFFFFFFFFu), b.Veletlen(0xFFFFFFFFu)) << eset << ", output " << i;
 }
@@ -71,7 +71,7 @@ const std::vector<Eset> kEsetek = [] {
 // Block sizes: chosen by the replay, and ones that divide no trial count (997 is a prime above
 // 10, 4099 one above the smallest block the replay picks), and a single trial per block.
 template <class G>
-void ParallelEqualsSequential() {
+void ParhuzamosAzonosASorossal() {
     for (const Eset& e : kEsetek) {
         const std::int64_t hatra = e.hatra > 0 ? e.hatra : zorvanto::KiserletSzam(e.N);
         for (const bool minKiv : {true, false}) {
@@ -95,23 +95,23 @@ void ParallelEqualsSequential() {
                     ASSERT_EQ(par.gyak.cella, sor.gyak.cella) << eset;
                     ASSERT_EQ(par.P.elem, sor.P.elem) << eset;
                     G gyors = gen, lassu = genSor;
-                    ExpectSameNextOutputs(gyors, lassu, eset);
+                    ElvartAzonosKovetkezoKimenetek(gyors, lassu, eset);
                 }
             }
         }
     }
 }
 
-TEST(CsendesFolytatas, ParallelEqualsSequentialWithMersenne) {
-    ParallelEqualsSequential<zorvanto::MersenneVeletlen>();
+TEST(CsendesFolytatas, ParhuzamosAzonosASorossalMersennevel) {
+    ParhuzamosAzonosASorossal<zorvanto::MersenneVeletlen>();
 }
 
-TEST(CsendesFolytatas, ParallelEqualsSequentialWithLcg) {
-    ParallelEqualsSequential<zorvanto::LcgVeletlen>();
+TEST(CsendesFolytatas, ParhuzamosAzonosASorossalLcgvel) {
+    ParhuzamosAzonosASorossal<zorvanto::LcgVeletlen>();
 }
 
 // The whole window run for N = 10 against the trial loop itself, both passes, all workers.
-TEST(CsendesFolytatas, WholeRunOfTenEqualsTheTrialLoop) {
+TEST(CsendesFolytatas, TizesTeljesFutasAzonosAKiserletHurokkal) {
     for (const bool minKiv : {true, false}) {
         zorvanto::MersenneVeletlen genSor, genPar;
         TGyak sor, par;
@@ -127,13 +127,13 @@ TEST(CsendesFolytatas, WholeRunOfTenEqualsTheTrialLoop) {
         zorvanto::CsendesFolytatas(10, minKiv, genPar, par, P, zorvanto::KiserletSzam(10), 16);
         EXPECT_EQ(par.cella, sor.cella) << minKiv;
         EXPECT_EQ(P.elem, utolso.elem) << minKiv;
-        ExpectSameNextOutputs(genPar, genSor, minKiv ? "MinKiv" : "Beszur");
+        ElvartAzonosKovetkezoKimenetek(genPar, genSor, minKiv ? "MinKiv" : "Beszur");
     }
 }
 
 // A trial kind of another shape (counting fewer positions than it moves, drawing more than
 // N - 1 times), through the general replay: places above the moved ones stay as they were.
-TEST(CsendesFolytatas, GeneralReplayKeepsShapeAndLeavesHigherPlacesAlone) {
+TEST(CsendesFolytatas, AltalanosVisszajatszasMegtartjaAzAlakotEsAFelsoHelyekhezNemNyul) {
     const zorvanto::TProbaAlak alak{6, 2, 7};
     const auto proba = [](TPermutacio& Q, zorvanto::LcgVeletlen& g) {
         zorvanto::MinKivKeveres(Q, 6, g);
@@ -158,7 +158,7 @@ TEST(CsendesFolytatas, GeneralReplayKeepsShapeAndLeavesHigherPlacesAlone) {
     }
 }
 
-TEST(CsendesFolytatas, NoTrialsChangeNothing) {
+TEST(CsendesFolytatas, KiserletNelkulSemmiSemValtozik) {
     zorvanto::MersenneVeletlen gen, ujra;
     gen.Kovetkezo();
     ujra.Kovetkezo();
@@ -169,7 +169,7 @@ TEST(CsendesFolytatas, NoTrialsChangeNothing) {
     zorvanto::CsendesFolytatas(5, true, gen, gyak, P, 0, 8);
     EXPECT_EQ(gyak.cella, TGyak{}.cella);
     EXPECT_EQ(P.elem, elotte.elem);
-    ExpectSameNextOutputs(gen, ujra, "no trials");
+    ElvartAzonosKovetkezoKimenetek(gen, ujra, "no trials");
 }
 
 }  // namespace

@@ -8,19 +8,19 @@
 
 namespace {
 
-TEST(Munkasok, DefaultIsTheCpusThisProcessMayUse) {
+TEST(Munkasok, AlapertelmezesAFolyamatAltalHasznalhatoCpuk) {
     const int alap = zorvanto::AlapMunkasszam();
     EXPECT_GE(alap, 1);
     EXPECT_LE(alap, zorvanto::kMaxMunkas);
     EXPECT_EQ(zorvanto::MunkasszamBeallitasbol("ZORVANTO_WORKERS", nullptr), alap);
 }
 
-TEST(Munkasok, WholeNumbersInRangeAreTaken) {
+TEST(Munkasok, ATartomanyonBeluliEgeszekElfogadva) {
     for (const auto& [szoveg, db] : {std::pair{"1", 1}, {"2", 2}, {"16", 16}, {"256", 256}})
         EXPECT_EQ(zorvanto::MunkasszamBeallitasbol("ZORVANTO_WORKERS", szoveg), db);
 }
 
-TEST(Munkasok, AnythingElseIsRefusedWithTheSettingAndItsTextInTheMessage) {
+TEST(Munkasok, MindenMastElutasitABeallitassalEsSzovegevelAzUzenetben) {
     for (const char* szoveg :
          {"", "0", "-1", "257", "99999999999", "abc", "4x", " 4", "4 ", "+4", "0x10", "2.5"}) {
         try {

@@ -13,15 +13,15 @@ namespace {
 using zorvanto::TGyak;
 using zorvanto::TPermutacio;
 
-TEST(Faktorialis, UpToTen) {
-    const std::int32_t expected[] = {1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880, 3628800};
-    for (int n = 0; n <= 10; ++n) EXPECT_EQ(zorvanto::Faktorialis(static_cast<std::uint8_t>(n)), expected[n]);
+TEST(Faktorialis, TizIg) {
+    const std::int32_t vart[] = {1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880, 3628800};
+    for (int n = 0; n <= 10; ++n) EXPECT_EQ(zorvanto::Faktorialis(static_cast<std::uint8_t>(n)), vart[n]);
     EXPECT_EQ(zorvanto::KiserletSzam(10), 7257600);
     EXPECT_EQ(zorvanto::KiserletSzam(256 + 4), 48);  // only the low 8 bits of N count
 }
 
-template <class Gen>
-TGyak RunCounting(int N, bool minKiv, Gen& gen, std::int64_t* trials = nullptr) {
+template <class Generator>
+TGyak SzamlaloFutas(int N, bool minKiv, Generator& gen, std::int64_t* kiserletek = nullptr) {
     TGyak gyak;
     std::int64_t count = 0;
     zorvanto::Szimulacio(
@@ -30,11 +30,11 @@ TGyak RunCounting(int N, bool minKiv, Gen& gen, std::int64_t* trials = nullptr) 
             ++count;
             zorvanto::Szamlal(g, P, N);
         });
-    if (trials) *trials = count;
+    if (kiserletek) *kiserletek = count;
     return gyak;
 }
 
-void ExpectRowsAndColumnsSumTo(const TGyak& gyak, int N, std::int32_t sum) {
+void ElvartSorEsOszlopOsszeg(const TGyak& gyak, int N, std::int32_t sum) {
     for (int i = 1; i <= N; ++i) {
         std::int32_t row = 0, col = 0;
         for (int j = 1; j <= N; ++j) {
@@ -52,74 +52,74 @@ void ExpectRowsAndColumnsSumTo(const TGyak& gyak, int N, std::int32_t sum) {
             }
 }
 
-TEST(Szimulacio, TrialCountAndSumsForEveryNBothMethodsBothSources) {
+TEST(Szimulacio, KiserletszamEsOsszegekMindenNreMindketModszerrelMindketForrassal) {
     for (int N = 1; N <= 9; ++N) {
         for (bool minKiv : {true, false}) {
             SCOPED_TRACE(testing::Message() << "N=" << N << " minKiv=" << minKiv);
-            std::int64_t trials = 0;
+            std::int64_t kiserletek = 0;
             zorvanto::MersenneVeletlen mt;
-            ExpectRowsAndColumnsSumTo(RunCounting(N, minKiv, mt, &trials), N,
-                                      2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
-            EXPECT_EQ(trials, 2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
+            ElvartSorEsOszlopOsszeg(SzamlaloFutas(N, minKiv, mt, &kiserletek), N,
+                                    2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
+            EXPECT_EQ(kiserletek, 2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
             zorvanto::LcgVeletlen lcg;
-            ExpectRowsAndColumnsSumTo(RunCounting(N, minKiv, lcg), N,
-                                      2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
+            ElvartSorEsOszlopOsszeg(SzamlaloFutas(N, minKiv, lcg), N,
+                                    2 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N)));
         }
     }
 }
 
-TEST(Szimulacio, NOneAndTwo) {
+TEST(Szimulacio, NEgyEsKetto) {
     zorvanto::MersenneVeletlen gen;
-    std::int64_t trials = 0;
-    TGyak one = RunCounting(1, true, gen, &trials);
-    EXPECT_EQ(trials, 2);
-    EXPECT_EQ(one(1, 1), 2);
-    TGyak two = RunCounting(2, false, gen, &trials);
-    EXPECT_EQ(trials, 4);
-    EXPECT_EQ(two(1, 1) + two(1, 2), 4);
-    EXPECT_EQ(two(1, 1), two(2, 2));  // a 2 x 2 table with rows and columns of 4 is symmetric
+    std::int64_t kiserletek = 0;
+    TGyak egy = SzamlaloFutas(1, true, gen, &kiserletek);
+    EXPECT_EQ(kiserletek, 2);
+    EXPECT_EQ(egy(1, 1), 2);
+    TGyak ketto = SzamlaloFutas(2, false, gen, &kiserletek);
+    EXPECT_EQ(kiserletek, 4);
+    EXPECT_EQ(ketto(1, 1) + ketto(1, 2), 4);
+    EXPECT_EQ(ketto(1, 1), ketto(2, 2));  // a 2 x 2 table with rows and columns of 4 is symmetric
 }
 
-TEST(Szimulacio, FreshSourcesGiveIdenticalTablesAndRunsContinueTheStream) {
+TEST(Szimulacio, FrissForrasokAzonosTablakatAdnakEsAFutasokFolytatjakASorozatot) {
     zorvanto::MersenneVeletlen a, b;
-    const TGyak first = RunCounting(6, true, a);
-    EXPECT_EQ(first.cella, RunCounting(6, true, b).cella);
+    const TGyak elso = SzamlaloFutas(6, true, a);
+    EXPECT_EQ(elso.cella, SzamlaloFutas(6, true, b).cella);
     // A second run on the same source goes on where the first stopped, so it differs.
-    EXPECT_NE(first.cella, RunCounting(6, true, a).cella);
+    EXPECT_NE(elso.cella, SzamlaloFutas(6, true, a).cella);
     zorvanto::LcgVeletlen c, d;
-    EXPECT_EQ(RunCounting(7, false, c).cella, RunCounting(7, false, d).cella);
+    EXPECT_EQ(SzamlaloFutas(7, false, c).cella, SzamlaloFutas(7, false, d).cella);
 }
 
 // Chi-square of the N x N table against 2·(N-1)! per cell, (N-1)^2 degrees of freedom.
-double TableChiSquare(const TGyak& gyak, int N) {
-    const double expected = 2.0 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N - 1));
+double TablaKhiNegyzet(const TGyak& gyak, int N) {
+    const double vart = 2.0 * zorvanto::Faktorialis(static_cast<std::uint8_t>(N - 1));
     double chi2 = 0;
     for (int v = 1; v <= N; ++v)
-        for (int p = 1; p <= N; ++p) chi2 += (gyak(v, p) - expected) * (gyak(v, p) - expected) / expected;
+        for (int p = 1; p <= N; ++p) chi2 += (gyak(v, p) - vart) * (gyak(v, p) - vart) / vart;
     return chi2;
 }
 
-TEST(Szimulacio, FullSixTableLooksUniform) {
+TEST(Szimulacio, ATeljesHatosTablaEgyenletesnekTunik) {
     // 25 degrees of freedom: mean 25, sd about 7; 60 is beyond the 0.9999 quantile, while an
     // off-by-one in a draw (never staying put, or never reaching the end) scores hundreds.
     for (bool minKiv : {true, false}) {
         zorvanto::MersenneVeletlen mt;
         zorvanto::LcgVeletlen lcg;
-        EXPECT_LT(TableChiSquare(RunCounting(6, minKiv, mt), 6), 60.0) << "MT, minKiv=" << minKiv;
-        EXPECT_LT(TableChiSquare(RunCounting(6, minKiv, lcg), 6), 60.0) << "LCG, minKiv=" << minKiv;
+        EXPECT_LT(TablaKhiNegyzet(SzamlaloFutas(6, minKiv, mt), 6), 60.0) << "MT, minKiv=" << minKiv;
+        EXPECT_LT(TablaKhiNegyzet(SzamlaloFutas(6, minKiv, lcg), 6), 60.0) << "LCG, minKiv=" << minKiv;
     }
 }
 
-TEST(Szimulacio, MethodIsAskedBeforeEveryTrialAndRecordStepCanEndTheRun) {
+TEST(Szimulacio, AModszertMindenKiserletElottMegkerdeziEsARogzitoLepesLezarhatjaAFutast) {
     zorvanto::MersenneVeletlen gen;
     TGyak gyak;
-    int asked = 0, recorded = 0;
-    const bool completed = zorvanto::Szimulacio(
-        5, gen, gyak, [&] { return ++asked % 2 == 0; },
-        [&](TGyak&, const TPermutacio&) { return ++recorded < 17; });
-    EXPECT_FALSE(completed);
-    EXPECT_EQ(recorded, 17);
-    EXPECT_EQ(asked, 17);
+    int kerdezett = 0, rogzitett = 0;
+    const bool vegigment = zorvanto::Szimulacio(
+        5, gen, gyak, [&] { return ++kerdezett % 2 == 0; },
+        [&](TGyak&, const TPermutacio&) { return ++rogzitett < 17; });
+    EXPECT_FALSE(vegigment);
+    EXPECT_EQ(rogzitett, 17);
+    EXPECT_EQ(kerdezett, 17);
 
     int all = 0;
     EXPECT_TRUE(zorvanto::Szimulacio(
@@ -131,25 +131,25 @@ TEST(Szimulacio, MethodIsAskedBeforeEveryTrialAndRecordStepCanEndTheRun) {
     EXPECT_EQ(all, 12);
 }
 
-TEST(Szimulacio, TrialsChainFromTheIdentityWithoutReset) {
+TEST(Szimulacio, AKiserletekAzIdentitastolLancolodnakVisszaallitasNelkul) {
     // Replaying the passes by hand from the identity on a twin source gives every permutation
     // the loop hands out, so no trial restarts from the identity.
-    zorvanto::LcgVeletlen gen, twin;
-    TPermutacio mine;
-    zorvanto::KezdoPerm(mine, 5);
+    zorvanto::LcgVeletlen gen, iker;
+    TPermutacio sajat;
+    zorvanto::KezdoPerm(sajat, 5);
     TGyak gyak;
-    int trial = 0;
+    int kiserlet = 0;
     zorvanto::Szimulacio(
-        5, gen, gyak, [&] { return trial % 3 == 0; },
+        5, gen, gyak, [&] { return kiserlet % 3 == 0; },
         [&](TGyak&, const TPermutacio& P) {
-            if (trial % 3 == 0)
-                zorvanto::MinKivKeveres(mine, 5, twin);
+            if (kiserlet % 3 == 0)
+                zorvanto::MinKivKeveres(sajat, 5, iker);
             else
-                zorvanto::BeszurKeveres(mine, 5, twin);
-            ++trial;
-            EXPECT_EQ(P.elem, mine.elem) << "trial " << trial;
+                zorvanto::BeszurKeveres(sajat, 5, iker);
+            ++kiserlet;
+            EXPECT_EQ(P.elem, sajat.elem) << "trial " << kiserlet;
         });
-    EXPECT_EQ(trial, 240);
+    EXPECT_EQ(kiserlet, 240);
 }
 
 }  // namespace

@@ -12,53 +12,53 @@
 namespace {
 
 // The standard engine on 32-bit words with MT19937's parameters: std::mt19937 itself.
-using Oracle = std::mt19937;
+using Orakulum = std::mt19937;
 
-TEST(MersenneVeletlen, FirstTenMillionOutputsEqualTheStandardEngineForSeveralSeeds) {
+TEST(MersenneVeletlen, AzElsoTizmillioKimenetAzonosASzabvanyosGeneratorralTobbMagra) {
     for (const std::uint32_t mag : {0u, 1u, 5489u, 0x9908B0DFu, 0xFFFFFFFFu}) {
         zorvanto::MersenneVeletlen gen(mag);
-        Oracle oracle(mag);
+        Orakulum orakulum(mag);
         for (int i = 0; i < 10'000'000; ++i)
-            ASSERT_EQ(gen.Kovetkezo(), oracle()) << "seed " << mag << ", output " << i;
+            ASSERT_EQ(gen.Kovetkezo(), orakulum()) << "seed " << mag << ", output " << i;
     }
 }
 
-TEST(MersenneVeletlen, DefaultIsSeedZeroAndDrawsAreUpperHalfOfOutputTimesN) {
+TEST(MersenneVeletlen, AlapertelmezesNullaMagEsAHuzasAKimenetSzorNFelsoFele) {
     // ⌊2357136044·10 / 2^32⌋ = 5, ⌊2546248239·10 / 2^32⌋ = 5, ⌊3071714933·2 / 2^32⌋ = 1: the
     // first outputs of init_genrand(0) as listed with the reference implementation.
     zorvanto::MersenneVeletlen gen;
     EXPECT_EQ(gen.Veletlen(10), 5u);
     EXPECT_EQ(gen.Veletlen(10), 5u);
     EXPECT_EQ(gen.Veletlen(2), 1u);
-    Oracle oracle(0);
-    oracle.discard(3);
+    Orakulum orakulum(0);
+    orakulum.discard(3);
     const std::array<std::uint32_t, 6> ns{2, 3, 10, 1, 65535, 4294967295u};
     for (int i = 0; i < 2000; ++i) {  // across three twists
         const std::uint32_t n = ns[static_cast<std::size_t>(i) % ns.size()];
-        const std::uint64_t x = oracle();
+        const std::uint64_t x = orakulum();
         ASSERT_EQ(gen.Veletlen(n), static_cast<std::uint32_t>((x * n) >> 32)) << "draw " << i;
     }
 }
 
 // Steps over n outputs from several places in a block (fresh, inside, at its last word),
 // then must go on exactly as the engine does after discarding n.
-TEST(MersenneVeletlen, SteppingOverEqualsDiscarding) {
+TEST(MersenneVeletlen, AtlepesAzonosAzEldobassal) {
     const std::uint64_t lepesek[] = {0, 1, 2, 623, 624, 625, 1247, 1248, 1249, 100'003, 10'000'019};
     for (const std::uint64_t elotte : {0u, 1u, 300u, 623u, 624u}) {
         for (const std::uint64_t n : lepesek) {
             zorvanto::MersenneVeletlen gen(7);
-            Oracle oracle(7);
-            for (std::uint64_t i = 0; i < elotte; ++i) ASSERT_EQ(gen.Kovetkezo(), oracle());
+            Orakulum orakulum(7);
+            for (std::uint64_t i = 0; i < elotte; ++i) ASSERT_EQ(gen.Kovetkezo(), orakulum());
             gen.Elorelep(n);
-            oracle.discard(n);
+            orakulum.discard(n);
             for (int i = 0; i < 1500; ++i)
-                ASSERT_EQ(gen.Kovetkezo(), oracle())
+                ASSERT_EQ(gen.Kovetkezo(), orakulum())
                     << elotte << " drawn, " << n << " stepped over, output " << i;
         }
     }
 }
 
-TEST(LcgVeletlen, SeedSequenceAndIntegerDraws) {
+TEST(LcgVeletlen, MagsorozatEsEgeszHuzasok) {
     // seed 0 -> 1 -> 134775814 -> 3698175007 -> 870078620 (seed·134775813 + 1 mod 2^32).
     zorvanto::LcgVeletlen nyers;
     for (const std::uint32_t seed : {1u, 134775814u, 3698175007u, 870078620u}) EXPECT_EQ(nyers.Nyers(), seed);
@@ -69,7 +69,7 @@ TEST(LcgVeletlen, SeedSequenceAndIntegerDraws) {
     EXPECT_EQ(gen.Veletlen(65535), 13276u);  // ⌊870078620·65535 / 2^32⌋
 }
 
-TEST(LcgVeletlen, RealDrawsReadTheSeedAsSigned) {
+TEST(LcgVeletlen, AValosHuzasokElojelesnekOlvassakAMagot) {
     zorvanto::LcgVeletlen gen;
     // seed 1: (1 + 2^31)·2^-32 = 0.5 + 2^-32.
     EXPECT_EQ(gen.VeletlenValos(), 0.5 + 0x1p-32);
@@ -80,7 +80,7 @@ TEST(LcgVeletlen, RealDrawsReadTheSeedAsSigned) {
     EXPECT_EQ(gen.Nyers(), 870078620u);
 }
 
-TEST(LcgVeletlen, SteppingOverEqualsDrawingOneByOne) {
+TEST(LcgVeletlen, AtlepesAzonosAzEgyenkentiHuzassal) {
     for (const std::uint64_t n : {0u, 1u, 2u, 3u, 7u, 64u, 1000u, 65'537u, 3'000'001u}) {
         zorvanto::LcgVeletlen ugrik, lep;
         lep.Nyers();  // from a seed other than 0 as well

@@ -13,16 +13,16 @@ struct Eset {
     std::optional<std::int32_t> vart;
 };
 
-class EgeszKonverzioTest : public ::testing::TestWithParam<Eset> {};
+class EgeszKonverzioTeszt : public ::testing::TestWithParam<Eset> {};
 
-TEST_P(EgeszKonverzioTest, ReadsExactlyTheWholeText) {
+TEST_P(EgeszKonverzioTeszt, PontosanAzEgeszSzovegetOlvassa) {
     EXPECT_EQ(EgeszKonverzio(GetParam().szoveg), GetParam().vart);
 }
 
 const std::optional<std::int32_t> hiba;
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, EgeszKonverzioTest,
+    Szovegek, EgeszKonverzioTeszt,
     ::testing::Values(
         // prefixes, signs and leading blanks
         Eset{u"7", 7}, Eset{u"+7", 7}, Eset{u"007", 7}, Eset{u"$A", 10}, Eset{u"0xa", 10}, Eset{u"0XA", 10},
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{u"%11111111111111111111111111111111", -1}, Eset{u"&37777777777", -1},
         Eset{u"&40000000000", hiba}, Eset{u"0000000000000000000000000000000000000009", 9}));
 
-TEST(EgeszKonverzio, TextsOf256CodeUnitsOrMoreFail) {
+TEST(EgeszKonverzio, Legalabb256KodegysegesSzovegekHibasak) {
     EXPECT_EQ(EgeszKonverzio(std::u16string(254, u' ') + u"5"), 5);
     EXPECT_EQ(EgeszKonverzio(std::u16string(255, u' ') + u"5"), hiba);
     EXPECT_EQ(EgeszKonverzio(std::u16string(255, u'0') + u"5"), hiba);

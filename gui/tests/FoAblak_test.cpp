@@ -86,7 +86,7 @@ void Futas_kozben(QAbstractItemModel* modell, std::function<void()> tett) {
 
 }  // namespace
 
-class FoAblakTest : public QObject {
+class FoAblakTeszt : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TfmZorvanto> ablak_;
@@ -192,7 +192,7 @@ private slots:
     void cleanup() { ablak_.reset(); }
 
     // What the window shows before the first run, as Part of the user's first look.
-    void startState() {
+    void kezdoAllapot() {
         struct Sor {
             const char* mi;
             QVariant van, vart;
@@ -223,7 +223,7 @@ private slots:
         }
     }
 
-    void glyphAndAcceleratorsShow() {
+    void jelEsGyorsbillentyukLatszanak() {
         auto* vege = qobject_cast<TBitGomb*>(bbVege());
         QVERIFY(vege);
         // the glyph is really drawn on the button, left of the caption, on every platform
@@ -262,7 +262,7 @@ private slots:
     }
 
     // The labels: Book Antiqua at 16 pixels, else P052, else any serif.
-    void labelsUseTheirSerif() {
+    void aCimkekTalposBetutHasznalnak() {
         const QStringList csaladok = QFontDatabase::families();
         const auto telepitve = [&](const QString& c0) {
             return std::any_of(csaladok.cbegin(), csaladok.cend(), [&](const QString& c) {
@@ -287,7 +287,7 @@ private slots:
 
     // Every caption, label and number fits the place the style gives it at the window's
     // geometry, in the font the control really uses.
-    void captionsFitTheirControls() {
+    void aFeliratokElfernekVezerloikben() {
         struct Hely {
             QString mi;
             QSize kell, van;
@@ -382,7 +382,7 @@ private slots:
                                     .arg(h.van.height())));
     }
 
-    void enterBuildsAndRunsOnRelease() {
+    void azEnterFelengedeskorEpitEsFuttat() {
         QTest::keyPress(edN(), Qt::Key_Return);
         QCOMPARE(ablak_->ElozoN(), 0);
         QCOMPARE(modell()->rowCount(), 9);
@@ -405,7 +405,7 @@ private slots:
         EllenorizFutas(2);
     }
 
-    void sameNAgainChangesNothing() {
+    void ujraUgyanazANSemmitSemValtoztat() {
         Megerosit(QStringLiteral("4"));
         EllenorizFutas(4);
         const TGyak elotte = ablak_->Gyak();
@@ -421,7 +421,7 @@ private slots:
         EgyezikReferenciaval({{4, true}});
     }
 
-    void smallestAndLargestN() {
+    void legkisebbEsLegnagyobbN() {
         Megerosit(QStringLiteral("1"));
         EllenorizFutas(1);
         QCOMPARE(Cella(1, 1), QStringLiteral("2"));
@@ -438,30 +438,30 @@ private slots:
         EgyezikReferenciaval({{1, true}, {10, true}});
     }
 
-    void conversionInTheBox_data() {
+    void atalakitasAMezoben_data() {
         QTest::addColumn<QString>("szoveg");
         QTest::addColumn<int>("n");  // 0: rejected
         QTest::newRow("0") << "0" << 0;
         QTest::newRow("11") << "11" << 0;
         QTest::newRow("-3") << "-3" << 0;
         QTest::newRow("abc") << "abc" << 0;
-        QTest::newRow("trailing blank") << "4 " << 0;
-        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("zaro szokoz") << "4 " << 0;
+        QTest::newRow("ures") << "" << 0;
         QTest::newRow("2147483648") << "2147483648" << 0;
         QTest::newRow("-2147483648") << "-2147483648" << 0;
-        QTest::newRow("256 characters") << QString(255, u' ') + u'5' << 0;
-        QTest::newRow("255 characters") << QString(254, u' ') + u'5' << 5;
+        QTest::newRow("256 karakter") << QString(255, u' ') + u'5' << 0;
+        QTest::newRow("255 karakter") << QString(254, u' ') + u'5' << 5;
         QTest::newRow("+5") << "+5" << 5;
         QTest::newRow("05") << "05" << 5;
         QTest::newRow("$5") << "$5" << 5;
         QTest::newRow("0x5") << "0x5" << 5;
         QTest::newRow("&5") << "&5" << 5;
-        QTest::newRow("leading blank") << " 5" << 5;
-        QTest::newRow("leading tab") << "\t5" << 5;
+        QTest::newRow("vezeto szokoz") << " 5" << 5;
+        QTest::newRow("vezeto tab") << "\t5" << 5;
         QTest::newRow("%101") << "%101" << 5;
         QTest::newRow("$A") << "$A" << 10;
     }
-    void conversionInTheBox() {
+    void atalakitasAMezoben() {
         QFETCH(QString, szoveg);
         QFETCH(int, n);
         Megerosit(QStringLiteral("3"));
@@ -487,7 +487,7 @@ private slots:
         }
     }
 
-    void rejectedThenSameNStaysRed() {
+    void elutasitasUtanUgyanazANPirosMarad() {
         Megerosit(QStringLiteral("4"));
         Kivar();
         const TGyak elotte = ablak_->Gyak();
@@ -503,7 +503,7 @@ private slots:
         EgyezikReferenciaval({{4, true}, {5, true}});
     }
 
-    void rejectionOnFocusLossKeepsTheFocus() {
+    void aFokuszVesztesekoriElutasitasMegtartjaAFokuszt() {
         Beir(QStringLiteral("x"));
         Billentyu(Qt::Key_Tab);
         QVERIFY(Piros());
@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(ablak_->ElozoN(), 0);
     }
 
-    void methodSwitching() {
+    void modszerValtogatas() {
         Megerosit(QStringLiteral("4"));
         Kivar();
         QSignalSpy minKivKatt(rbMinKiv(), &QRadioButton::clicked);
@@ -531,7 +531,7 @@ private slots:
         EgyezikReferenciaval({{4, true}, {4, false}, {4, true}});
     }
 
-    void methodChangeWithARejectedText() {
+    void modszerValtasElutasitottSzoveggel() {
         Megerosit(QStringLiteral("4"));
         Kivar();
         const TGyak elotte = ablak_->Gyak();
@@ -551,7 +551,7 @@ private slots:
         EgyezikReferenciaval({{4, true}, {4, false}});
     }
 
-    void clickOnTheCheckedRadioButtonStillClicks() {
+    void aBejeloltRadiogombraKattintasIsKattint() {
         Megerosit(QStringLiteral("3"));
         QSignalSpy minKivKatt(rbMinKiv(), &QRadioButton::clicked);
         QSignalSpy beszurKatt(rbBeszur(), &QRadioButton::clicked);
@@ -564,7 +564,7 @@ private slots:
         EgyezikReferenciaval({{3, true}});  // a click on the method in force makes no run
     }
 
-    void quietFromAClickBetweenRuns() {
+    void csendesFutasKetFutasKoztiKattintasra() {
         Megerosit(QStringLiteral("4"));
         EllenorizFutas(4);
         QTest::mouseClick(btLassan(), Qt::LeftButton);
@@ -586,7 +586,7 @@ private slots:
         QCOMPARE(valtozas.count(), KiserletSzam(3) * 3 + 1);
     }
 
-    void quietFromAClickDuringARun() {
+    void csendesFutasFutasKozbeniKattintasra() {
         int lepes = 0;
         QString cimkeKozben;
         bool tiltvaKozben = false;
@@ -608,7 +608,7 @@ private slots:
         EgyezikReferenciaval({{5, true}});
     }
 
-    void liveLabelGrowsOneValueAtATime() {
+    void aFutoCimkeErtekenkentNo() {
         std::vector<QString> cimkek;
         bool elkezdodott = false;
         connect(modell(), &QAbstractItemModel::dataChanged, this, [&] { elkezdodott = true; });
@@ -628,13 +628,13 @@ private slots:
         QCOMPARE(cimkek.back(), lbPerm()->text());
     }
 
-    void newNDuringALiveRunEndsItFirst_data() {
+    void ujNFutasKozbenElobbBefejeziAzt_data() {
         QTest::addColumn<int>("elso");
         QTest::addColumn<int>("masodik");
-        QTest::newRow("smaller") << 4 << 3;
-        QTest::newRow("larger") << 3 << 5;
+        QTest::newRow("kisebb") << 4 << 3;
+        QTest::newRow("nagyobb") << 3 << 5;
     }
-    void newNDuringALiveRunEndsItFirst() {
+    void ujNFutasKozbenElobbBefejeziAzt() {
         QFETCH(int, elso);
         QFETCH(int, masodik);
         int sorokKozben = -1;
@@ -654,7 +654,7 @@ private slots:
         EgyezikReferenciaval({{elso, true, true}, {masodik, true}});
     }
 
-    void methodChangeDuringALiveRun() {
+    void modszerValtasFutasKozben() {
         Futas_kozben(modell(), [&] { QTest::mouseClick(rbBeszur(), Qt::LeftButton); });
         Megerosit(QStringLiteral("4"));
         Kivar();
@@ -672,7 +672,7 @@ private slots:
         EgyezikReferenciaval({{4, true, true}, {4, false}, {4, true, true}, {4, false}});
     }
 
-    void rejectedNDuringARunLetsItGoOn() {
+    void elutasitottNFutasKozbenHagyjaFutni() {
         Futas_kozben(modell(), [&] { Megerosit(QStringLiteral("0")); });
         Megerosit(QStringLiteral("4"));
         Kivar();
@@ -682,17 +682,17 @@ private slots:
         EgyezikReferenciaval({{4, true}});
     }
 
-    void closeDuringALiveRunFinishesItQuietly_data() {
+    void bezarasFutasKozbenCsendbenBefejeziAzt_data() {
         QTest::addColumn<int>("mod");
         QTest::addColumn<int>("n");
-        QTest::newRow("close request") << 0 << 4;
+        QTest::newRow("bezarasi keres") << 0 << 4;
         QTest::newRow("Alt+V") << 1 << 4;
-        QTest::newRow("click on Vege") << 2 << 4;
-        QTest::newRow("Enter on Vege") << 3 << 4;
+        QTest::newRow("kattintas a Vegen") << 2 << 4;
+        QTest::newRow("Enter a Vegen") << 3 << 4;
         // hours live: the rest of its 7,257,600 trials goes quiet, with the same draws
-        QTest::newRow("close request, N = 10") << 0 << 10;
+        QTest::newRow("bezarasi keres, N = 10") << 0 << 10;
     }
-    void closeDuringALiveRunFinishesItQuietly() {
+    void bezarasFutasKozbenCsendbenBefejeziAzt() {
         QFETCH(int, mod);
         QFETCH(int, n);
         // As in the program: the run is started from the event loop, and the loop must end
@@ -730,7 +730,7 @@ private slots:
         EgyezikReferenciaval({{n, true}});
     }
 
-    void altVInTheBoxClosesWithoutEditingDone() {
+    void altVAMezobenEditingDoneNelkulZar() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         QSignalSpy fokusz(qApp, &QApplication::focusChanged);
         Beir(QStringLiteral("5"));
@@ -744,7 +744,7 @@ private slots:
 
     // The press moves the focus, the editing is done and the grid rebuilt at once; the run
     // follows from the event loop, and the click, whole, closes the window after it.
-    void mouseOnVegeEndsTheEditingFirst() {
+    void egerAVegeGombonElobbBefejeziASzerkesztest() {
         Beir(QStringLiteral("5"));
         QSignalSpy valtozas(modell(), &QAbstractItemModel::dataChanged);
         QTest::mouseClick(bbVege(), Qt::LeftButton);
@@ -760,7 +760,7 @@ private slots:
 
     // Typing replaces the box's text whenever the box got the focus at start, back after a
     // refusal, or by Tab; a click into it places the cursor instead.
-    void focusSelectsTheBoxText() {
+    void aFokuszKijeloliAMezoSzoveget() {
         QTest::keyClick(edN(), Qt::Key_5);
         QCOMPARE(edN()->text(), QStringLiteral("5"));
 
@@ -794,17 +794,18 @@ private slots:
         QCOMPARE(edN()->text(), QStringLiteral("21"));
     }
 
-    void enterAndSpaceClickAFocusedButton_data() {
+    void enterEsSzokozKattintAFokuszaltGombon_data() {
         QTest::addColumn<QString>("gomb");
         QTest::addColumn<int>("billentyu");
         QTest::addColumn<int>("mod");
         for (const char* gomb : {"btLassan", "bbVege", "rbMinKiv"}) {
             QTest::addRow("%s Enter", gomb) << gomb << int{Qt::Key_Return} << int{Qt::NoModifier};
-            QTest::addRow("%s keypad Enter", gomb) << gomb << int{Qt::Key_Enter} << int{Qt::KeypadModifier};
-            QTest::addRow("%s Space", gomb) << gomb << int{Qt::Key_Space} << int{Qt::NoModifier};
+            QTest::addRow("%s szamblokk Enter", gomb)
+                << gomb << int{Qt::Key_Enter} << int{Qt::KeypadModifier};
+            QTest::addRow("%s szokoz", gomb) << gomb << int{Qt::Key_Space} << int{Qt::NoModifier};
         }
     }
-    void enterAndSpaceClickAFocusedButton() {
+    void enterEsSzokozKattintAFokuszaltGombon() {
         QFETCH(QString, gomb);
         QFETCH(int, billentyu);
         QFETCH(int, mod);
@@ -824,7 +825,7 @@ private slots:
         if (g == bbVege()) QVERIFY(!ablak_->isVisible());
     }
 
-    void altWithALetterThatNamesNoControlDoesNothing() {
+    void altSemmitNemNevezoBetuvelSemmitSemTesz() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         for (const Qt::Key k : {Qt::Key_X, Qt::Key_B, Qt::Key_5, Qt::Key_Period})
             for (const Qt::KeyboardModifiers m :
@@ -838,15 +839,15 @@ private slots:
         QCOMPARE(edN()->text(), QStringLiteral("x"));
     }
 
-    void copyTheGrid_data() {
+    void aRacsMasolasa_data() {
         QTest::addColumn<QRect>("kijeloles");  // cells (column, row) from 1, as the user sees them
         QTest::addColumn<bool>("insert");
         QTest::addColumn<QRect>("masolt");
-        QTest::newRow("a rectangle, Ctrl+C") << QRect(2, 1, 2, 3) << false << QRect(2, 1, 2, 3);
-        QTest::newRow("a row, Ctrl+Insert") << QRect(1, 3, 4, 1) << true << QRect(1, 3, 4, 1);
-        QTest::newRow("one cell: the whole table") << QRect(3, 3, 1, 1) << false << QRect(1, 1, 4, 4);
+        QTest::newRow("teglalap, Ctrl+C") << QRect(2, 1, 2, 3) << false << QRect(2, 1, 2, 3);
+        QTest::newRow("egy sor, Ctrl+Insert") << QRect(1, 3, 4, 1) << true << QRect(1, 3, 4, 1);
+        QTest::newRow("egy cella: az egesz tabla") << QRect(3, 3, 1, 1) << false << QRect(1, 1, 4, 4);
     }
-    void copyTheGrid() {
+    void aRacsMasolasa() {
         QFETCH(QRect, kijeloles);
         QFETCH(bool, insert);
         QFETCH(QRect, masolt);
@@ -875,7 +876,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), vart);
     }
 
-    void altCClicksWithoutMovingTheFocus() {
+    void altCKattintAFokuszMozgatasaNelkul() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         Billentyu(Qt::Key_C, Qt::AltModifier);
         QVERIFY(!ablak_->Lassan());  // clicked at once, not after a delay
@@ -888,7 +889,7 @@ private slots:
         QCOMPARE(edN()->text(), QStringLiteral("4"));
     }
 
-    void lettersInTheBoxAreInput() {
+    void aMezobenABetukBemenetek() {
         Billentyu(Qt::Key_End);
         QTest::keyClicks(edN(), QStringLiteral("vVcC"));
         QCOMPARE(edN()->text(), QStringLiteral("4vVcC"));
@@ -896,7 +897,7 @@ private slots:
         QVERIFY(ablak_->Lassan());
     }
 
-    void letterAloneOnAButton_data() {
+    void betuEgyedulGombon_data() {
         QTest::addColumn<QString>("fokusz");
         QTest::addColumn<bool>("shift");
         QTest::newRow("btLassan v") << "btLassan" << false;
@@ -904,7 +905,7 @@ private slots:
         QTest::newRow("rbMinKiv v") << "rbMinKiv" << false;
         QTest::newRow("rbBeszur V") << "rbBeszur" << true;
     }
-    void letterAloneOnAButton() {
+    void betuEgyedulGombon() {
         QFETCH(QString, fokusz);
         QFETCH(bool, shift);
         auto* gomb = ablak_->findChild<QAbstractButton*>(fokusz);
@@ -922,7 +923,7 @@ private slots:
         QVERIFY(!ablak_->isVisible());
     }
 
-    void tabOrderWrapsOverTheThreeStops() {
+    void aTabSorrendKorbeJarAHaromMegallon() {
         QList<QWidget*> ut;
         for (int i = 0; i < 6; ++i) {
             Billentyu(Qt::Key_Tab);
@@ -944,7 +945,7 @@ private slots:
         QVERIFY(ut.contains(QApplication::focusWidget()));
     }
 
-    void everyFocusLossEndsTheEditing() {
+    void mindenFokuszVesztesBefejeziASzerkesztest() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         QTest::mouseClick(racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(kesz.count(), 1);
@@ -965,7 +966,7 @@ private slots:
         EllenorizFutas(2);
     }
 
-    void noEditingDoneWhileClosingOrDestroyed() {
+    void nincsEditingDoneBezaraskorVagyMegszuneskor() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         Beir(QStringLiteral("x"));
         ablak_->close();
@@ -982,7 +983,7 @@ private slots:
         QCOMPARE(masikKesz.count(), 0);
     }
 
-    void resizeMovesOnlyTheGridAndVege() {
+    void atmeretezesCsakARacsotEsAVegetMozgatja() {
         QHash<QWidget*, QRect> elotte;
         for (QWidget* w : ablak_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             elotte[w] = w->geometry();
@@ -1002,5 +1003,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FoAblakTest)
+QTEST_MAIN(FoAblakTeszt)
 #include "FoAblak_test.moc"

@@ -69,18 +69,18 @@ Folyamat Indit(const std::vector<std::string>& parancs, const std::vector<std::s
 // The exit status, or nullopt when it has not ended within the time given (it is killed).
 std::optional<int> Megvar(Folyamat& f, std::chrono::milliseconds ido) {
     const auto vege = std::chrono::steady_clock::now() + ido;
-    int status = 0;
-    while (waitpid(f.pid, &status, WNOHANG) == 0) {
+    int allapot = 0;
+    while (waitpid(f.pid, &allapot, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > vege) {
             kill(f.pid, SIGKILL);
-            waitpid(f.pid, &status, 0);
+            waitpid(f.pid, &allapot, 0);
             f.pid = -1;
             return std::nullopt;
         }
         std::this_thread::sleep_for(20ms);
     }
     f.pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
 }
 
 std::string Olvas(const fs::path& ut) {
@@ -473,7 +473,7 @@ protected:
     }
 };
 
-TEST_P(ValosBemenet, EndState) {
+TEST_P(ValosBemenet, Vegallapot) {
     const Eset& e = GetParam();
     ASSERT_NO_FATAL_FAILURE(Indul());
     for (const Lepes& l : e.lepesek) ASSERT_NO_FATAL_FAILURE(Vegrehajt(l));
@@ -491,82 +491,84 @@ const std::map<std::string, std::string> BeszurAll{{"MinKiv", "0"}, {"rbMinKiv",
 // Runs of 7 take seconds live, so a click held 150 ms is released while the run is live.
 const Eset Esetek[] = {
     // A click that ends the editing of N: the run starts, the click counts during it.
-    {"VegeAfterNewN", {Gepel("7"), Kattint("bbVege")}, {M7Csendes}, {{"ElozoN", "7"}}},
-    {"VegeSameN", {Billentyu("Return"), VarFutas(1), Kattint("bbVege")}, {M4}},
-    {"CsendbenAfterNewN",
+    {"VegeUjNUtan", {Gepel("7"), Kattint("bbVege")}, {M7Csendes}, {{"ElozoN", "7"}}},
+    {"VegeAzonosNnel", {Billentyu("Return"), VarFutas(1), Kattint("bbVege")}, {M4}},
+    {"CsendbenUjNUtan",
      {Gepel("7"), Kattint("btLassan"), VarFutas(1), Billentyu("alt+v")},
      {M7Csendes},
      {{"Lassan", "1"}, {"btLassan", "1"}}},
-    {"CsendbenSameN",
+    {"CsendbenAzonosNnel",
      {Billentyu("Return"), VarFutas(1), Kattint("btLassan"), Billentyu("alt+v")},
      {M4},
      {{"Lassan", "0"}, {"btLassan", "0"}}},
-    {"BeszurAfterNewN", {Gepel("7"), Kattint("rbBeszur"), Billentyu("alt+v")}, {{7, false, true}}, BeszurAll},
-    {"BeszurSameN",
+    {"BeszurUjNUtan", {Gepel("7"), Kattint("rbBeszur"), Billentyu("alt+v")}, {{7, false, true}}, BeszurAll},
+    {"BeszurAzonosNnel",
      {Billentyu("Return"), VarFutas(1), Kattint("rbBeszur"), VarFutas(2), Billentyu("alt+v")},
      {M4, {4, false}},
      BeszurAll},
     // The press refuses the text and puts "4" back; the click then runs the new method with it.
-    {"BeszurAfterARefusedText",
+    {"BeszurElutasitottSzovegUtan",
      {Gepel("abc"), Kattint("rbBeszur"), VarFutas(1), Billentyu("alt+v")},
      {{4, false}},
      {{"MinKiv", "0"}, {"edN", "4"}, {"edN.piros", "0"}}},
-    {"MinKivInForceAfterNewN",
+    {"MinKivErvenybenUjNUtan",
      {Gepel("7"), Kattint("rbMinKiv"), Billentyu("alt+v")},
      {M7Csendes},
      {{"MinKiv", "1"}}},
-    {"MinKivBackAfterBeszur",
+    {"MinKivVisszaBeszurUtan",
      {Billentyu("Return"), VarFutas(1), Kattint("rbBeszur"), VarFutas(2), Kattint("rbMinKiv"), VarFutas(3),
       Billentyu("alt+v")},
      {M4, {4, false}, M4},
      {{"MinKiv", "1"}}},
 
     // The box's text is selected whenever it gets the focus, so typing replaces it.
-    {"TypingAtStartReplaces",
+    {"GepelesAzElejenFelulir",
      {Gepel("5"), Billentyu("Return"), Billentyu("alt+v")},
      {{5, true}},
      {{"edN", "5"}}},
-    {"TypingAfterARefusalReplaces",
+    {"GepelesElutasitasUtanFelulir",
      {Gepel("x"), Billentyu("Return"), Gepel("3"), Billentyu("Return"), Billentyu("alt+v")},
      {{3, true}},
      {{"edN", "3"}, {"edN.piros", "0"}}},
-    {"TypingAfterTabReplaces",
+    {"GepelesTabUtanFelulir",
      {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Tab"), Gepel("3"), Billentyu("Return"),
       Billentyu("alt+v")},
      {M4, {3, true}},
      {{"edN", "3"}}},
-    {"ClickIntoTheBoxPlacesTheCursor",
+    {"KattintasAMezobeElhelyeziAKurzort",
      {Kattint("edN"), Gepel("3"), Billentyu("Tab"), Billentyu("alt+v")},
      {},
      {{"edN", "4"}, {"edN.piros", "1"}}},
 
     // Enter, the keypad's Enter and Space click a focused button.
-    {"EnterOnCsendben",
+    {"EnterCsendbenGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("Return"), Billentyu("alt+v")},
      {M4},
      {{"Lassan", "0"}, {"btLassan", "0"}}},
-    {"KeypadEnterOnCsendben",
+    {"SzamblokkEnterCsendbenGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("KP_Enter"), Billentyu("alt+v")},
      {M4},
      {{"Lassan", "0"}}},
-    {"SpaceOnCsendben",
+    {"SzokozCsendbenGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("space"), Billentyu("alt+v")},
      {M4},
      {{"Lassan", "0"}}},
-    {"EnterOnVege", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Return")}, {M4}},
-    {"KeypadEnterOnVege", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("KP_Enter")}, {M4}},
-    {"SpaceOnVege", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("space")}, {M4}},
+    {"EnterVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Return")}, {M4}},
+    {"SzamblokkEnterVegeGombon",
+     {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("KP_Enter")},
+     {M4}},
+    {"SzokozVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("space")}, {M4}},
 
     // Alt: the two accelerators click at once; other letters do nothing.
-    {"AltVInTheBoxClosesWithoutARun", {Gepel("5"), Billentyu("alt+v")}, {}, {{"ElozoN", "0"}}},
-    {"AltWithOtherLettersDoesNothing",
+    {"AltVAMezobenFutasNelkulZar", {Gepel("5"), Billentyu("alt+v")}, {}, {{"ElozoN", "0"}}},
+    {"AltMasBetukkelSemmitSemTesz",
      {Billentyu("alt+x"), Billentyu("alt+q"), Billentyu("alt+shift+b"), Billentyu("alt+5"),
       Billentyu("alt+c"), Billentyu("alt+v")},
      {},
      {{"edN", "4"}, {"Lassan", "0"}, {"ElozoN", "0"}}},
 
     // Copying: a dragged rectangle, then one cell, which copies the whole table.
-    {"CopyASelectionAndTheWholeTable",
+    {"KijelolesEsATeljesTablaMasolasa",
      {Billentyu("Return"), VarFutas(1), Huz(2, 1, 3, 3), Billentyu("ctrl+c"), Vagolap(4), Huz(1, 2, 1, 2),
       Billentyu("ctrl+Insert"), Vagolap(5), Billentyu("alt+v")},
      {M4},

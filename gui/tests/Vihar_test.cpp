@@ -262,7 +262,7 @@ struct Tervezett {
 
 }  // namespace
 
-class ViharTest : public QObject {
+class ViharTeszt : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TfmZorvanto> ablak_;
@@ -778,7 +778,7 @@ private slots:
         kocka_ = std::make_unique<Kocka>(mag_);
     }
 
-    void storm() {
+    void vihar() {
         QElapsedTimer ora;
         ora.start();
         ablak_ = std::make_unique<TfmZorvanto>();
@@ -799,8 +799,8 @@ private slots:
         modell_ = racs_->model();
         QVERIFY(edN_ && racs_ && btLassan_ && bbVege_ && rbMinKiv_ && rbBeszur_ && lbPerm_ && modell_);
 
-        connect(modell_, &QAbstractItemModel::modelReset, this, &ViharTest::Epult);
-        connect(modell_, &QAbstractItemModel::dataChanged, this, &ViharTest::Valtozott);
+        connect(modell_, &QAbstractItemModel::modelReset, this, &ViharTeszt::Epult);
+        connect(modell_, &QAbstractItemModel::dataChanged, this, &ViharTeszt::Valtozott);
         connect(ablak_.get(), &TfmZorvanto::FutasVege, this, [this] { hurokVege_ = true; });
         connect(edN_, &QLineEdit::textEdited, this, [this] { varNegy_ = false; });
         qApp->installEventFilter(this);
@@ -852,5 +852,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ViharTest)
+QTEST_MAIN(ViharTeszt)
 #include "Vihar_test.moc"

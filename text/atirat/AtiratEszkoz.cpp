@@ -65,7 +65,7 @@ std::uint8_t AtiratEszkoz::Olvas() {
     std::string sorozat(1, static_cast<char>(elso));
     for (int b; sorozat.size() < hossz && (b = Kovetkezo()) >= 0 && (b & 0xC0) == 0x80;)
         sorozat.push_back(static_cast<char>(Bajt()));
-    if (const auto cp = Utf8Kodpont(sorozat)) return UnicodeCp437(*cp);
+    if (const auto kodpont = Utf8Kodpont(sorozat)) return UnicodeCp437(*kodpont);
     visszatett_.insert(visszatett_.end(), sorozat.begin() + 1, sorozat.end());
     return elso;
 }

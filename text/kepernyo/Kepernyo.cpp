@@ -43,9 +43,9 @@ void Kepernyo::Ir(std::string_view bajtok, int w) noexcept {
 }
 
 void Kepernyo::IrSzam(std::int64_t ertek, int w) noexcept {
-    char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, ertek);
-    Ir(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), w);
+    char puffer[24];
+    const auto res = std::to_chars(puffer, puffer + sizeof puffer, ertek);
+    Ir(std::string_view(puffer, static_cast<std::size_t>(res.ptr - puffer)), w);
 }
 
 void Kepernyo::Sorvege() noexcept {

@@ -22,11 +22,11 @@ constexpr bool KombValaszt(std::uint32_t nyers, int valaszt, int hely) noexcept 
 // place makes one draw, also once all k are chosen.
 template <class G>
 void KombKeveres(TPermutacio& elem, int n, int k, G& gen) {
-    int chosen = 0;
+    int valasztott = 0;
     for (int j = 1; j <= n; ++j) {
-        if (KombValaszt(gen.Nyers(), k - chosen, n - j + 1)) {
-            ++chosen;
-            std::swap(elem[j], elem[chosen]);
+        if (KombValaszt(gen.Nyers(), k - valasztott, n - j + 1)) {
+            ++valasztott;
+            std::swap(elem[j], elem[valasztott]);
         }
     }
 }

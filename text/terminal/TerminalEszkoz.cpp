@@ -187,10 +187,10 @@ private:
     }
 
     void Beolvas() {
-        std::uint8_t buf[4096];
-        const ssize_t n = read(kBe, buf, sizeof buf);
+        std::uint8_t puffer[4096];
+        const ssize_t n = read(kBe, puffer, sizeof puffer);
         if (n > 0) {
-            for (ssize_t i = 0; i < n; ++i) dekoder_.Bajt(buf[i]);
+            for (ssize_t i = 0; i < n; ++i) dekoder_.Bajt(puffer[i]);
             utolso_bajt_ = Ora::now();
         } else if (n == 0 || errno == EIO) {  // the terminal went away
             dekoder_.Idotullepes();

@@ -34,7 +34,7 @@ std::string Kepesseg(const char* nev) {
 
 // Drops the $<n> delays: they mean something to tputs on a slow serial line only, and a
 // terminal would show them as text.
-std::string PaddingNelkul(const std::string& s) {
+std::string KitoltesNelkul(const std::string& s) {
     std::string ki;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '<') {
@@ -63,10 +63,10 @@ Terminfo Terminfo::Betolt(int fd) {
     if (setupterm(nullptr, fd, &hiba) != OK) return Ansi();  // no entry for TERM, or no database
 
     Terminfo t;
-    t.cup_ = PaddingNelkul(Kepesseg("cup"));
-    t.torles_ = PaddingNelkul(Kepesseg("clear"));
-    t.smkx_ = PaddingNelkul(Kepesseg("smkx"));
-    t.rmkx_ = PaddingNelkul(Kepesseg("rmkx"));
+    t.cup_ = KitoltesNelkul(Kepesseg("cup"));
+    t.torles_ = KitoltesNelkul(Kepesseg("clear"));
+    t.smkx_ = KitoltesNelkul(Kepesseg("smkx"));
+    t.rmkx_ = KitoltesNelkul(Kepesseg("rmkx"));
     t.sarok_gorget_ = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
     const bool papir = tigetflag("hc") > 0;
     for (const auto& [nev, kod] : kKulcsNevek) {
@@ -85,7 +85,7 @@ Terminfo Terminfo::Betolt(int fd) {
 
 std::string Terminfo::Kurzor(int x, int y) const {
     const char* s = tiparm(cup_.c_str(), y - 1, x - 1);
-    return s == nullptr ? std::string{} : PaddingNelkul(s);
+    return s == nullptr ? std::string{} : KitoltesNelkul(s);
 }
 
 }  // namespace zorvanto::text::terminal

@@ -55,11 +55,11 @@ enum class Bemenet { Cso, Konyvtar, Zart };
 
 Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false, Bemenet fajta = Bemenet::Cso) {
     const auto nev = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("zorvanto-text-" + std::string(nev) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string kiUt = (dir / "ki.txt").string();
-    const std::string hibaUt = (dir / "hiba.txt").string();
+    const auto mappa = std::filesystem::temp_directory_path() /
+                       ("zorvanto-text-" + std::string(nev) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(mappa);
+    const std::string kiUt = (mappa / "ki.txt").string();
+    const std::string hibaUt = (mappa / "hiba.txt").string();
 
     int cso[2];
     EXPECT_EQ(::pipe(cso), 0);
@@ -68,7 +68,7 @@ Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false, Bemenet fa
     if (fajta == Bemenet::Cso)
         posix_spawn_file_actions_adddup2(&fa, cso[0], STDIN_FILENO);
     else if (fajta == Bemenet::Konyvtar)
-        posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, dir.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, mappa.c_str(), O_RDONLY, 0);
     else
         posix_spawn_file_actions_addclose(&fa, STDIN_FILENO);
     posix_spawn_file_actions_addclose(&fa, cso[0]);
@@ -124,7 +124,7 @@ Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false, Bemenet fa
     };
     e.ki = olvas(kiUt);
     e.hiba = olvas(hibaUt);
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(mappa);
     return e;
 }
 
@@ -151,7 +151,7 @@ std::string ElsoElteres(const std::string& kapott, const std::string& elvart) {
 
 const std::string kVege = "zorvanto-text: a bemenet véget ért, a program leáll.\n";
 
-TEST(ZorvantoTextCso, ACompleteRunGivesSixSnapshots) {
+TEST(ZorvantoTextCso, ATeljesFutasHatPillanatkepetAd) {
     const Eredmeny e = Futtat("5\n2\nabc");
     EXPECT_EQ(e.statusz, 0);
     EXPECT_EQ(e.hiba, "");
@@ -211,7 +211,7 @@ TEST(ZorvantoTextCso, ACompleteRunGivesSixSnapshots) {
 // Whole transcripts kept in atiratok/, so that a reader sees what the program prints. Each
 // was made by  printf '<input>' | zorvanto-text > atiratok/<file>  and is compared byte for
 // byte: a change of any table, text or snapshot shows here.
-TEST(ZorvantoTextCso, StoredTranscriptsByteForByte) {
+TEST(ZorvantoTextCso, ATaroltAtiratokBajtraPontosan) {
     struct Eset {
         const char* fajl;
         std::string bemenet;
@@ -233,7 +233,7 @@ TEST(ZorvantoTextCso, StoredTranscriptsByteForByte) {
     }
 }
 
-TEST(ZorvantoTextCso, TheSameInputGivesTheSameTranscript) {
+TEST(ZorvantoTextCso, UgyanazABemenetUgyanaztAzAtiratotAdja) {
     const Eredmeny a = Futtat("7\n4\n...");
     const Eredmeny b = Futtat("7\n4\n...");
     EXPECT_EQ(a.statusz, 0);
@@ -241,7 +241,7 @@ TEST(ZorvantoTextCso, TheSameInputGivesTheSameTranscript) {
     EXPECT_EQ(Pillanatkepek(a.ki).size(), 6u);
 }
 
-TEST(ZorvantoTextCso, RefusedAnswersAndCrLfLineEnds) {
+TEST(ZorvantoTextCso, ElutasitottValaszokEsCrLfSorvegek) {
     const Eredmeny e = Futtat("0\r\nabc 3\r\n4\r\n1\r\nxyz");
     EXPECT_EQ(e.statusz, 0);
     const auto kepek = Pillanatkepek(e.ki);
@@ -254,7 +254,7 @@ TEST(ZorvantoTextCso, RefusedAnswersAndCrLfLineEnds) {
     EXPECT_EQ(s[4], "K:");
 }
 
-TEST(ZorvantoTextCso, EndOfInputStopsAtOnceWithStatusOne) {
+TEST(ZorvantoTextCso, ABemenetVegeAzonnalMegallEgyesAllapottal) {
     struct Eset {
         std::string bemenet;
         std::size_t kepek;
@@ -272,7 +272,7 @@ TEST(ZorvantoTextCso, EndOfInputStopsAtOnceWithStatusOne) {
 
 // Piped UTF-8 reads as the same characters a terminal's keys give; code page 437 bytes that
 // are no UTF-8 still read as themselves.
-TEST(ZorvantoTextCso, Utf8AndCodePage437InputEchoTheSame) {
+TEST(ZorvantoTextCso, Utf8EsKodlap437BemenetUgyanugyVisszhangzik) {
     for (const std::string& e_betu : {std::string("\xc3\xa9"), std::string("\x82")}) {
         const Eredmeny e = Futtat(e_betu + " 3\n\xe2\x96\x92\xc5\x91 1\nabc");
         EXPECT_EQ(e.statusz, 0);
@@ -288,7 +288,7 @@ TEST(ZorvantoTextCso, Utf8AndCodePage437InputEchoTheSame) {
 
 // A line far longer than any screen (and any number) is refused as a whole, its echo is what
 // the screen keeps of it, and the next line answers.
-TEST(ZorvantoTextCso, AHugeLineIsRefusedAndTheNextOneAnswers) {
+TEST(ZorvantoTextCso, AHatalmasSortElutasitjaEsAKovetkezoValaszol) {
     const std::string hosszu(3'000'000, '7');
     const Eredmeny e = Futtat(hosszu + "\n2\n" + std::string(2'000'000, '0') + "2\n.. .");
     EXPECT_EQ(e.statusz, 0) << e.hiba;
@@ -301,7 +301,7 @@ TEST(ZorvantoTextCso, AHugeLineIsRefusedAndTheNextOneAnswers) {
     EXPECT_EQ(Sorai(kepek[5])[6], "Szumm:     4▒     4▒");  // K = 2, read through the zeros
 }
 
-TEST(ZorvantoTextCso, AnInputThatCannotBeReadIsAnErrorNotTheEnd) {
+TEST(ZorvantoTextCso, AzOlvashatatlanBemenetHibaNemAVege) {
     struct Eset {
         Bemenet fajta;
         const char* hiba;
@@ -315,7 +315,7 @@ TEST(ZorvantoTextCso, AnInputThatCannotBeReadIsAnErrorNotTheEnd) {
     }
 }
 
-TEST(ZorvantoTextCso, AnOutputThatCannotBeWrittenIsAnError) {
+TEST(ZorvantoTextCso, AzIrhatatlanKimenetHiba) {
     const Eredmeny e = Futtat("5\n2\nabc", true);
     EXPECT_EQ(e.statusz, 2);
     EXPECT_EQ(e.hiba, "zorvanto-text: a szabványos kimenetre nem lehet írni\n");

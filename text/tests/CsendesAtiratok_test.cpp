@@ -27,21 +27,21 @@ struct Kimenet {
 
 // `beallitas` is put in front of the command, e.g. "ZORVANTO_WORKERS=3".
 Kimenet Futtat(const std::string& beallitas, const std::string& bemenet) {
-    const fs::path dir = fs::temp_directory_path() / ("zorvanto-csendes-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "be", std::ios::binary) << bemenet;
-    const std::string parancs = beallitas + " '" + ZORVANTO_TEXT_PROGRAM + "' <'" + (dir / "be").string() +
-                                "' >'" + (dir / "ki").string() + "' 2>'" + (dir / "hiba").string() + "'";
+    const fs::path mappa = fs::temp_directory_path() / ("zorvanto-csendes-" + std::to_string(::getpid()));
+    fs::create_directories(mappa);
+    std::ofstream(mappa / "be", std::ios::binary) << bemenet;
+    const std::string parancs = beallitas + " '" + ZORVANTO_TEXT_PROGRAM + "' <'" + (mappa / "be").string() +
+                                "' >'" + (mappa / "ki").string() + "' 2>'" + (mappa / "hiba").string() + "'";
     const int st = std::system(parancs.c_str());
     Kimenet k;
     k.statusz = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    k.ki = Beolvas(dir / "ki");
-    k.hiba = Beolvas(dir / "hiba");
-    fs::remove_all(dir);
+    k.ki = Beolvas(mappa / "ki");
+    k.hiba = Beolvas(mappa / "hiba");
+    fs::remove_all(mappa);
     return k;
 }
 
-TEST(CsendesAtiratok, EveryStoredTranscriptForEveryWorkerCount) {
+TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
     int atiratok = 0;
     for (const auto& f : fs::directory_iterator(ZORVANTO_CSENDES_ATIRATOK)) {
         int N = 0, K = 0;
@@ -60,7 +60,7 @@ TEST(CsendesAtiratok, EveryStoredTranscriptForEveryWorkerCount) {
     EXPECT_EQ(atiratok, 8);
 }
 
-TEST(CsendesAtiratok, ABadWorkerCountEndsWithStatus2AndAMessageBeforeAnyOutput) {
+TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalEsUzenettelZarMindenKimenetElott) {
     for (const char* ertek : {"0", "abc", "", "257"}) {
         const Kimenet k = Futtat(std::string("ZORVANTO_WORKERS='") + ertek + "'", "3\n2\nabc");
         EXPECT_EQ(k.statusz, 2) << ertek;

@@ -10,7 +10,7 @@
 namespace zorvanto::text::terminal::proba {
 namespace {
 
-const std::string kProgram = ZorvantoText();
+const std::string kProgram = ZORVANTO_TEXT_PROGRAM;
 
 std::string Arnyek(int n) {
     std::string s;
@@ -69,12 +69,12 @@ public:
         return Varj([&] { return std::filesystem::exists(t.Mappa() / "kilepes"); });
     }
 
-    void Vege(int statusz, const std::string& hiba, int prompt_sor) const {
+    void Vege(int statusz, const std::string& hiba, int kerdes_sor) const {
         ASSERT_TRUE(VarKilepes());
         EXPECT_EQ(std::stoi(FajlTartalom(t.Mappa() / "kilepes")), statusz);
         EXPECT_EQ(FajlTartalom(t.Mappa() / "hiba"), hiba);
         EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
-        EXPECT_EQ(t.Sor(prompt_sor), "PROMPT$");
+        EXPECT_EQ(t.Sor(kerdes_sor), "PROMPT$");
     }
 
     // The title and the first prompt are on show.
@@ -99,7 +99,6 @@ public:
 class Program : public testing::Test, public Futas {
 protected:
     void SetUp() override {
-        if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
         ASSERT_TRUE(t.VarSor(1, kCim));
         ASSERT_TRUE(t.VarSor(2, "N:"));
     }
@@ -217,7 +216,6 @@ class Meretek : public testing::TestWithParam<MeretEset> {};
 // The screen model stays 80 x 25; a terminal shows it when the rows in use fit: 80 x 24
 // (many emulators' default) runs the whole program, a report of N = 9 fits 20 rows.
 TEST_P(Meretek, ASorokAmikElfernekLatszanak) {
-    if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
     const MeretEset& e = GetParam();
     Futas f(e.w, e.h);
     if (e.w >= 80)
@@ -261,7 +259,6 @@ class Billentyuzet : public testing::TestWithParam<const char*> {};
 // The program switches the keypad to application mode (smkx); its keys must still type
 // digits, signs and Enter, and end a report as one character each.
 TEST_P(Billentyuzet, AlkalmazasiModbanIsSzamokatIr) {
-    if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
     Futas f(80, 25, GetParam());
     ASSERT_TRUE(f.Elindult());
     f.t.Billentyuk({"KP-", "KP1", "KPEnter"});
@@ -314,7 +311,6 @@ class IsmeretlenKulcs : public testing::TestWithParam<KulcsEset> {};
 // A key sequence the program has no name for is still a key without a character: it ends a
 // report, and with its second part the next one too, like a function key.
 TEST_P(IsmeretlenKulcs, KetJelentestZar) {
-    if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
     const KulcsEset& e = GetParam();
     Futas f;
     ASSERT_TRUE(f.Elindult());
@@ -389,7 +385,6 @@ TEST_F(Program, CtrlCKicsiTerminalon) {
 
 // A terminal that cannot move its cursor gets the transcript, with a note on stderr.
 TEST(ProgramButaTerminalon, AtiratotIr) {
-    if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
     // Tall enough for a snapshot (25 rows and a form feed) and the typing after it.
     Futas f(80, 60, "tmux-256color", "TERM=dumb ");
     ASSERT_TRUE(f.t.VarSzoveg(kCim));

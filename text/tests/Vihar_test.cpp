@@ -19,7 +19,7 @@
 namespace zorvanto::text::terminal::proba {
 namespace {
 
-const std::string kProgram = ZorvantoText();
+const std::string kProgram = ZORVANTO_TEXT_PROGRAM;
 
 constexpr int kFutasok = 10;
 
@@ -121,7 +121,6 @@ void Kuld(std::mt19937& g, const Tmux& t) {
 }
 
 TEST(Vihar, MindigVisszaadjaATerminalt) {
-    if (kProgram.empty()) GTEST_SKIP() << "zorvanto-text is not part of this build";
     const char* m = std::getenv("ZORVANTO_STORM_SEED");
     const unsigned mag = m != nullptr ? static_cast<unsigned>(std::strtoul(m, nullptr, 10)) : 20261222u;
     std::mt19937 g(mag);

@@ -24,7 +24,7 @@ int Cso(const std::string& bajtok) {
     return cso[0];
 }
 
-TEST(AtiratEszkoz, SnapshotsAtTheStartOfWaitsOnlyInUtf8WithoutTrailingBlanks) {
+TEST(AtiratEszkoz, PillanatkepekCsakAVarakozasokElejenUtf8banZaroSzokozokNelkul) {
     const int be = Cso("ab");
     std::ostringstream ki;
     AtiratEszkoz e(be, ki);
@@ -54,7 +54,7 @@ TEST(AtiratEszkoz, SnapshotsAtTheStartOfWaitsOnlyInUtf8WithoutTrailingBlanks) {
 
 // UTF-8 input reads as the terminal's keys do; whatever is not UTF-8 stays byte for byte,
 // each a code page 437 character already.
-TEST(AtiratEszkoz, Utf8InputAsCodePage437BytesAndAnythingElseAsItIs) {
+TEST(AtiratEszkoz, Utf8BemenetKodlap437BajtokkentMindenMasValtozatlanul) {
     struct Eset {
         const char* mi;
         std::string bajtok;
@@ -91,7 +91,7 @@ TEST(AtiratEszkoz, Utf8InputAsCodePage437BytesAndAnythingElseAsItIs) {
     }
 }
 
-TEST(AtiratEszkoz, AReadErrorIsNoEndOfInput) {
+TEST(AtiratEszkoz, AzOlvasasiHibaNemABemenetVege) {
     const int be = ::open(std::filesystem::temp_directory_path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(be, 0);
     std::ostringstream ki;
@@ -105,7 +105,7 @@ TEST(AtiratEszkoz, AReadErrorIsNoEndOfInput) {
     ::close(be);
 }
 
-TEST(AtiratEszkoz, AFailedWriteIsAnError) {
+TEST(AtiratEszkoz, ASikertelenIrasHiba) {
     const int be = Cso("");
     std::ostringstream ki;
     ki.setstate(std::ios::badbit);

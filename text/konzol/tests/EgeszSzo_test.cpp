@@ -13,7 +13,7 @@ struct Eset {
     std::optional<std::int32_t> ertek;
 };
 
-TEST(EgeszSzo, WholeNumbersAndEverythingElse) {
+TEST(EgeszSzo, EgeszSzamokEsMindenMas) {
     const Eset esetek[] = {
         {"5", 5},
         {"+5", 5},

@@ -13,7 +13,7 @@ namespace {
 using teszt::Sor;
 using teszt::SzkriptEszkoz;
 
-TEST(KonzolEgeszOlvas, ANumberDropsTheRestOfItsLineAFailedWordDoesNot) {
+TEST(KonzolEgeszOlvas, ASzamEldobjaASoraMaradekatAHibasSzoNem) {
     SzkriptEszkoz e("5 7\nabc 4 x\n  \n\n  -12  \n");
     Konzol k(e);
     EXPECT_EQ(k.EgeszOlvas(), 5);
@@ -24,7 +24,7 @@ TEST(KonzolEgeszOlvas, ANumberDropsTheRestOfItsLineAFailedWordDoesNot) {
     EXPECT_THROW(k.EgeszOlvas(), BemenetVege);
 }
 
-TEST(KonzolEgeszOlvas, EveryKeyOfALineIsShownWithTheEchoBeforeIt) {
+TEST(KonzolEgeszOlvas, ASorMindenBillentyujeAzElotteLevoVisszhanggalLatszik) {
     SzkriptEszkoz e("42\n");
     Konzol k(e);
     k.Ir("N:");
@@ -37,7 +37,7 @@ TEST(KonzolEgeszOlvas, EveryKeyOfALineIsShownWithTheEchoBeforeIt) {
     EXPECT_EQ(Sor(e.mutatott[2].kep, 1), "N:42");
 }
 
-TEST(KonzolBillentyu, AKeyWaitIsShownOnceAndReadKeyTakesOneCode) {
+TEST(KonzolBillentyu, ABillentyuraVarasEgyszerLatszikEsAReadKeyEgyKodotVesz) {
     SzkriptEszkoz e(std::string("a\0\x3b", 3));
     Konzol k(e);
     k.Ir("Mehet");
@@ -55,7 +55,7 @@ TEST(KonzolBillentyu, AKeyWaitIsShownOnceAndReadKeyTakesOneCode) {
     EXPECT_THROW(k.ReadKey(), BemenetVege);
 }
 
-TEST(KonzolBillentyu, APauseShowsTheScreenFirst) {
+TEST(KonzolBillentyu, ASzunetElobbAKepernyotMutatja) {
     SzkriptEszkoz e("");
     Konzol k(e);
     k.Ir("x");
@@ -68,7 +68,7 @@ TEST(KonzolBillentyu, APauseShowsTheScreenFirst) {
 
 // A device redraws only what changed: pauses and a computation show the screen once until it
 // changes, while a new line or the start of a key wait (the transcript's snapshots) always do.
-TEST(KonzolMutat, OnlyAChangedScreenIsShownAgainExceptAtTheStartOfAWait) {
+TEST(KonzolMutat, CsakAValtozottKepernyoLatszikUjraKiveveAVarakozasElejen) {
     SzkriptEszkoz e("7\nk");
     Konzol k(e);
     k.Ir("N:");

@@ -56,7 +56,7 @@ struct Eset {
     std::string sor;  // row 1 afterwards
 };
 
-TEST(Sorszerkeszto, EditingKeys) {
+TEST(Sorszerkeszto, SzerkesztoBillentyuk) {
     const Eset esetek[] = {
         {"the echo", "5 7\r", {"5", "7"}, "N:5 7"},
         {"Enter as a line feed", "5\n", {"5"}, "N:5"},
@@ -81,7 +81,7 @@ TEST(Sorszerkeszto, EditingKeys) {
     }
 }
 
-TEST(Sorszerkeszto, TheFirstKeyStartsALineTheRestContinueIt) {
+TEST(Sorszerkeszto, AzElsoBillentyuSortKezdATobbiFolytatja) {
     Gepelo t;
     t.Kezd();
     t.Gepel("5 7\r");
@@ -90,7 +90,7 @@ TEST(Sorszerkeszto, TheFirstKeyStartsALineTheRestContinueIt) {
     for (std::size_t i = 1; i < t.okok.size(); ++i) EXPECT_EQ(t.okok[i], Varakozas::Gepeles);
 }
 
-TEST(Sorszerkeszto, LineFeedEndsALineAndCrLfCountsAsOneEnter) {
+TEST(Sorszerkeszto, ASoremelesSortZarEsACrLfEgyEnternekSzamit) {
     Gepelo t;
     t.Kezd();
     EXPECT_EQ(t.Gepel("5\r\n6\n\n7\r\r"), Szavak_t{"5"});
@@ -100,7 +100,7 @@ TEST(Sorszerkeszto, LineFeedEndsALineAndCrLfCountsAsOneEnter) {
     EXPECT_EQ(t.Gepel(""), Szavak_t{});
 }
 
-TEST(Sorszerkeszto, LongLineWrapsAndBackspaceGoesBackOverTheWrap) {
+TEST(Sorszerkeszto, AHosszuSorTorikEsABackspaceVisszalepAToresen) {
     Gepelo t;
     t.Kezd();
     EXPECT_EQ(t.Gepel(std::string(100, 'x') + std::string(30, '\b') + "\r"), Szavak_t{std::string(16, 'x')});
@@ -115,7 +115,7 @@ TEST(Sorszerkeszto, LongLineWrapsAndBackspaceGoesBackOverTheWrap) {
     EXPECT_EQ(Sor(t.kep, 5), "");
 }
 
-TEST(Sorszerkeszto, BackspaceAfterTheLineScrolledTheScreen) {
+TEST(Sorszerkeszto, BackspaceMiutanASorGorgetteAKepernyot) {
     Gepelo t;
     t.kep.GotoXY(1, 24);
     t.kep.Ir("fent");
@@ -130,7 +130,7 @@ TEST(Sorszerkeszto, BackspaceAfterTheLineScrolledTheScreen) {
 
 // Esc after a line far longer than the screen rubs out the whole screen's echo and stops
 // at the top, as it would one cell at a time.
-TEST(Sorszerkeszto, EscAfterALineLongerThanTheScreen) {
+TEST(Sorszerkeszto, EscAKepernyonelHosszabbSorUtan) {
     Gepelo t;
     t.Kezd();
     EXPECT_EQ(t.Gepel(std::string(5000, 'z') + kEsc + "4\r"), Szavak_t{"4"});
@@ -140,7 +140,7 @@ TEST(Sorszerkeszto, EscAfterALineLongerThanTheScreen) {
 
 // A line cut short by the end of input is the answer it holds; the end is reported at the
 // next line, without asking the input again.
-TEST(Sorszerkeszto, EndOfInputEndsAPartialLineThenIsReported) {
+TEST(Sorszerkeszto, ABemenetVegeLezarjaACsonkaSortAztanJelentkezik) {
     Gepelo t;
     t.Kezd();
     EXPECT_EQ(t.Gepel("12"), Szavak_t{"12"});
@@ -151,7 +151,7 @@ TEST(Sorszerkeszto, EndOfInputEndsAPartialLineThenIsReported) {
     EXPECT_EQ(t.kerdesek, kerdesekEddig);
 }
 
-TEST(Sorszerkeszto, EndOfInputOnAnEmptyLineIsReportedAtOnce) {
+TEST(Sorszerkeszto, ABemenetVegeUresSoronAzonnalJelentkezik) {
     for (const std::string& kodok :
          {std::string(), std::string("ab\b\b"), "x" + kEsc, std::string(1, '\0')}) {
         Gepelo t;

@@ -24,7 +24,7 @@ struct Eset {
 
 const std::string kCim = std::string(43, ' ') + "Zorvanto";
 
-TEST(Bekeres, AnswersAcceptedAndRefused) {
+TEST(Bekeres, ElfogadottEsElutasitottValaszok) {
     const Eset esetek[] = {
         {"plain answers", "3\n2\n", 3, 2, {"N:3", "K:2"}, 2},
         {"the rest of an accepted line is dropped", "5 7\n2\n", 5, 2, {"N:5 7", "K:2"}, 2},
@@ -92,7 +92,7 @@ TEST(Bekeres, AnswersAcceptedAndRefused) {
     }
 }
 
-TEST(Bekeres, EachNewLineIsAwaitedWithItsPromptOnShow) {
+TEST(Bekeres, MindenUjSorraLathatoKerdesselVar) {
     SzkriptEszkoz eszkoz("abc\n5\n2\n");
     Konzol konzol(eszkoz);
     Program program(konzol);
@@ -106,7 +106,7 @@ TEST(Bekeres, EachNewLineIsAwaitedWithItsPromptOnShow) {
     EXPECT_EQ(Sor(kepek[2], 4), "K:");
 }
 
-TEST(Bekeres, EndOfInputStopsTheQuestions) {
+TEST(Bekeres, ABemenetVegeLeallitjaAKerdeseket) {
     for (const std::string bemenet : {"", "abc\n", "0\n10\n", "3\n", "3\n7\n", "12", "3\n7", "3\nab"}) {
         SzkriptEszkoz eszkoz(bemenet);
         Konzol konzol(eszkoz);

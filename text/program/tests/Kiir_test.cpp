@@ -52,7 +52,7 @@ void ElvartKep(const Kepernyo& kep, const std::vector<std::string>& sorok) {
     }
 }
 
-TEST(Kiir, OneValueScreenRowByRow) {
+TEST(Kiir, EgyErtekKepernyojeSoronkent) {
     TGyak g;
     g(1, 1) = 2;
     Futas f;
@@ -77,7 +77,7 @@ TEST(Kiir, OneValueScreenRowByRow) {
     EXPECT_EQ(f.eszkoz.Maradek(), 0u);
 }
 
-TEST(Kiir, NineByNineFillsTwentyRowsOfSixtyNineColumns) {
+TEST(Kiir, KilencSzerKilencHuszSortToltHatvankilencOszloppal) {
     TGyak g;
     for (int j = 1; j <= 9; ++j)
         for (int i = 1; i <= 9; ++i)
@@ -110,7 +110,7 @@ TEST(Kiir, NineByNineFillsTwentyRowsOfSixtyNineColumns) {
     EXPECT_EQ(f.konzol.WhereY(), 20);
 }
 
-TEST(Kiir, SumsOfSixDigitsTouchTheLabel) {
+TEST(Kiir, HatjegyuOsszegekACimkeigErnek) {
     TGyak g;
     for (int j = 1; j <= 9; ++j)
         for (int i = 1; i <= 9; ++i) g(j, i) = 80640;
@@ -120,11 +120,11 @@ TEST(Kiir, SumsOfSixDigitsTouchTheLabel) {
     EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 18), "  (Max-Min)/Max:0.00000");
 }
 
-TEST(Kiir, TitleIsCentredOverTheTable) {
+TEST(Kiir, ACimATablazatFolottKozepen) {
     struct Eset {
         std::string cim;
         int c;
-        int blank;
+        int szokozok;
     };
     const Eset esetek[] = {
         {kKomb, 1, 1},    {kKomb, 9, 29},  {kBeszur, 1, 0}, {kBeszur, 3, 0}, {kBeszur, 4, 3},
@@ -136,12 +136,13 @@ TEST(Kiir, TitleIsCentredOverTheTable) {
     for (const auto& e : esetek) {
         Futas f;
         Kiir(f.konzol, e.cim, static_cast<std::int16_t>(e.c), 9, g);
-        EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 1), std::string(static_cast<std::size_t>(e.blank), ' ') + e.cim)
+        EXPECT_EQ(teszt::Sor(f.konzol.Kep(), 1),
+                  std::string(static_cast<std::size_t>(e.szokozok), ' ') + e.cim)
             << e.cim.size() << " bytes, c = " << e.c;
     }
 }
 
-TEST(Kiir, MinAndMaxWhereverTheyLieAndTheTieGoesUp) {
+TEST(Kiir, MinEsMaxBarholIsVannakEsADontetlenFelfeleMegy) {
     TGyak g;
     g(1, 1) = 81700;
     g(1, 2) = 81664;  // Min in the middle of the scan
@@ -158,7 +159,7 @@ TEST(Kiir, MinAndMaxWhereverTheyLieAndTheTieGoesUp) {
     EXPECT_EQ(teszt::Sor(k, 11), "  (Max-Min)/Max:0.00313");
 }
 
-TEST(Terjedelem, FiveDecimalsWithExactTiesGoingUp) {
+TEST(Terjedelem, OtTizedesPontosDontetlenFelfele) {
     struct Eset {
         std::int32_t D, Max;
         const char* szoveg;
@@ -182,7 +183,7 @@ TEST(Terjedelem, FiveDecimalsWithExactTiesGoingUp) {
     for (const auto& e : esetek) EXPECT_EQ(TerjedelemSzoveg(e.D, e.Max), e.szoveg) << e.D << " / " << e.Max;
 }
 
-TEST(KiirVarakozas, AWaitingKeyEndsTheWaitBeforeAnySpinner) {
+TEST(KiirVarakozas, AVaroBillentyuAPorgoElottVegetVetAVarakozasnak) {
     TGyak g;
     g(1, 1) = 2;
     Futas f("xy");
@@ -195,7 +196,7 @@ TEST(KiirVarakozas, AWaitingKeyEndsTheWaitBeforeAnySpinner) {
     EXPECT_EQ(teszt::Sor(f.eszkoz.Varakozasok(Varakozas::Billentyu)[0], 12), kMehetunk);
 }
 
-TEST(KiirVarakozas, TheSpinnerTurnsInThePromptsLastPlace) {
+TEST(KiirVarakozas, APorgoAKerdesUtolsoHelyenForog) {
     TGyak g;
     g(1, 1) = 2;
     const std::string sorrend = "/-\\|/-";
@@ -215,7 +216,7 @@ TEST(KiirVarakozas, TheSpinnerTurnsInThePromptsLastPlace) {
     }
 }
 
-TEST(KiirVarakozas, ATwoPartKeyEndsTwoWaits) {
+TEST(KiirVarakozas, AKetreszesBillentyuKetVarakozastZar) {
     TGyak g;
     g(1, 1) = 2;
     Futas f(

@@ -60,7 +60,7 @@ void SorokEsOszlopok(const TGyak& g, int N, int c, std::int32_t osszeg) {
     }
 }
 
-TEST(Kiserletek, OneElement) {
+TEST(Kiserletek, EgyElem) {
     Futas f(1, 1);
     for (const auto& t : f.tablak) EXPECT_EQ(t(1, 1), 2);
     TGyak csak;
@@ -68,7 +68,7 @@ TEST(Kiserletek, OneElement) {
     EXPECT_EQ(f.program.Gyak().cella, csak.cella);
 }
 
-TEST(Kiserletek, PermutationTablesAddUpToTwiceNFactorialEveryWay) {
+TEST(Kiserletek, APermutacioTablakMindenIranybanKetszerNFaktorialistAdnakKi) {
     for (int N : {2, 3, 5, 9}) {
         SCOPED_TRACE(N);
         Futas f(N, 1);
@@ -84,7 +84,7 @@ TEST(Kiserletek, PermutationTablesAddUpToTwiceNFactorialEveryWay) {
     }
 }
 
-TEST(Kiserletek, AllNChosenLeavesEveryValueInPlace) {
+TEST(Kiserletek, HaMindNKivalasztottMindenErtekHelybenMarad) {
     for (int N : {1, 4, 7}) {
         Futas f(N, N);
         for (int v = 1; v <= N; ++v)
@@ -92,7 +92,7 @@ TEST(Kiserletek, AllNChosenLeavesEveryValueInPlace) {
     }
 }
 
-TEST(Kiserletek, CombinationColumnsAddUpAndUnchosenPlacesStayEmpty) {
+TEST(Kiserletek, AKombinacioOszlopokOsszeadodnakEsAKimaradtHelyekUresek) {
     for (int K : {1, 2, 5}) {
         SCOPED_TRACE(K);
         Futas f(5, K);
@@ -114,7 +114,7 @@ TEST(Kiserletek, CombinationColumnsAddUpAndUnchosenPlacesStayEmpty) {
 
 // The same draws made by the core alone: insertion from the identity, selection from the
 // identity again, then the combination trials, all on one generator that is never reset.
-TEST(Kiserletek, TheSelectionRunStartsFromTheIdentityAndTheStreamRunsOn) {
+TEST(Kiserletek, AKivalasztasosFutasAzIdentitasbolIndulEsASorozatTovabbFut) {
     const int N = 6;
     const int K = 3;
     Futas f(N, K);
@@ -138,7 +138,7 @@ TEST(Kiserletek, TheSelectionRunStartsFromTheIdentityAndTheStreamRunsOn) {
 // Trial by trial against the rule read independently: place j is chosen when
 // x·(N - j + 1) < K - chosen (exact in a double, x being a multiple of 2^-32 and the factor at
 // most 9); the chosen values move to the front in their old order, the others fill the rest.
-TEST(Kiserletek, EachCombinationTrialGathersItsChosenValuesInOrder) {
+TEST(Kiserletek, MindenKombinacioKiserletSorrendbenGyujtiValasztottErtekeit) {
     for (int K : {1, 3, 6}) {
         SCOPED_TRACE(K);
         const int N = 6;
@@ -202,7 +202,7 @@ struct Sorban {
 
 // Every N and K through the program with several worker counts: tables, the final
 // arrangement and the generator's position as the sequential definitions leave them.
-TEST(Kiserletek, ParallelExperimentsEqualTheSequentialDefinitionsForEveryNAndK) {
+TEST(Kiserletek, AParhuzamosKiserletekMindenNreEsKraAzonosakASorosDefiniciokkal) {
     for (int N = 1; N <= 9; ++N) {
         for (int K = 1; K <= N; ++K) {
             const Sorban sor(N, K);
@@ -226,7 +226,7 @@ TEST(Kiserletek, ParallelExperimentsEqualTheSequentialDefinitionsForEveryNAndK) 
 }
 
 // The combination trials in blocks that divide no trial count, for every N and K.
-TEST(Kiserletek, CombinationReplayInUnevenBlocksEqualsTheSequentialTrials) {
+TEST(Kiserletek, AKombinacioVisszajatszasaEgyenetlenBlokkokbanAzonosASorosKiserletekkel) {
     for (int N = 1; N <= 9; ++N) {
         for (int K = 1; K <= N; ++K) {
             LcgVeletlen kezdet;
@@ -238,20 +238,20 @@ TEST(Kiserletek, CombinationReplayInUnevenBlocksEqualsTheSequentialTrials) {
             TPermutacio sorElem;
             KezdoPerm(sorElem, Program::MaxN);
             const TPermutacio kezdoElem = sorElem;
-            const std::int32_t total = KiserletSzam(N);
-            for (std::int32_t t = 0; t < total; ++t) {
+            const std::int32_t osszes = KiserletSzam(N);
+            for (std::int32_t t = 0; t < osszes; ++t) {
                 proba(sorElem, sorGen);
                 for (int p = 1; p <= K; ++p) ++sor(sorElem[p], p);
             }
             for (const int munkasok : {2, 7, 16}) {
                 for (const std::int64_t blokk : {1, 7, 997}) {
-                    if (total > 5000 * blokk) continue;  // tiny blocks for the small runs only
+                    if (osszes > 5000 * blokk) continue;  // tiny blocks for the small runs only
                     SCOPED_TRACE(testing::Message() << "N=" << N << " K=" << K << " workers=" << munkasok
                                                     << " blocks of " << blokk);
                     LcgVeletlen gen = kezdet;
                     TGyak par;
                     TPermutacio elem = kezdoElem;
-                    Visszajatszas(alak, gen, par, elem, total, munkasok, proba, blokk);
+                    Visszajatszas(alak, gen, par, elem, osszes, munkasok, proba, blokk);
                     EXPECT_EQ(par.cella, sor.cella);
                     EXPECT_EQ(elem.elem, sorElem.elem);
                     EXPECT_EQ(Utana(gen), Utana(sorGen));
@@ -264,7 +264,7 @@ TEST(Kiserletek, CombinationReplayInUnevenBlocksEqualsTheSequentialTrials) {
 // What stays on the screen while the trials run: "Gondolkodom..." under the dialogue before
 // the first experiment, over the second report's prompt before the third, and for the second
 // the first report, shown at its key wait.
-TEST(Kiserletek, GondolkodomIsShownBeforeTheFirstAndTheThirdExperiment) {
+TEST(Kiserletek, AGondolkodomAzElsoEsAHarmadikKiserletElottLatszik) {
     SzkriptEszkoz e("5\n2\nabc");
     Konzol k(e);
     Program p(k);
@@ -282,7 +282,7 @@ TEST(Kiserletek, GondolkodomIsShownBeforeTheFirstAndTheThirdExperiment) {
     EXPECT_EQ(e.mutatott[elso + 1].mire, Varakozas::Billentyu);
 }
 
-TEST(Kiserletek, TwoStartsShowTheSameScreens) {
+TEST(Kiserletek, KetInditasUgyanazokatAKepeketMutatja) {
     auto kepek = [] {
         SzkriptEszkoz e("4\n3\nabc");
         Konzol k(e);

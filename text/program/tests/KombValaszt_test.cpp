@@ -25,7 +25,7 @@ void MindenEset(F f) {
                 for (int c = 0; c <= K && c <= j - 1; ++c) f(K - c, N - j + 1);
 }
 
-TEST(KombValaszt, SameDecisionAsTheRealDrawForASampleOfWordsInEveryCase) {
+TEST(KombValaszt, UgyanaztDontiMintAValosHuzasMindenEsetbenEgySzomintan) {
     LcgVeletlen minta;
     MindenEset([&](int valaszt, int hely) {
         for (int i = 0; i < 20'000; ++i) {
@@ -38,7 +38,7 @@ TEST(KombValaszt, SameDecisionAsTheRealDrawForASampleOfWordsInEveryCase) {
 
 // Where the decision turns: the smallest x = u·2^-32 with x·hely >= valaszt, and its
 // neighbours, and both ends of the range.
-TEST(KombValaszt, SameDecisionAtEveryBoundaryWord) {
+TEST(KombValaszt, UgyanaztDontiMindenHatarszonal) {
     MindenEset([](int valaszt, int hely) {
         const std::uint64_t hatar = ((static_cast<std::uint64_t>(valaszt) << 32) + hely - 1) / hely;  // ceil
         for (std::int64_t d = -2; d <= 2; ++d) {
@@ -55,7 +55,7 @@ TEST(KombValaszt, SameDecisionAtEveryBoundaryWord) {
 }
 
 // The oracle's x is the program's own real draw.
-TEST(KombValaszt, TheRealDrawIsTheRawWordReadAsAbove) {
+TEST(KombValaszt, AValosHuzasAFentiModonOlvasottNyersSzo) {
     LcgVeletlen valos, nyers;
     for (int i = 0; i < 10'000; ++i) {
         const std::uint32_t u = nyers.Nyers();

@@ -7,14 +7,14 @@
 namespace zorvanto::text::terminal {
 namespace {
 
-class RajzoloTest : public testing::Test {
+class RajzoloTeszt : public testing::Test {
 protected:
     Terminfo ti_ = Terminfo::Ansi();
     Rajzolo r_{ti_};
     Kepernyo k_;
 };
 
-TEST_F(RajzoloTest, ElsoreTorolEsMindentKirajzolUtf8Ban) {
+TEST_F(RajzoloTeszt, ElsoreTorolEsMindentKirajzolUtf8Ban) {
     k_.Ir("Sz\x82ls\x94s\x82gek:");
     k_.GotoXY(1, 3);
     k_.Ir("\xb1\xb1");
@@ -25,7 +25,7 @@ TEST_F(RajzoloTest, ElsoreTorolEsMindentKirajzolUtf8Ban) {
     EXPECT_EQ(ki.substr(ki.size() - 6), "\x1b[3;3H");  // ends with the cursor
 }
 
-TEST_F(RajzoloTest, CsakAValtozottSzakaszJonUjra) {
+TEST_F(RajzoloTeszt, CsakAValtozottSzakaszJonUjra) {
     k_.Ir("Mehet\x81nk? ");
     r_.Frissit(k_, 80, 25);
     EXPECT_EQ(r_.Frissit(k_, 80, 25), "");  // nothing changed
@@ -36,7 +36,7 @@ TEST_F(RajzoloTest, CsakAValtozottSzakaszJonUjra) {
     EXPECT_EQ(r_.Frissit(k_, 80, 25), "\x1b[1;10H");  // the cursor alone moved
 }
 
-TEST_F(RajzoloTest, ErvenytelenitesUtanTeljesRajz) {
+TEST_F(RajzoloTeszt, ErvenytelenitesUtanTeljesRajz) {
     k_.Ir("abc");
     r_.Frissit(k_, 80, 25);
     r_.Ervenytelenit();
@@ -45,7 +45,7 @@ TEST_F(RajzoloTest, ErvenytelenitesUtanTeljesRajz) {
     EXPECT_NE(ki.find("abc"), std::string::npos);
 }
 
-TEST_F(RajzoloTest, KilepesAzUtolsoHasznaltSorAla) {
+TEST_F(RajzoloTeszt, KilepesAzUtolsoHasznaltSorAla) {
     k_.GotoXY(1, 12);
     k_.Ir("Mehet\x81nk? ");
     k_.GotoXY(1, 3);  // the cursor above the last row in use
@@ -55,7 +55,7 @@ TEST_F(RajzoloTest, KilepesAzUtolsoHasznaltSorAla) {
     EXPECT_EQ(Rajzolo::UtolsoSor(ures), 1);
 }
 
-TEST_F(RajzoloTest, SimaSorokVegiSzokozokNelkul) {
+TEST_F(RajzoloTeszt, SimaSorokVegiSzokozokNelkul) {
     k_.Ir("\x82 ");
     k_.GotoXY(1, 3);
     k_.Ir("x");

@@ -39,10 +39,10 @@ std::pair<int, std::string> Futtat(const std::vector<std::string>& argv) {
         throw std::runtime_error("nem indul: " + argv[0]);
     }
     std::string ki;
-    char buf[4096];
-    for (ssize_t n; (n = read(cso[0], buf, sizeof buf)) != 0;) {
+    char puffer[4096];
+    for (ssize_t n; (n = read(cso[0], puffer, sizeof puffer)) != 0;) {
         if (n > 0)
-            ki.append(buf, static_cast<std::size_t>(n));
+            ki.append(puffer, static_cast<std::size_t>(n));
         else if (errno != EINTR)
             break;
     }
@@ -85,8 +85,8 @@ std::atomic<int> sorszam{0};
 }
 
 Tmux::Tmux() {
-    socket_ = "zorvanto-t" + std::to_string(getpid()) + "-" + std::to_string(sorszam++);
-    std::string minta = (std::filesystem::temp_directory_path() / (socket_ + "-XXXXXX")).string();
+    foglalat_ = "zorvanto-t" + std::to_string(getpid()) + "-" + std::to_string(sorszam++);
+    std::string minta = (std::filesystem::temp_directory_path() / (foglalat_ + "-XXXXXX")).string();
     if (mkdtemp(minta.data()) == nullptr) throw std::runtime_error("mkdtemp");
     mappa_ = minta;
 }
@@ -95,14 +95,14 @@ void Tmux::Indit(const std::string& parancs, int w, int h, const std::string& te
     const auto conf = mappa_ / "tmux.conf";
     std::ofstream(conf) << "set -g status off\nset -g default-terminal " << term << "\n";
     const auto [st, ki] =
-        Futtat({"tmux", "-L", socket_, "-f", conf.string(), "new-session", "-d", "-x", std::to_string(w),
+        Futtat({"tmux", "-L", foglalat_, "-f", conf.string(), "new-session", "-d", "-x", std::to_string(w),
                 "-y", std::to_string(h), "-s", "z", "--", "sh", "-c", parancs});
     if (st != 0) throw std::runtime_error("a tmux nem indult: " + ki);
 }
 
 Tmux::~Tmux() {
     try {
-        Futtat({"tmux", "-L", socket_, "kill-server"});
+        Futtat({"tmux", "-L", foglalat_, "kill-server"});
     } catch (...) {  // the test is over either way
     }
     std::error_code e;
@@ -110,7 +110,7 @@ Tmux::~Tmux() {
 }
 
 std::vector<std::string> Tmux::Parancs(std::vector<std::string> args) const {
-    args.insert(args.begin(), {"tmux", "-L", socket_});
+    args.insert(args.begin(), {"tmux", "-L", foglalat_});
     return args;
 }
 
@@ -136,8 +136,8 @@ void Tmux::Atmeretez(int w, int h) const {
 std::vector<std::string> Tmux::Kep() const {
     const auto [st, ki] = Futtat(Parancs({"capture-pane", "-p", "-t", "z"}));
     std::vector<std::string> sorok;
-    std::istringstream in(ki);
-    for (std::string s; std::getline(in, s);) sorok.push_back(s.substr(0, s.find_last_not_of(' ') + 1));
+    std::istringstream be(ki);
+    for (std::string s; std::getline(be, s);) sorok.push_back(s.substr(0, s.find_last_not_of(' ') + 1));
     return sorok;
 }
 
@@ -148,9 +148,9 @@ std::string Tmux::Sor(int y) const {
 
 std::pair<int, int> Tmux::Kurzor() const {
     const auto [st, ki] = Futtat(Parancs({"display-message", "-p", "-t", "z", "#{cursor_x} #{cursor_y}"}));
-    std::istringstream in(ki);
+    std::istringstream be(ki);
     int x = -1, y = -1;
-    in >> x >> y;
+    be >> x >> y;
     return {x + 1, y + 1};
 }
 

@@ -64,7 +64,7 @@ public:
 private:
     std::vector<std::string> Parancs(std::vector<std::string> args) const;
 
-    std::string socket_;
+    std::string foglalat_;
     std::filesystem::path mappa_;
 };
 
@@ -78,14 +78,5 @@ int Varakozo(const std::string& tty);
 
 // The terminal's modes as stty -g shows them.
 std::string Modok(const std::string& tty);
-
-// The path of zorvanto-text when the tests were built with it, else empty.
-inline std::string ZorvantoText() {
-#ifdef ZORVANTO_TEXT_PROGRAM
-    return ZORVANTO_TEXT_PROGRAM;
-#else
-    return {};
-#endif
-}
 
 }  // namespace zorvanto::text::terminal::proba
