@@ -210,7 +210,9 @@ TEST(ZorvantoTextCso, ATeljesFutasHatPillanatkepetAd) {
 
 // Whole transcripts kept in atiratok/, so that a reader sees what the program prints. Each
 // was made by  printf '<input>' | zorvanto-text > atiratok/<file>  and is compared byte for
-// byte: a change of any table, text or snapshot shows here.
+// byte: a change of any table, text or snapshot shows here. The N<n>-K<k> files are the
+// answers n and k and the keys abc; CsendesAtiratok_test.cpp compares them for several
+// worker counts too.
 TEST(ZorvantoTextCso, ATaroltAtiratokBajtraPontosan) {
     struct Eset {
         const char* fajl;

@@ -1,6 +1,7 @@
-// The real zorvanto-text binary, piped, against transcripts stored before its experiments
-// ran in parallel: byte for byte the same for any worker count. The files show what the
-// program prints for edge cases of N and K (N = 1, K = 1, K = N, the largest N).
+// The real zorvanto-text binary, piped, against the stored transcripts of atiratok/ (made on
+// one thread, before the experiments ran in parallel): byte for byte the same for any worker
+// count. The files show what the program prints for edge cases of N and K (N = 1, K = 1,
+// K = N, the largest N).
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -43,9 +44,10 @@ Kimenet Futtat(const std::string& beallitas, const std::string& bemenet) {
 
 TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
     int atiratok = 0;
-    for (const auto& f : fs::directory_iterator(ZORVANTO_CSENDES_ATIRATOK)) {
+    for (const auto& f : fs::directory_iterator(ZORVANTO_ATIRATOK)) {
         int N = 0, K = 0;
-        ASSERT_EQ(std::sscanf(f.path().filename().c_str(), "N%d-K%d.txt", &N, &K), 2) << f.path();
+        // The dialogue's transcripts are checked in Atirat_test.cpp.
+        if (std::sscanf(f.path().filename().c_str(), "N%d-K%d.txt", &N, &K) != 2) continue;
         const std::string elvart = Beolvas(f.path());
         ++atiratok;
         for (const char* beallitas :
@@ -57,7 +59,7 @@ TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
             EXPECT_TRUE(k.ki == elvart) << "the transcript differs";
         }
     }
-    EXPECT_EQ(atiratok, 8);
+    EXPECT_EQ(atiratok, 9);
 }
 
 TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalEsUzenettelZarMindenKimenetElott) {
