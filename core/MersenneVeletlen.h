@@ -21,7 +21,7 @@ void MtCsavar(std::uint32_t* allapot) noexcept;
 // stays the oracle in the tests.
 class MersenneVeletlen {
 public:
-    // Seed 0 through the standard init_genrand, as the window's spec'd source starts.
+    // Seed 0 through the standard init_genrand: the window's source always starts there.
     MersenneVeletlen() noexcept : MersenneVeletlen(0u) {}
     explicit MersenneVeletlen(std::uint32_t mag) noexcept;
 
