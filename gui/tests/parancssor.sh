@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real zorvanto-gui's command line where there is no display at all: --help and
-# --version answer with status 0, any other argument is a one-line error with status 2, and
-# Qt's own options reach Qt with their values.
+# --version answer with status 0, any other argument or a bad ZORVANTO_WORKERS is a one-line
+# error with status 2, and Qt's own options reach Qt with their values.
 #   parancssor.sh ZORVANTO-GUI VERSION
 set -uo pipefail
 
@@ -47,6 +47,12 @@ eset qtKapcsolokMellett 0 "$verzio" '' -platform xcb -display :1 -style=Fusion -
 eset ismeretlen 2 '' "$(ismeretlen --verbose)$nl" --verbose
 eset qtKapcsoloUtan 2 '' "$(ismeretlen extra)$nl" -platform offscreen extra
 eset hianyzoErtek 2 '' "zorvanto-gui: a „-display” után hiányzik az érték \(súgó: zorvanto-gui --help\)$nl" -display
+# A worker count that is none is refused before Qt is started, so it says so without a display.
+for rossz in 0 257 abc; do
+  ZORVANTO_WORKERS=$rossz eset "munkasok=$rossz" 2 '' \
+    "zorvanto-gui: ZORVANTO_WORKERS értéke 1 és 256 közötti egész szám lehet, nem \"$rossz\"$nl"
+done
+ZORVANTO_WORKERS=3 eset munkasokJo 0 "$verzio" '' --version
 # Qt gets its options with their values: it reports the display and the platform it was given
 # (and aborts, as it does without a display today).
 eset qtKapjaADisplayt 134 '' "${barmi}could not connect to display :98765${barmi}" -display :98765
