@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,9 +21,17 @@ struct Eset {
     std::string hiba;       // all of standard error
 };
 
-class ParancssorTeszt : public ::testing::TestWithParam<Eset> {};
+// A case is named by its arguments, so that a failing one says which (and CTest's names
+// show no bytes of the case).
+void PrintTo(const Eset& e, std::ostream* ki) {
+    if (e.argumentumok.empty()) *ki << "argumentum nelkul";
+    for (std::size_t i = 0; i < e.argumentumok.size(); ++i)
+        *ki << (i > 0 ? " " : "") << '"' << e.argumentumok[i] << '"';
+}
 
-TEST_P(ParancssorTeszt, ValaszolVagyAQtraHagyja) {
+class AblakParancssorTeszt : public ::testing::TestWithParam<Eset> {};
+
+TEST_P(AblakParancssorTeszt, ValaszolVagyAQtraHagyja) {
     std::vector<std::string> szovegek = {"zorvanto-gui"};
     szovegek.insert(szovegek.end(), GetParam().argumentumok.begin(), GetParam().argumentumok.end());
     std::vector<char*> argv(szovegek.size());
@@ -51,7 +60,7 @@ std::string ErtekNelkul(const std::string& arg) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sajat, ParancssorTeszt,
+    Sajat, AblakParancssorTeszt,
     ::testing::Values(Indul({}), Eset{{"--help"}, 0, kSugo, ""}, Eset{{"--version"}, 0, kValtozat, ""},
                       Eset{{"--version", "--help"}, 0, kSugo, ""}, Eset{{"-h"}, 2, "", Ismeretlen("-h")},
                       Eset{{"-help"}, 2, "", Ismeretlen("-help")},
@@ -61,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Qt, ParancssorTeszt,
+    Qt, AblakParancssorTeszt,
     ::testing::Values(
         // options with a value, with one dash or two; the value is never read as ours
         Indul({"-platform", "offscreen"}), Eset{{"--platform", "offscreen", "--version"}, 0, kValtozat, ""},
@@ -83,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{{"-Platform", "x"}, 2, "", Ismeretlen("-Platform")},
         Eset{{"-reverse=1"}, 2, "", Ismeretlen("-reverse=1")}));
 
-TEST(Parancssor, AzIrhatatlanValaszHiba) {
+TEST(AblakParancssor, AzIrhatatlanValaszHiba) {
     std::string nev = "zorvanto-gui";
     std::string sugo = "--help";
     std::vector<char*> argv = {nev.data(), sugo.data()};

@@ -211,11 +211,11 @@ void PrintTo(const MeretEset& e, std::ostream* os) {
     *os << e.w << "x" << e.h;
 }
 
-class Meretek : public testing::TestWithParam<MeretEset> {};
+class ProgramMeretek : public testing::TestWithParam<MeretEset> {};
 
 // The screen model stays 80 x 25; a terminal shows it when the rows in use fit: 80 x 24
 // (many emulators' default) runs the whole program, a report of N = 9 fits 20 rows.
-TEST_P(Meretek, ASorokAmikElfernekLatszanak) {
+TEST_P(ProgramMeretek, ASorokAmikElfernekLatszanak) {
     const MeretEset& e = GetParam();
     Futas f(e.w, e.h);
     if (e.w >= 80)
@@ -246,7 +246,7 @@ TEST_P(Meretek, ASorokAmikElfernekLatszanak) {
     EXPECT_EQ(f.t.Sor(prompt - 1).rfind("Mehetünk?", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminalok, Meretek,
+INSTANTIATE_TEST_SUITE_P(Terminalok, ProgramMeretek,
                          testing::Values(MeretEset{80, 24, true}, MeretEset{80, 21, true},
                                          MeretEset{120, 22, true}, MeretEset{80, 19, false},
                                          MeretEset{79, 24, false}),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,9 +20,17 @@ struct Eset {
     std::string hiba;       // all of standard error
 };
 
-class ParancssorTeszt : public ::testing::TestWithParam<Eset> {};
+// A case is named by its arguments, so that a failing one says which (and CTest's names
+// show no bytes of the case).
+void PrintTo(const Eset& e, std::ostream* ki) {
+    if (e.argumentumok.empty()) *ki << "argumentum nelkul";
+    for (std::size_t i = 0; i < e.argumentumok.size(); ++i)
+        *ki << (i > 0 ? " " : "") << '"' << e.argumentumok[i] << '"';
+}
 
-TEST_P(ParancssorTeszt, ValaszolVagyFuttat) {
+class SzovegParancssorTeszt : public ::testing::TestWithParam<Eset> {};
+
+TEST_P(SzovegParancssorTeszt, ValaszolVagyFuttat) {
     std::vector<std::string> szovegek = {"zorvanto-text"};
     szovegek.insert(szovegek.end(), GetParam().argumentumok.begin(), GetParam().argumentumok.end());
     std::vector<char*> argv(szovegek.size());
@@ -43,7 +52,7 @@ std::string Ismeretlen(const std::string& arg) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Esetek, ParancssorTeszt,
+    Esetek, SzovegParancssorTeszt,
     ::testing::Values(
         // no arguments: the program runs as it always has
         Eset{{}, std::nullopt, "", ""},
@@ -57,14 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}, Eset{{"x", "--version"}, 2, "", Ismeretlen("x")},
         Eset{{"-platform", "xcb"}, 2, "", Ismeretlen("-platform")}));
 
-TEST(Parancssor, ProgramNevNelkul) {
+TEST(SzovegParancssor, ProgramNevNelkul) {
     std::ostringstream ki;
     std::ostringstream hiba;
     EXPECT_EQ(ParancssorKezel({}, ki, hiba), std::nullopt);
     EXPECT_EQ(ki.str() + hiba.str(), "");
 }
 
-TEST(Parancssor, AzIrhatatlanValaszHiba) {
+TEST(SzovegParancssor, AzIrhatatlanValaszHiba) {
     std::string nev = "zorvanto-text";
     std::string valtozat = "--version";
     std::vector<char*> argv = {nev.data(), valtozat.data()};
