@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "gui/EgeszKonverzio.h"
+#include "gui/foablak/EgeszKonverzio.h"
 
 namespace {
 

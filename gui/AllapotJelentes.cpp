@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "gui/BitGomb.h"
-#include "gui/Racs.h"
-#include "gui/SzerkesztoMezo.h"
+#include "gui/foablak/BitGomb.h"
+#include "gui/foablak/Racs.h"
+#include "gui/foablak/SzerkesztoMezo.h"
 
 namespace zorvanto {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <vector>
 
-#include "gui/FoAblak.h"
+#include "gui/foablak/FoAblak.h"
 
 namespace zorvanto {
 

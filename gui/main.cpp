@@ -11,7 +11,7 @@
 
 #include "gui/Alkalmazas.h"
 #include "gui/AllapotJelentes.h"
-#include "gui/FoAblak.h"
+#include "gui/foablak/FoAblak.h"
 #include "gui/Parancssor.h"
 
 int main(int argc, char** argv) {

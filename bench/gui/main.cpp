@@ -25,9 +25,9 @@
 #include "core/Faktorialis.h"
 #include "core/MersenneVeletlen.h"
 #include "core/Szimulacio.h"
-#include "gui/FoAblak.h"
-#include "gui/Racs.h"
-#include "gui/SzerkesztoMezo.h"
+#include "gui/foablak/FoAblak.h"
+#include "gui/foablak/Racs.h"
+#include "gui/foablak/SzerkesztoMezo.h"
 
 namespace {
 

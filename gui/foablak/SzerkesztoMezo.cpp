@@ -1,4 +1,4 @@
-#include "gui/SzerkesztoMezo.h"
+#include "gui/foablak/SzerkesztoMezo.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -34,8 +34,8 @@
 #include <vector>
 
 #include "core/Faktorialis.h"
-#include "gui/EgeszKonverzio.h"
-#include "gui/FoAblak.h"
+#include "gui/foablak/EgeszKonverzio.h"
+#include "gui/foablak/FoAblak.h"
 
 using namespace zorvanto;
 

@@ -1,4 +1,4 @@
-#include "gui/Fejlec.h"
+#include "gui/foablak/Fejlec.h"
 
 #include <qdrawutil.h>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "gui/Gyorsbillentyuk.h"
+#include "gui/foablak/Gyorsbillentyuk.h"
 
 #include <QAbstractButton>
 #include <QApplication>

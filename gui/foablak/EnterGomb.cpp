@@ -1,4 +1,4 @@
-#include "gui/EnterGomb.h"
+#include "gui/foablak/EnterGomb.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "gui/GyakModell.h"
+#include "gui/foablak/GyakModell.h"
 
 namespace zorvanto {
 

@@ -1,11 +1,11 @@
-#include "gui/Racs.h"
+#include "gui/foablak/Racs.h"
 
 #include <QAbstractItemModel>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "gui/Fejlec.h"
+#include "gui/foablak/Fejlec.h"
 
 namespace zorvanto {
 

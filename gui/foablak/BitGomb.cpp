@@ -1,4 +1,4 @@
-#include "gui/BitGomb.h"
+#include "gui/foablak/BitGomb.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,4 +1,4 @@
-#include "gui/EgeszKonverzio.h"
+#include "gui/foablak/EgeszKonverzio.h"
 
 namespace zorvanto {
 

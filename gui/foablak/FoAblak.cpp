@@ -1,4 +1,4 @@
-#include "gui/FoAblak.h"
+#include "gui/foablak/FoAblak.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,14 +14,14 @@
 #include "core/Keveres.h"
 #include "core/Szimulacio.h"
 #include "gui/Betuk.h"
-#include "gui/BezaroJel.h"
-#include "gui/BitGomb.h"
-#include "gui/EgeszKonverzio.h"
-#include "gui/EnterGomb.h"
-#include "gui/GyakModell.h"
-#include "gui/Gyorsbillentyuk.h"
-#include "gui/Racs.h"
-#include "gui/SzerkesztoMezo.h"
+#include "gui/foablak/BezaroJel.h"
+#include "gui/foablak/BitGomb.h"
+#include "gui/foablak/EgeszKonverzio.h"
+#include "gui/foablak/EnterGomb.h"
+#include "gui/foablak/GyakModell.h"
+#include "gui/foablak/Gyorsbillentyuk.h"
+#include "gui/foablak/Racs.h"
+#include "gui/foablak/SzerkesztoMezo.h"
 
 namespace zorvanto {
 

@@ -29,10 +29,10 @@
 
 #include "core/MersenneVeletlen.h"
 #include "core/Szimulacio.h"
-#include "gui/BezaroJel.h"
-#include "gui/BitGomb.h"
-#include "gui/FoAblak.h"
-#include "gui/SzerkesztoMezo.h"
+#include "gui/foablak/BezaroJel.h"
+#include "gui/foablak/BitGomb.h"
+#include "gui/foablak/FoAblak.h"
+#include "gui/foablak/SzerkesztoMezo.h"
 
 using namespace zorvanto;
 

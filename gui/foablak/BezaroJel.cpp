@@ -1,4 +1,4 @@
-#include "gui/BezaroJel.h"
+#include "gui/foablak/BezaroJel.h"
 
 #include <QPainter>
 #include <QPainterPath>
