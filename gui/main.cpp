@@ -12,6 +12,7 @@
 #include "gui/Alkalmazas.h"
 #include "gui/AllapotJelentes.h"
 #include "gui/foablak/FoAblak.h"
+#include "gui/Ikon.h"
 #include "gui/Parancssor.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     zorvanto::TAlkalmazas alkalmazas(argc, argv);
     zorvanto::TAlkalmazas::setApplicationName(QStringLiteral("zorvanto-gui"));
     zorvanto::TAlkalmazas::setDesktopFileName(QStringLiteral("hu.zorvanto.Zorvanto"));
+    zorvanto::TAlkalmazas::setWindowIcon(zorvanto::AlkalmazasIkon());
     zorvanto::TfmZorvanto fmZorvanto(munkasok);
     std::unique_ptr<zorvanto::TAllapotJelentes> jelentes;
     if (const QString ut = qEnvironmentVariable("ZORVANTO_GUI_STATE"); !ut.isEmpty())

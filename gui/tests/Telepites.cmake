@@ -1,7 +1,8 @@
 # Installs the build tree BUILD into the fresh prefix PREFIX and fails unless both programs,
-# the desktop entry, the AppStream data, the icons, the manual pages and the package's
-# documents land in the standard places, the entry starting the installed program by name and
-# naming the icon, each PNG icon as large as its folder says.
+# the desktop entry, the AppStream data, the icons, the manual pages (English and Hungarian)
+# and the package's documents (DOCS: with them, else without) land in the standard places,
+# the entry starting the installed program by name and naming the icon, each PNG icon as
+# large as its folder says.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
@@ -13,7 +14,17 @@ set(png_sizes 48 64 128)
 set(expected bin/zorvanto-gui bin/zorvanto-text share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml share/icons/hicolor/scalable/apps/${id}.svg
     share/man/man1/zorvanto-gui.1.gz share/man/man1/zorvanto-text.1.gz
-    share/doc/zorvanto/copyright share/doc/zorvanto/changelog.gz)
+    share/man/hu/man1/zorvanto-gui.1.gz share/man/hu/man1/zorvanto-text.1.gz)
+set(docs share/doc/zorvanto/copyright share/doc/zorvanto/changelog.gz)
+if(DOCS)
+  list(APPEND expected ${docs})
+else()
+  foreach(f ${docs})
+    if(EXISTS "${PREFIX}/${f}")
+      message(FATAL_ERROR "installed although ZORVANTO_INSTALL_DOCS is off: ${f}")
+    endif()
+  endforeach()
+endif()
 foreach(size ${png_sizes})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()
