@@ -15,8 +15,7 @@ QIcon TelepitettIkon() {
     const QDir mappa(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZORVANTO_IKON_MAPPA));
     QIcon ikon;
     for (const int meret : {48, 64, 128}) {
-        const QString fajl =
-            mappa.filePath(QStringLiteral("%1x%1/apps/" ZORVANTO_APP_ID ".png").arg(meret));
+        const QString fajl = mappa.filePath(QStringLiteral("%1x%1/apps/" ZORVANTO_APP_ID ".png").arg(meret));
         if (QFileInfo::exists(fajl)) ikon.addFile(fajl, QSize(meret, meret));
     }
     return ikon;
@@ -24,6 +23,8 @@ QIcon TelepitettIkon() {
 
 }  // namespace
 
-QIcon AlkalmazasIkon() { return QIcon::fromTheme(QStringLiteral(ZORVANTO_APP_ID), TelepitettIkon()); }
+QIcon AlkalmazasIkon() {
+    return QIcon::fromTheme(QStringLiteral(ZORVANTO_APP_ID), TelepitettIkon());
+}
 
 }  // namespace zorvanto
