@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -63,14 +64,16 @@ TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
 }
 
 TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalEsUzenettelZarMindenKimenetElott) {
-    for (const char* ertek : {"0", "abc", "", "257"}) {
+    const std::string eleje = "zorvanto-text: ZORVANTO_WORKERS: 1 és 256 közötti egész szám kell, nem ";
+    // A value too long for the line is cut, so the message never wraps in 80 columns.
+    const std::pair<const char*, const char*> esetek[] = {
+        {"0", "„0”."}, {"abc", "„abc”."}, {"", "„”."}, {"257", "„257”."}, {"123456", "„123456”."},
+        {"1234567", "„12345…”."}};
+    for (const auto& [ertek, vege] : esetek) {
         const Kimenet k = Futtat(std::string("ZORVANTO_WORKERS='") + ertek + "'", "3\n2\nabc");
         EXPECT_EQ(k.statusz, 2) << ertek;
         EXPECT_EQ(k.ki, "") << ertek;
-        EXPECT_EQ(
-            k.hiba,
-            std::string("zorvanto-text: ZORVANTO_WORKERS értéke 1 és 256 közötti egész szám lehet, nem \"") +
-                ertek + "\"\n");
+        EXPECT_EQ(k.hiba, eleje + vege + "\n");
     }
 }
 

@@ -383,19 +383,53 @@ TEST_F(Program, CtrlCKicsiTerminalon) {
     EXPECT_EQ(t.SorAhol("PROMPT$"), t.SorAhol("Mehetünk?") + 1);
 }
 
-// A terminal that cannot move its cursor gets the transcript, with a note on stderr.
-TEST(ProgramButaTerminalon, AtiratotIr) {
-    // Tall enough for a snapshot (25 rows and a form feed) and the typing after it.
-    Futas f(80, 60, "tmux-256color", "TERM=dumb ");
-    ASSERT_TRUE(f.t.VarSzoveg(kCim));
-    f.t.Billentyuk({"1", "Enter", "1", "Enter"});
-    ASSERT_TRUE(f.t.VarSzoveg("Permutációk (Beillesztéses)"));
-    f.t.Billentyuk({"a", "b", "Enter"});  // a line, as the terminal stays in its own modes: three keys
+// The last row that holds anything, counted from 1.
+int UtolsoTeleSor(const Tmux& t) {
+    const auto kep = t.Kep();
+    for (int y = static_cast<int>(kep.size()); y >= 1; --y)
+        if (!kep[static_cast<std::size_t>(y) - 1].empty()) return y;
+    return 0;
+}
+
+// The row being answered is the terminal's last line, the cursor right behind its prompt.
+bool VarKerdes(const Tmux& t, const std::string& sor, int x) {
+    return Varj([&] {
+        const int y = UtolsoTeleSor(t);
+        return y > 0 && t.Sor(y) == sor && t.Kurzor() == std::pair<int, int>{x, y};
+    });
+}
+
+// A terminal that cannot move its cursor keeps its own line mode; the screens come line by
+// line, each ending on the row being answered, and a typed line answers one key wait.
+TEST(ProgramButaTerminalon, AKerdesAzUtolsoSor) {
+    Futas f(80, 25, "tmux-256color", "TERM=dumb ");
+    ASSERT_TRUE(VarKerdes(f.t, "N:", 3));
+    EXPECT_EQ(f.t.Sor(1), kCim);
+    f.t.Billentyuk({"0", "Enter"});
+    ASSERT_TRUE(VarKerdes(f.t, "N:", 3));
+    EXPECT_EQ(f.t.Sor(2), "N:0");
+    EXPECT_EQ(f.t.Sor(1), kCim);  // only the new row came
+    f.t.Billentyuk({"1", "Enter"});
+    ASSERT_TRUE(VarKerdes(f.t, "K:", 3));
+    f.t.Billentyuk({"1", "Enter"});
+    ASSERT_TRUE(VarKerdes(f.t, "Mehetünk?", 11));
+    const int cim = f.t.SorAhol("Permutációk (Beillesztéses)");
+    ASSERT_GT(cim, 0);
+    EXPECT_EQ(f.t.Sor(cim + 4), "    1:     2▒");
+    EXPECT_EQ(f.t.Sor(cim - 1), "");  // an empty row between two screens
+    EXPECT_EQ(f.t.Sor(cim - 2), "Gondolkodom...");
+    f.t.Billentyuk({"a", "b", "Enter"});  // one line, one key
+    ASSERT_TRUE(Varj([&] { return f.t.SorAhol("Permutációk (Minimumkiválasztásos)") > 0; }));
+    ASSERT_TRUE(VarKerdes(f.t, "Mehetünk?", 11));
+    EXPECT_EQ(f.t.SorAhol("Kombinációk"), 0);
+    f.t.Billentyuk({"Enter"});
+    ASSERT_TRUE(Varj([&] { return f.t.SorAhol("Kombinációk") > 0; }));
+    ASSERT_TRUE(VarKerdes(f.t, "Mehetünk?", 11));
+    f.t.Billentyuk({"Enter"});
     EXPECT_EQ(f.Statusz(), 0);
     EXPECT_TRUE(f.ModokVisszaallva());
-    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"),
-              "zorvanto-text: a terminál nem tudja a kurzort mozgatni (TERM=dumb), ezért átiratot ír.\n");
-    EXPECT_GT(f.t.SorAhol("Kombinációk"), 0);
+    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"), "");
+    EXPECT_EQ(f.t.Sor(UtolsoTeleSor(f.t)), "PROMPT$");
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<Eszkoz> e;
     try {
-        e = zorvanto::text::TerminalEszkozNyit();
+        e = zorvanto::text::TerminalEszkozNyit(STDIN_FILENO, STDOUT_FILENO);
         Proba p(*e, argv[1]);
         return p.Futtat();
     } catch (const zorvanto::text::BemenetVege& v) {
