@@ -345,6 +345,13 @@ std::error_code JelKezeles::Visszaad(std::string_view ki) noexcept {
     return hiba;
 }
 
+bool JelKezeles::Eloterbe() {
+    Tartas t;
+    if (allapot.nyers_van != 0 || allapot.aktiv == 0 || !Eloterben()) return false;
+    Visszavesz();
+    return allapot.nyers_van != 0;
+}
+
 bool JelKezeles::Sajat() noexcept {
     return allapot.nyers_van != 0;
 }

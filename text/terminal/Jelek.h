@@ -44,6 +44,10 @@ public:
     // process is stopped or runs in the background.
     static bool Sajat() noexcept;
 
+    // Takes the terminal back when the process has come to the foreground without a continue
+    // (fg of a job that bg left running sends none); true when it did.
+    bool Eloterbe();
+
     // The read end of the self-pipe, for poll.
     int Cso() const noexcept;
     JelEsemenyek Esemenyek();

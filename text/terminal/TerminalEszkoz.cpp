@@ -27,6 +27,9 @@ namespace {
 // ssh; 100 ms is far longer than that gap and still shorter than a person notices.
 constexpr std::chrono::milliseconds kEscVaras{100};
 
+// How often a program in the background looks whether fg has brought it forward.
+constexpr int kHatterNezes = 100;
+
 using Ora = std::chrono::steady_clock;
 
 termios EredetiMod(int fd) {
@@ -112,7 +115,7 @@ public:
         if (vege_ || bemenet_vege_ || dekoder_.VanKimenet()) return true;
         Esemenyek();
         pollfd p{be_, POLLIN, 0};
-        if (poll(&p, 1, 0) > 0) Beolvas();
+        if (JelKezeles::Sajat() && poll(&p, 1, 0) > 0) Beolvas();
         Kesett();
         return dekoder_.VanKimenet() || bemenet_vege_;
     }
@@ -146,14 +149,22 @@ public:
     }
 
 private:
-    // Waits up to ms milliseconds (-1: for ever) for a key or a signal's wake-up.
+    // Waits up to ms milliseconds (-1: for ever) for a key or a signal's wake-up. In the
+    // background (bg) the keys are the shell's, and reading one would stop the program; fg
+    // then brings it to the foreground without a signal, so it looks now and then.
     void Var(int ms) {
-        pollfd p[2] = {{be_, POLLIN, 0}, {jelek_.Cso(), POLLIN, 0}};
-        if (poll(p, 2, ms) < 0) {
+        pollfd p[2] = {{jelek_.Cso(), POLLIN, 0}, {be_, POLLIN, 0}};
+        const bool sajat = JelKezeles::Sajat();
+        if (!sajat) ms = ms < 0 ? kHatterNezes : std::min(ms, kHatterNezes);
+        if (poll(p, sajat ? 2 : 1, ms) < 0) {
             if (errno == EINTR) return;
             throw std::system_error(errno, std::generic_category(), "várakozás a terminálra");
         }
-        if (p[0].revents != 0) Beolvas();
+        if (sajat && p[1].revents != 0) Beolvas();
+        if (!sajat && jelek_.Eloterbe()) {
+            rajzolo_.Ervenytelenit();
+            Rajzol();
+        }
         Esemenyek();
     }
 

@@ -63,6 +63,18 @@ TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
     EXPECT_EQ(atiratok, 9);
 }
 
+// 256 workers in 1.5 GB of address space: most of their threads cannot start. The run goes
+// on with the ones that did, or none, and its transcript is the stored one, silently.
+TEST(CsendesAtiratok, AzElNemInduloSzalakNemHibak) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory needs more address space than the limit";
+#endif
+    const Kimenet k = Futtat("ulimit -v 1500000; ZORVANTO_WORKERS=256", "9\n4\nabc");
+    EXPECT_EQ(k.statusz, 0);
+    EXPECT_EQ(k.hiba, "");
+    EXPECT_TRUE(k.ki == Beolvas(fs::path(ZORVANTO_ATIRATOK) / "N9-K4.txt")) << "the transcript differs";
+}
+
 TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalEsUzenettelZarMindenKimenetElott) {
     const std::string eleje = "zorvanto-text: ZORVANTO_WORKERS: 1 és 256 közötti egész szám kell, nem ";
     // A value too long for the line is cut, so the message never wraps in 80 columns.
