@@ -33,7 +33,11 @@ termios Modok(int fd) {
 class ButaTerminal final : public Eszkoz {
 public:
     ButaTerminal(int be, int ki)
-        : be_(be), ki_(ki), kk_(Karakterkeszlet::Helyi({})), eredeti_(Modok(be)), jelek_(be, ki, eredeti_, eredeti_) {
+        : be_(be),
+          ki_(ki),
+          kk_(Karakterkeszlet::Helyi({})),
+          eredeti_(Modok(be)),
+          jelek_(be, ki, eredeti_, eredeti_) {
         if (!kk_.Utf8()) dekoder_.EgyBajtos(kk_.Bemenet());
         jelek_.Nyers("");
         jelek_.KilepesBeallit("");
@@ -75,7 +79,8 @@ public:
 
     void Befejez(const Kepernyo& k) override {
         Kiir(k, false);
-        if (const std::error_code hiba = Lezar()) throw std::system_error(hiba, "a terminál nem állítható vissza");
+        if (const std::error_code hiba = Lezar())
+            throw std::system_error(hiba, "a terminál nem állítható vissza");
     }
 
 private:

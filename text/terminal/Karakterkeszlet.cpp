@@ -20,13 +20,16 @@ constexpr char32_t kArnyekok[] = {0x2591, 0x2592, 0x2593};  // ░ ▒ ▓
 
 class Atalakito {
 public:
-    Atalakito(const char* cel, const char* forras) : cd_(iconv_open(cel, forras)) {}
+    Atalakito(const char* cel, const char* forras)
+        : cd_(iconv_open(cel, forras)),
+          // iconv_open's documented failure value.
+          jo_(cd_ != reinterpret_cast<iconv_t>(-1)) {}  // NOLINT(performance-no-int-to-ptr)
     ~Atalakito() {
-        if (Jo()) iconv_close(cd_);
+        if (jo_) iconv_close(cd_);
     }
     Atalakito(const Atalakito&) = delete;
     Atalakito& operator=(const Atalakito&) = delete;
-    bool Jo() const noexcept { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    bool Jo() const noexcept { return jo_; }
 
     // The whole text converted, or nothing where a character cannot be.
     std::optional<std::string> Egeszben(std::string_view be) {
@@ -44,6 +47,7 @@ public:
 
 private:
     iconv_t cd_;
+    bool jo_;
 };
 
 std::string Utf8Ba(char32_t c) {

@@ -64,7 +64,8 @@ std::string Rajzolo::SimaSorok(const Kepernyo& k) const {
     std::string ki;
     for (int y = 1; y <= UtolsoSor(k); ++y) {
         const std::string_view sor = k.Sor(y);
-        for (char c : sor.substr(0, sor.find_last_not_of(' ') + 1)) ki += kk_.Kar(static_cast<std::uint8_t>(c));
+        for (char c : sor.substr(0, sor.find_last_not_of(' ') + 1))
+            ki += kk_.Kar(static_cast<std::uint8_t>(c));
         ki += "\r\n";
     }
     return ki;

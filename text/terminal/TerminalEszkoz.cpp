@@ -132,8 +132,9 @@ public:
             if (dekoder_.VanKimenet() || bemenet_vege_ || Kesett()) return;
             auto varas = std::chrono::ceil<std::chrono::milliseconds>(hatar - most);
             if (dekoder_.Fuggoben())
-                varas = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(utolso_bajt_ + kEscVaras - most),
-                                   std::chrono::milliseconds(1), varas);
+                varas =
+                    std::clamp(std::chrono::ceil<std::chrono::milliseconds>(utolso_bajt_ + kEscVaras - most),
+                               std::chrono::milliseconds(1), varas);
             Var(static_cast<int>(varas.count()));
         }
     }
@@ -198,10 +199,11 @@ private:
         }
         if (w < Kepernyo::Szelesseg || (h < kell && !kovet_)) {
             if (!kicsi_ || w != kicsi_w_ || h != kicsi_h_ || kell != kicsi_kell_) {
-                MindetIr(ki_, ti_.Torles() + HelyiSzoveg("A terminál túl kicsi: legalább " +
-                                                         std::to_string(Kepernyo::Szelesseg) + " × " +
-                                                         std::to_string(kell) + " kell, most " +
-                                                         std::to_string(w) + " × " + std::to_string(h) + "."));
+                MindetIr(ki_,
+                         ti_.Torles() + HelyiSzoveg("A terminál túl kicsi: legalább " +
+                                                    std::to_string(Kepernyo::Szelesseg) + " × " +
+                                                    std::to_string(kell) + " kell, most " +
+                                                    std::to_string(w) + " × " + std::to_string(h) + "."));
                 kicsi_ = true;
                 kicsi_w_ = w;
                 kicsi_h_ = h;

@@ -262,7 +262,10 @@ TEST(ZorvantoTextCso, ElutasitottValaszokEsCrLfSorvegek) {
 TEST(ZorvantoTextCso, CrLfEsCrNulEgyEnterMintAzLf) {
     const std::pair<std::string, std::string> esetek[] = {
         {"5\r\n2\r\n\r\n\r\n\r\n", "5\n2\n\n\n\n"},
-        {std::string("5\r\0" "2\r\0\r\0\r\0\r\0", 12), "5\n2\n\n\n\n"},
+        {std::string("5\r\0"
+                     "2\r\0\r\0\r\0\r\0",
+                     12),
+         "5\n2\n\n\n\n"},
         {"0\r\nabc 3\r\n4\r\n1\r\n\rxy", "0\nabc 3\n4\n1\n\nxy"},
     };
     for (const auto& [crlf, lf] : esetek) {

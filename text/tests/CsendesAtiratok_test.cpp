@@ -79,8 +79,8 @@ TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalEsUzenettelZarMindenKimene
     const std::string eleje = "zorvanto-text: ZORVANTO_WORKERS: 1 és 256 közötti egész szám kell, nem ";
     // A value too long for the line is cut, so the message never wraps in 80 columns.
     const std::pair<const char*, const char*> esetek[] = {
-        {"0", "„0”."}, {"abc", "„abc”."}, {"", "„”."}, {"257", "„257”."}, {"123456", "„123456”."},
-        {"1234567", "„12345…”."}};
+        {"0", "„0”."},     {"abc", "„abc”."},       {"", "„”."},
+        {"257", "„257”."}, {"123456", "„123456”."}, {"1234567", "„12345…”."}};
     for (const auto& [ertek, vege] : esetek) {
         const Kimenet k = Futtat(std::string("ZORVANTO_WORKERS='") + ertek + "'", "3\n2\nabc");
         EXPECT_EQ(k.statusz, 2) << ertek;

@@ -249,7 +249,8 @@ TEST(ProgramFelvetel, KepATerminalonAtiratAFajlba) {
     Futas f(80, 25, "tmux-256color", "", " > ora.txt");
     ASSERT_TRUE(f.Elindult());
     f.Valaszok("1", "1");
-    for (const char* cim : {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)", " Kombinációk"}) {
+    for (const char* cim :
+         {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)", " Kombinációk"}) {
         ASSERT_TRUE(f.t.VarSor(1, cim));
         f.t.Billentyuk({"a"});
     }
