@@ -73,7 +73,7 @@ TEST(CsendesAtiratok, AzElNemInduloSzalakNemHibak) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's shadow memory needs more address space than the limit";
 #endif
-    const Kimenet k = Futtat("ulimit -v 1500000; ZORVANTO_WORKERS=256", "9\n4\nabc");
+    const Kimenet k = Futtat("ZORVANTO_WORKERS=256 sh -c 'ulimit -v 1500000 && exec \"$0\"'", "9\n4\nabc");
     EXPECT_EQ(k.statusz, 0);
     EXPECT_EQ(k.hiba, "");
     EXPECT_TRUE(k.ki == Beolvas(fs::path(ZORVANTO_ATIRATOK) / "N9-K4.txt")) << "the transcript differs";
