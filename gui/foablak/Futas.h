@@ -89,12 +89,12 @@ private:
     TSorrendek& sorrendek_;
     TFutasAllas allas_ = TFutasAllas::Kert;
     TPermutacio perm_{};
-    TPermutacio utolso_{};         // the last trial recorded whole
-    std::int32_t osszes_;          // 2·n!
-    std::int32_t huzott_ = 0;      // trials drawn, the one on hand included
-    std::int32_t rogzitett_ = 0;   // trials recorded whole
-    std::int32_t eloben_ = 0;      // trials whose recording began live
-    int pozicio_ = 0;              // positions of the trial on hand recorded; 0 between trials
+    TPermutacio utolso_{};        // the last trial recorded whole
+    std::int32_t osszes_;         // 2·n!
+    std::int32_t huzott_ = 0;     // trials drawn, the one on hand included
+    std::int32_t rogzitett_ = 0;  // trials recorded whole
+    std::int32_t eloben_ = 0;     // trials whose recording began live
+    int pozicio_ = 0;             // positions of the trial on hand recorded; 0 between trials
 };
 
 }  // namespace zorvanto

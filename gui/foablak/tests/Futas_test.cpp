@@ -119,7 +119,8 @@ TEST_P(FutasLepesei, EgyezikACiklussal) {
 INSTANTIATE_TEST_SUITE_P(Esetek, FutasLepesei,
                          ::testing::Values(Eset{1, true, -1, 1}, Eset{3, true, -1, 1}, Eset{4, false, -1, 1},
                                            Eset{5, true, 0, 4}, Eset{5, false, 7, 1}, Eset{5, false, 10, 3},
-                                           Eset{6, true, 1001, 4}, Eset{8, false, 17, 4}, Eset{8, true, 0, 7}),
+                                           Eset{6, true, 1001, 4}, Eset{8, false, 17, 4},
+                                           Eset{8, true, 0, 7}),
                          [](const ::testing::TestParamInfo<Eset>& i) { return Nev(i.param); });
 
 // A replaced run draws nothing more and is reported as not whole, with the trials it drew.
