@@ -90,9 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
 // not bytes; a short one is quoted whole.
 TEST(SzovegParancssor, AzUzenetek80OszloposakMaradnak) {
     const std::pair<std::string, std::string> esetek[] = {
-        {std::string(10, 'x'), "„" + std::string(10, 'x') + "”"},
-        {std::string(11, 'x'), "„" + std::string(9, 'x') + "…”"},
-        {"éééééééééééééééééééééééééééééééééééééééé", "„ééééééééé…”"},
+        {std::string(11, 'x'), "„" + std::string(11, 'x') + "”"},
+        {std::string(12, 'x'), "„" + std::string(10, 'x') + "…”"},
+        {"éééééééééééééééééééééééééééééééééééééééé", "„éééééééééé…”"},
     };
     for (const auto& [arg, idezve] : esetek) {
         std::string nev = "zorvanto-text";
