@@ -11,17 +11,21 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/Gyak.h"
 #include "core/Keveres.h"
+#include "core/MunkasKeszlet.h"
+#include "core/Munkasok.h"
 #include "core/Permutacio.h"
+#include "core/Sorrendek.h"
 #include "core/Veletlenforras.h"
 
 namespace zorvanto {
@@ -42,8 +46,8 @@ struct TProbaAlak {
 
 namespace reszlet {
 
-// Below this many draws a run stays on the calling thread: starting the workers would cost
-// more than they save.
+// Below this many draws a run stays on the calling thread: handing blocks to the workers
+// would cost more than they save.
 inline constexpr std::uint64_t kParhuzamosHuzasTol = 1u << 17;
 // Each worker gets a few blocks, so that one slowed down by other work on the machine holds
 // the others up by a fraction of its share only; a block is never so small that taking it
@@ -51,32 +55,68 @@ inline constexpr std::uint64_t kParhuzamosHuzasTol = 1u << 17;
 inline constexpr std::int64_t kBlokkPerMunkas = 4;
 inline constexpr std::int64_t kMinBlokk = 1 << 12;
 
-// The sequential loop: hatra trials on P, each counted into gyak. Works on local copies, as a
-// byte store into P could otherwise alias the generator and keep its state in memory.
-template <class G, class Proba>
-void Sorban(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra, Proba& proba) {
-    G g = gen;
-    TPermutacio Q = P;
-    for (std::int64_t t = 0; t < hatra; ++t) {
-        proba(Q, g);
-        for (int p = 1; p <= alak.szamlalt; ++p) ++gyak(Q[p], p);
-    }
-    gen = g;
-    P = Q;
+// One order counted; `kozos` when other workers count into the same counts at the same time.
+// The counts are sums, so the order in which workers add to them does not matter.
+inline void SorrendSzamol(TSorrendek& s, const TPermutacio& P, bool kozos) noexcept {
+    std::uint32_t& d = s.Darabok()[SorrendRang(P, s.N())];
+    if (kozos)
+        std::atomic_ref<std::uint32_t>(d).fetch_add(1, std::memory_order_relaxed);
+    else
+        ++d;
 }
 
+// A stretch of trials as the replay runs it: db trials on P with g, each counted into *gyak
+// (positions 1..szamlalt) unless gyak is null, and its order into *sorrendek unless that is
+// null. The plain form for any trial; the two passes have faster ones (see CsendesFolytatas).
+// Works on local copies, as a byte store into P could otherwise alias the generator and keep
+// its state in memory.
+template <class G, class Proba>
+struct TProbaSzakasz {
+    TProbaAlak alak;
+    Proba proba;
+
+    void operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendek* sorrendek,
+                    bool kozos) const {
+        G g = gen;
+        TPermutacio Q = P;
+        Proba pr = proba;
+        if (gyak == nullptr && sorrendek == nullptr) {
+            for (std::int64_t t = 0; t < db; ++t) pr(Q, g);
+        } else if (sorrendek == nullptr) {
+            for (std::int64_t t = 0; t < db; ++t) {
+                pr(Q, g);
+                for (int p = 1; p <= alak.szamlalt; ++p) ++(*gyak)(Q[p], p);
+            }
+        } else {
+            for (std::int64_t t = 0; t < db; ++t) {
+                pr(Q, g);
+                if (gyak != nullptr)
+                    for (int p = 1; p <= alak.szamlalt; ++p) ++(*gyak)(Q[p], p);
+                SorrendSzamol(*sorrendek, Q, kozos);
+            }
+        }
+        gen = g;
+        P = Q;
+    }
+};
+
 struct TBlokkEredmeny {
-    TGyak gyak;       // [starting place q][position p]
+    TGyak gyak;       // [starting place q][position p]; with orders: [value][position]
     TPermutacio tau;  // tau[p]: the starting place whose element the block left at p
 };
+
+// Moves pi, the permutation at a block's start, to the block's end.
+inline void Tovabblep(const TProbaAlak& alak, const TBlokkEredmeny& e, TPermutacio& pi) noexcept {
+    TPermutacio uj = pi;
+    for (int p = 1; p <= alak.hossz; ++p) uj[p] = pi[e.tau[p]];
+    pi = uj;
+}
 
 // Adds one block to gyak with pi the permutation at its start, and moves pi to its end.
 inline void Hozzaad(const TProbaAlak& alak, const TBlokkEredmeny& e, TGyak& gyak, TPermutacio& pi) noexcept {
     for (int q = 1; q <= alak.hossz; ++q)
         for (int p = 1; p <= alak.szamlalt; ++p) gyak(pi[q], p) += e.gyak(q, p);
-    TPermutacio uj = pi;
-    for (int p = 1; p <= alak.hossz; ++p) uj[p] = pi[e.tau[p]];
-    pi = uj;
+    Tovabblep(alak, e, pi);
 }
 
 // Hands out blocks in order, each with a generator standing at its first draw. The one
@@ -103,72 +143,128 @@ private:
     const std::uint64_t blokkHuzas_;
 };
 
+// Runs munka on the calling thread and up to munkasok - 1 threads of the program's pool.
+template <class F>
+void Mindenkivel(int munkasok, F& munka) {
+    const std::function<void()> f = [&munka] { munka(); };
+    TMunkasKeszlet::Kozos().Futtat(munkasok - 1, f);
+}
+
+// The replay of Visszajatszas with the stretch of trials given as `szakasz` (see
+// TProbaSzakasz). With sorrendek the order of every trial is needed, so a first pass finds
+// only each block's end arrangement, and a second replays each block from its real start
+// permutation, counting table and orders directly.
+template <Ugrathato G, class Szakasz>
+void SzakaszVisszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra,
+                          int munkasok, const Szakasz& szakasz, TSorrendek* sorrendek,
+                          std::int64_t blokkMeret) {
+    if (hatra <= 0) return;
+    munkasok = std::clamp(munkasok, 1, AlapMunkasszam());
+    if (blokkMeret <= 0) {
+        const auto huzasok = static_cast<std::uint64_t>(hatra) * std::max<std::uint64_t>(alak.huzas, 1);
+        if (munkasok == 1 || huzasok < kParhuzamosHuzasTol) {
+            szakasz(gen, &gyak, P, hatra, sorrendek, false);
+            return;
+        }
+        const std::int64_t reszek = munkasok * kBlokkPerMunkas;
+        blokkMeret = std::max((hatra + reszek - 1) / reszek, kMinBlokk);
+    }
+    const std::int64_t blokkok = (hatra + blokkMeret - 1) / blokkMeret;
+    munkasok = static_cast<int>(std::min<std::int64_t>(munkasok, blokkok));
+    const auto hossz = [&](std::int64_t b) { return std::min(blokkMeret, hatra - b * blokkMeret); };
+    std::vector<TBlokkEredmeny> eredmenyek(static_cast<std::size_t>(blokkok));
+    std::vector<std::optional<G>> kezdet(sorrendek != nullptr ? static_cast<std::size_t>(blokkok) : 0);
+    BlokkKioszto<G> kioszto(gen, blokkok, blokkMeret, alak.huzas);
+    std::optional<G> vegen;  // written by the worker of the last block only
+
+    auto elso = [&] {
+        while (auto blokk = kioszto.Kovetkezo()) {
+            auto& [b, g] = *blokk;
+            if (sorrendek != nullptr) kezdet[static_cast<std::size_t>(b)] = g;
+            TBlokkEredmeny e;  // local: blocks side by side would share cache lines
+            KezdoPerm(e.tau, MaxN);
+            szakasz(g, sorrendek != nullptr ? nullptr : &e.gyak, e.tau, hossz(b), nullptr, false);
+            eredmenyek[static_cast<std::size_t>(b)] = e;
+            if (b == blokkok - 1) vegen = g;
+        }
+    };
+    Mindenkivel(munkasok, elso);
+
+    if (sorrendek == nullptr) {
+        TPermutacio pi = P;
+        for (const auto& e : eredmenyek) Hozzaad(alak, e, gyak, pi);
+        P = pi;
+        gen = *vegen;
+        return;
+    }
+
+    std::vector<TPermutacio> indul(static_cast<std::size_t>(blokkok));
+    TPermutacio pi = P;
+    for (std::size_t b = 0; b < indul.size(); ++b) {
+        indul[b] = pi;
+        Tovabblep(alak, eredmenyek[b], pi);
+    }
+    std::atomic<std::int64_t> kovetkezo{0};
+    auto masodik = [&] {
+        for (std::int64_t b; (b = kovetkezo.fetch_add(1, std::memory_order_relaxed)) < blokkok;) {
+            const auto i = static_cast<std::size_t>(b);
+            TGyak helyi;
+            TPermutacio Q = indul[i];
+            G g = *kezdet[i];
+            szakasz(g, &helyi, Q, hossz(b), sorrendek, munkasok > 1);
+            eredmenyek[i].gyak = helyi;
+        }
+    };
+    Mindenkivel(munkasok, masodik);
+    for (const auto& e : eredmenyek)
+        for (int v = 1; v <= alak.hossz; ++v)
+            for (int p = 1; p <= alak.szamlalt; ++p) gyak(v, p) += e.gyak(v, p);
+    P = pi;
+    gen = *vegen;
+}
+
 }  // namespace reszlet
 
 // Runs hatra trials of proba (one trial in place on a permutation, drawing from a G) from P
 // on, as the sequential loop would, counting each into gyak; leaves P at the last
 // permutation and gen just after the last draw. Up to `munkasok` threads share blocks of
-// blokkMeret trials (0: chosen here; a run too small to gain stays on this thread). Places
-// of P above alak.hossz are left alone. Memory: a table and a permutation per block.
+// blokkMeret trials (0: chosen here; a run too small to gain stays on this thread); never
+// more threads than blocks or than AlapMunkasszam(), and fewer when the system will not start
+// them. Places of P above alak.hossz are left alone. Memory: a table and a permutation per
+// block.
 template <Ugrathato G, class Proba>
 void Visszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra,
                    int munkasok, Proba proba, std::int64_t blokkMeret = 0) {
-    if (hatra <= 0) return;
-    munkasok = std::max(munkasok, 1);
-    if (blokkMeret <= 0) {
-        const auto huzasok = static_cast<std::uint64_t>(hatra) * std::max<std::uint64_t>(alak.huzas, 1);
-        if (munkasok == 1 || huzasok < reszlet::kParhuzamosHuzasTol) {
-            reszlet::Sorban(alak, gen, gyak, P, hatra, proba);
-            return;
-        }
-        const std::int64_t reszek = munkasok * reszlet::kBlokkPerMunkas;
-        blokkMeret = std::max((hatra + reszek - 1) / reszek, reszlet::kMinBlokk);
-    }
-    const std::int64_t blokkok = (hatra + blokkMeret - 1) / blokkMeret;
-    std::vector<reszlet::TBlokkEredmeny> eredmenyek(static_cast<std::size_t>(blokkok));
-    reszlet::BlokkKioszto<G> kioszto(gen, blokkok, blokkMeret, alak.huzas);
-    std::optional<G> vegen;  // written by the worker of the last block only
-
-    const auto munkas = [&] {
-        while (auto blokk = kioszto.Kovetkezo()) {
-            auto& [b, g] = *blokk;
-            reszlet::TBlokkEredmeny e;  // local: blocks side by side would share cache lines
-            KezdoPerm(e.tau, MaxN);
-            reszlet::Sorban(alak, g, e.gyak, e.tau, std::min(blokkMeret, hatra - b * blokkMeret), proba);
-            eredmenyek[static_cast<std::size_t>(b)] = e;
-            if (b == blokkok - 1) vegen = g;
-        }
-    };
-    {
-        std::vector<std::jthread> szalak;  // joined on leaving, also when a start fails
-        const auto szalSzam = static_cast<std::size_t>(std::min<std::int64_t>(munkasok, blokkok) - 1);
-        szalak.reserve(szalSzam);
-        for (std::size_t i = 0; i < szalSzam; ++i) szalak.emplace_back(munkas);
-        munkas();
-    }
-
-    TPermutacio pi = P;
-    for (const auto& e : eredmenyek) reszlet::Hozzaad(alak, e, gyak, pi);
-    P = pi;
-    gen = *vegen;
+    reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
+                                  reszlet::TProbaSzakasz<G, Proba>{alak, proba}, nullptr, blokkMeret);
 }
 
 // Runs `hatra` more trials of one pass (selection when minKiv, else insertion) from P on, as
-// the sequential loop would, counting each into gyak (positions 1..N); leaves P at the last
-// permutation and gen just after the last draw, whatever position gen started from. Uses up
-// to `munkasok` threads (see Visszajatszas); blokkMeret is for tests.
+// the sequential loop would, counting each into gyak (positions 1..N) and, unless sorrendek is
+// null, its order into *sorrendek (whose N() must be N); leaves P at the last permutation and
+// gen just after the last draw, whatever position gen started from. Uses up to `munkasok`
+// threads (see Visszajatszas); blokkMeret is for tests. Counting orders replays every block
+// twice.
+template <Ugrathato G>
+void CsendesFolytatas(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra,
+                      int munkasok, TSorrendek* sorrendek, std::int64_t blokkMeret = 0) {
+    const TProbaAlak alak{N, N, static_cast<std::uint64_t>(std::max(N - 1, 0))};
+    const auto futtat = [&](auto proba) {
+        reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
+                                      reszlet::TProbaSzakasz<G, decltype(proba)>{alak, proba}, sorrendek,
+                                      blokkMeret);
+    };
+    if (minKiv)
+        futtat([N](TPermutacio& Q, G& g) { MinKivKeveres(Q, N, g); });
+    else
+        futtat([N](TPermutacio& Q, G& g) { BeszurKeveres(Q, N, g); });
+}
+
+// The same without counting orders.
 template <Ugrathato G>
 void CsendesFolytatas(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra,
                       int munkasok, std::int64_t blokkMeret = 0) {
-    const TProbaAlak alak{N, N, static_cast<std::uint64_t>(std::max(N - 1, 0))};
-    if (minKiv)
-        Visszajatszas(
-            alak, gen, gyak, P, hatra, munkasok, [N](TPermutacio& Q, G& g) { MinKivKeveres(Q, N, g); },
-            blokkMeret);
-    else
-        Visszajatszas(
-            alak, gen, gyak, P, hatra, munkasok, [N](TPermutacio& Q, G& g) { BeszurKeveres(Q, N, g); },
-            blokkMeret);
+    CsendesFolytatas(N, minKiv, gen, gyak, P, hatra, munkasok, static_cast<TSorrendek*>(nullptr), blokkMeret);
 }
 
 }  // namespace zorvanto

@@ -2,6 +2,7 @@
 // the final permutation and the generator's next outputs must be the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/Faktorialis.h"
 #include "core/LcgVeletlen.h"
 #include "core/MersenneVeletlen.h"
+#include "core/Sorrendek.h"
 #include "core/Szimulacio.h"
 
 namespace {
@@ -173,3 +175,88 @@ TEST(CsendesFolytatas, KiserletNelkulSemmiSemValtozik) {
 }
 
 }  // namespace
+
+namespace sorrendekkel {
+
+using zorvanto::TSorrendek;
+
+// The definition with orders: every trial's permutation counted once, in the order drawn.
+template <class G>
+void SorbanSorrendekkel(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra,
+                        TSorrendek& s) {
+    for (std::int64_t t = 0; t < hatra; ++t) {
+        if (minKiv)
+            zorvanto::MinKivKeveres(P, N, gen);
+        else
+            zorvanto::BeszurKeveres(P, N, gen);
+        zorvanto::Szamlal(gyak, P, N);
+        s.Szamol(P);
+    }
+}
+
+// N 1..10 (N = 10 a stretch of the run), both passes, fresh and part way, against the
+// sequential loop: table, orders, last permutation, next outputs.
+template <class G>
+void SorrendekAzonosakASorossal() {
+    for (const Eset& e : kEsetek) {
+        const std::int64_t hatra = e.hatra > 0 ? e.hatra : zorvanto::KiserletSzam(e.N);
+        for (const bool minKiv : {true, false}) {
+            G genSor;
+            Allapot sor = Elozmeny(e.N, minKiv, genSor, e.elotte);
+            const G genKezdet = genSor;
+            const Allapot kezdet = sor;
+            TSorrendek sorSorrend(e.N);
+            SorbanSorrendekkel(e.N, minKiv, genSor, sor.gyak, sor.P, hatra, sorSorrend);
+
+            std::vector<std::int64_t> blokkok{0, 997, 4099};
+            if (hatra <= 5000) blokkok.push_back(1);
+            TSorrendek par(e.N);
+            for (const int munkasok : {1, 2, 3, 7, 16}) {
+                for (const std::int64_t blokk : blokkok) {
+                    const std::string eset = "N=" + std::to_string(e.N) + (minKiv ? " MinKiv" : " Beszur") +
+                                             " after " + std::to_string(e.elotte) + " trials, " +
+                                             std::to_string(munkasok) + " workers, blocks of " +
+                                             std::to_string(blokk);
+                    G gen = genKezdet;
+                    Allapot a = kezdet;
+                    par.Torol();
+                    zorvanto::CsendesFolytatas(e.N, minKiv, gen, a.gyak, a.P, hatra, munkasok, &par, blokk);
+                    ASSERT_EQ(a.gyak.cella, sor.gyak.cella) << eset;
+                    ASSERT_EQ(a.P.elem, sor.P.elem) << eset;
+                    ASSERT_TRUE(std::equal(par.Darabok().begin(), par.Darabok().end(),
+                                           sorSorrend.Darabok().begin(), sorSorrend.Darabok().end()))
+                        << eset;
+                    G gyors = gen, lassu = genSor;
+                    ElvartAzonosKovetkezoKimenetek(gyors, lassu, eset);
+                }
+            }
+        }
+    }
+}
+
+TEST(CsendesFolytatasSorrendekkel, AzonosASorossalMersennevel) {
+    SorrendekAzonosakASorossal<zorvanto::MersenneVeletlen>();
+}
+
+TEST(CsendesFolytatasSorrendekkel, AzonosASorossalLcgvel) {
+    SorrendekAzonosakASorossal<zorvanto::LcgVeletlen>();
+}
+
+// Counts add to what was there: the window counts live trials before a quiet stretch.
+TEST(CsendesFolytatasSorrendekkel, HozzaadANemUresSzamokhoz) {
+    zorvanto::MersenneVeletlen genSor, genPar;
+    TGyak gs, gp;
+    TPermutacio Ps, Pp;
+    zorvanto::KezdoPerm(Ps, 7);
+    Pp = Ps;
+    TSorrendek ss(7), sp(7);
+    SorbanSorrendekkel(7, true, genSor, gs, Ps, 5000, ss);
+    SorbanSorrendekkel(7, true, genPar, gp, Pp, 5000, sp);
+    SorbanSorrendekkel(7, true, genSor, gs, Ps, 200'000, ss);
+    zorvanto::CsendesFolytatas(7, true, genPar, gp, Pp, 200'000, 5, &sp);
+    EXPECT_EQ(gp.cella, gs.cella);
+    EXPECT_TRUE(
+        std::equal(sp.Darabok().begin(), sp.Darabok().end(), ss.Darabok().begin(), ss.Darabok().end()));
+}
+
+}  // namespace sorrendekkel

@@ -35,3 +35,21 @@ TEST(Munkasok, MindenMastElutasitABeallitassalEsSzovegevelAzUzenetben) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quota files as the kernel writes them; a limit of 1.5 CPUs still lets 2 threads work.
+TEST(Munkasok, CgroupKvotaEgeszCpukraFelfele) {
+    EXPECT_EQ(zorvanto::KvotaCpuk("max 100000\n"), 0);
+    EXPECT_EQ(zorvanto::KvotaCpuk("150000 100000\n"), 2);
+    EXPECT_EQ(zorvanto::KvotaCpuk("400000 100000"), 4);
+    EXPECT_EQ(zorvanto::KvotaCpuk("50000 100000\n"), 1);
+    EXPECT_EQ(zorvanto::KvotaCpuk(""), 0);
+    EXPECT_EQ(zorvanto::KvotaCpuk("abc"), 0);
+    EXPECT_EQ(zorvanto::KvotaCpuk("-1\n", "100000\n"), 0);
+    EXPECT_EQ(zorvanto::KvotaCpuk("300000\n", "100000\n"), 3);
+    EXPECT_EQ(zorvanto::KvotaCpuk("1\n", "100000\n"), 1);
+    EXPECT_EQ(zorvanto::KvotaCpuk("", ""), 0);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The pool's threads wait on one condition variable for a job; a job is a count of copies
+// to take and a pointer to the function, both under one mutex. The caller runs its own copy
+// and then waits until the copies taken by the pool are done, so the function outlives them.
+#include "core/MunkasKeszlet.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace zorvanto {
+
+TMunkasKeszlet& TMunkasKeszlet::Kozos() {
+    static TMunkasKeszlet keszlet;
+    return keszlet;
+}
+
+TMunkasKeszlet::~TMunkasKeszlet() {
+    {
+        const std::lock_guard<std::mutex> z(zar_);
+        leall_ = true;
+    }
+    ebreszto_.notify_all();
+    for (std::thread& sz : szalak_) sz.join();
+}
+
+int TMunkasKeszlet::Szalak() const {
+    const std::lock_guard<std::mutex> z(zar_);
+    return static_cast<int>(szalak_.size());
+}
+
+void TMunkasKeszlet::InditasKorlat(int db) {
+    const std::lock_guard<std::mutex> z(zar_);
+    korlat_ = db;
+    elutasitva_ = false;
+}
+
+// Called with futas_ held, so no job is running and the list only grows here.
+void TMunkasKeszlet::Bovit(int cel) {
+    const std::lock_guard<std::mutex> z(zar_);
+    while (static_cast<int>(szalak_.size()) < cel && !elutasitva_) {
+        if (korlat_ >= 0 && static_cast<int>(szalak_.size()) >= korlat_) break;
+        try {
+            szalak_.emplace_back([this] { Hurok(); });
+        } catch (const std::system_error&) {
+            // Out of threads or of memory for a stack (a low `ulimit -v`): the job goes on with
+            // the threads it has.
+            elutasitva_ = true;
+        }
+    }
+}
+
+int TMunkasKeszlet::Futtat(int tobbi, const std::function<void()>& feladat) {
+    std::unique_lock<std::mutex> futas(futas_, std::try_to_lock);
+    if (!futas.owns_lock() || tobbi <= 0) {
+        feladat();
+        return 1;
+    }
+    Bovit(tobbi);
+    int reszt = 0;
+    {
+        const std::lock_guard<std::mutex> z(zar_);
+        reszt = std::min(tobbi, static_cast<int>(szalak_.size()));
+        feladat_ = &feladat;
+        kiosztando_ = reszt;
+        futo_ = reszt;
+    }
+    ebreszto_.notify_all();
+    feladat();
+    std::unique_lock<std::mutex> z(zar_);
+    // A copy not yet taken is withdrawn: the caller's copy found no work left, so it would find
+    // none either, and waiting for a thread to wake up only to return costs time.
+    futo_ -= kiosztando_;
+    const int ki = reszt - kiosztando_;
+    kiosztando_ = 0;
+    kesz_.wait(z, [this] { return futo_ == 0; });
+    feladat_ = nullptr;
+    return 1 + ki;
+}
+
+void TMunkasKeszlet::Hurok() {
+    std::unique_lock<std::mutex> z(zar_);
+    for (;;) {
+        ebreszto_.wait(z, [this] { return leall_ || kiosztando_ > 0; });
+        if (leall_) return;
+        --kiosztando_;
+        const std::function<void()>* f = feladat_;
+        z.unlock();
+        (*f)();
+        z.lock();
+        if (--futo_ == 0) kesz_.notify_all();
+    }
+}
+
+}  // namespace zorvanto

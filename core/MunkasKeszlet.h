@@ -1,0 +1,55 @@
+// The worker threads of quiet runs: started once, when a run first asks for them, and kept
+// for the rest of the program, so a run does not pay for starting threads.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zorvanto {
+
+class TMunkasKeszlet {
+public:
+    // The program's one pool.
+    static TMunkasKeszlet& Kozos();
+
+    TMunkasKeszlet() = default;
+    TMunkasKeszlet(const TMunkasKeszlet&) = delete;
+    TMunkasKeszlet& operator=(const TMunkasKeszlet&) = delete;
+    ~TMunkasKeszlet();
+
+    // Runs feladat on the calling thread and, at the same time, on up to `tobbi` threads of the
+    // pool; returns when every copy has returned. A thread that cannot be started is no error:
+    // the job runs on those that did start, or on the calling thread alone, so feladat must
+    // share its work out itself (each copy takes what is left). While another caller's job
+    // runs, the new one runs on its own thread only. Returns how many threads ran it.
+    int Futtat(int tobbi, const std::function<void()>& feladat);
+
+    // How many threads the pool has started so far.
+    int Szalak() const;
+
+    // For tests: no more than `db` threads may start from now on, as if the system refused the
+    // rest (-1: as many as the system allows).
+    void InditasKorlat(int db);
+
+private:
+    void Bovit(int cel);
+    void Hurok();
+
+    std::mutex futas_;  // held by the caller whose job runs
+    mutable std::mutex zar_;
+    std::condition_variable ebreszto_;
+    std::condition_variable kesz_;
+    std::vector<std::thread> szalak_;
+    const std::function<void()>* feladat_ = nullptr;
+    int kiosztando_ = 0;  // copies of the job not yet taken by a pool thread
+    int futo_ = 0;        // copies taken and not yet finished
+    int korlat_ = -1;
+    bool elutasitva_ = false;  // the system refused a thread once: no more tries
+    bool leall_ = false;
+};
+
+}  // namespace zorvanto
