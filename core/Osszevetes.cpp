@@ -16,11 +16,10 @@
 #include <atomic>
 #include <bit>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 #include "core/Faktorialis.h"
 #include "core/MersenneVeletlen.h"
+#include "core/MunkasKeszlet.h"
 
 namespace zorvanto {
 namespace {
@@ -137,20 +136,13 @@ TBlokkFuttato Futtato(TModszer m, bool identitasbol, bool teljes) {
     return nullptr;
 }
 
-// Runs f(0) here and f(1), … on up to munkasok − 1 more threads; a thread that cannot be
-// started is done without, the others take its share.
+// Runs f on the calling thread and on up to munkasok − 1 threads of the program's pool, each
+// copy with its own number from 0; with fewer threads (the pool busy with another job, or
+// the system refusing threads) the copies that run take the whole work.
 template <class F>
 void Parhuzamosan(int munkasok, const F& f) {
-    std::vector<std::jthread> szalak;
-    szalak.reserve(static_cast<std::size_t>(munkasok - 1));
-    for (int w = 1; w < munkasok; ++w) {
-        try {
-            szalak.emplace_back(f, w);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    f(0);
+    std::atomic<int> sorszam{0};
+    TMunkasKeszlet::Kozos().Futtat(munkasok - 1, [&] { f(sorszam.fetch_add(1, std::memory_order_relaxed)); });
 }
 
 class TOsszevetesMunka {

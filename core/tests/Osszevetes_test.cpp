@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Faktorialis.h"
+#include "core/MunkasKeszlet.h"
 #include "core/Munkasok.h"
 #include "core/Sorrendek.h"
 
@@ -144,6 +145,32 @@ TEST(Osszevetes, TetszolegesFutasokSorrendjeMarad) {
     const auto kapott = OsszevetesFuttat(futasok, 9, 4, nullptr, 5000);
     ASSERT_TRUE(kapott.has_value());
     ElvartAzonos(*kapott, varhato, "N=9 sajat futasok");
+}
+
+// The pool's threads are the program's: when the system refuses them, or another job (the
+// main window's quiet replay) holds the pool, the comparison runs on fewer threads, still
+// exact, and does not wait for the other job.
+TEST(Osszevetes, KevesebbSzallalIsAzonos) {
+    const auto varhato = SorbanMind(9);
+    TMunkasKeszlet::Kozos().InditasKorlat(1);
+    const auto egySzallal = Osszevetes(9, 8);
+    TMunkasKeszlet::Kozos().InditasKorlat(-1);
+    ASSERT_TRUE(egySzallal.has_value());
+    ElvartAzonos(*egySzallal, varhato, "N=9, a pool of one thread");
+
+    std::atomic<bool> elenged{false};
+    std::atomic<int> foglal{0};
+    std::jthread masik([&] {
+        TMunkasKeszlet::Kozos().Futtat(2, [&] {
+            foglal.fetch_add(1);
+            while (!elenged.load()) std::this_thread::yield();
+        });
+    });
+    while (foglal.load() == 0) std::this_thread::yield();
+    const auto foglaltMellett = Osszevetes(9, 8);
+    elenged = true;
+    ASSERT_TRUE(foglaltMellett.has_value());
+    ElvartAzonos(*foglaltMellett, varhato, "N=9, the pool busy with another job");
 }
 
 TEST(Osszevetes, HaladasAVegenTeljes) {
