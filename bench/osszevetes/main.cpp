@@ -18,7 +18,7 @@ double Leggyorsabb(const std::vector<double>& v) {
 }
 
 void NyolcFutas(benchmark::State& s, int N, int munkasok) {
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         auto eredmeny = zorvanto::Osszevetes(N, munkasok);
         benchmark::DoNotOptimize(eredmeny);
         if (!eredmeny) s.SkipWithError("the comparison ended without results");

@@ -92,6 +92,7 @@ void ElvartAzonos(const std::vector<TOsszevetesEredmeny>& kapott,
 
 std::vector<TOsszevetesEredmeny> SorbanMind(int N) {
     std::vector<TOsszevetesEredmeny> v;
+    v.reserve(kOsszevetesFutasok.size());
     for (const TOsszevetesFutas& f : kOsszevetesFutasok) v.push_back(Sorban(f, N));
     return v;
 }
@@ -141,6 +142,7 @@ TEST(Osszevetes, TetszolegesFutasokSorrendjeMarad) {
                                                 {TModszer::Naiv, TMod::Lancolt, 4294967295u},
                                                 {TModszer::Forgatas, TMod::Identitasbol, 12345}};
     std::vector<TOsszevetesEredmeny> varhato;
+    varhato.reserve(futasok.size());
     for (const auto& f : futasok) varhato.push_back(Sorban(f, 9));
     const auto kapott = OsszevetesFuttat(futasok, 9, 4, nullptr, 5000);
     ASSERT_TRUE(kapott.has_value());
