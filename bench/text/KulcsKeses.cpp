@@ -50,7 +50,8 @@ public:
     Folyamat& operator=(const Folyamat&) = delete;
 
     void Ir(std::string_view s) const {
-        if (write(fd_, s.data(), s.size()) != static_cast<ssize_t>(s.size())) throw std::runtime_error("write");
+        if (write(fd_, s.data(), s.size()) != static_cast<ssize_t>(s.size()))
+            throw std::runtime_error("write");
     }
     // Reads until s has come after what was read so far; a broken run stops the benchmark.
     void Var(std::string_view s) {
@@ -76,7 +77,7 @@ private:
 void KulcsValasz(benchmark::State& s) {
     std::mt19937 fazis(20261225);  // where in the spinner's turn the key comes
     std::vector<double> idok;
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         Folyamat f;
         f.Var("N:");
         f.Ir("1\r");

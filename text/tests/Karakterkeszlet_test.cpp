@@ -20,8 +20,8 @@ protected:
         helyek_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
                                             ("zorvanto-locale-" + std::to_string(::getpid())));
         std::filesystem::create_directories(*helyek_);
-        const auto [st, ki] =
-            Futtat({"localedef", "-i", "hu_HU", "-f", "ISO-8859-2", (*helyek_ / "hu_HU.ISO-8859-2").string()});
+        const auto [st, ki] = Futtat(
+            {"localedef", "-i", "hu_HU", "-f", "ISO-8859-2", (*helyek_ / "hu_HU.ISO-8859-2").string()});
         ASSERT_EQ(st, 0) << ki;
     }
     static void TearDownTestSuite() {
@@ -76,7 +76,9 @@ TEST_F(Latin2, AKepernyoEsABillentyukASajatBajtjaival) {
     EXPECT_EQ(FajlTartalom(t.Mappa() / "kilepes"), "0\n");
     EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
     const std::string nyers = Nyers();
-    EXPECT_NE(nyers.find("Permut\xe1" "ci\xf3k (Beilleszt\xe9ses)"), std::string::npos);
+    EXPECT_NE(nyers.find("Permut\xe1"
+                         "ci\xf3k (Beilleszt\xe9ses)"),
+              std::string::npos);
     EXPECT_NE(nyers.find("Sz\xe9ls\xf6s\xe9gek:"), std::string::npos);
     EXPECT_NE(nyers.find("Mehet\xfcnk? "), std::string::npos);
     EXPECT_TRUE(Utf8Mentes(nyers));

@@ -107,7 +107,8 @@ TEST(SzovegParancssor, AzUzenetek80OszloposakMaradnak) {
         for (char c : sor) oszlopok += (static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\n';
         EXPECT_LE(oszlopok, 80u);
     }
-    EXPECT_EQ(MunkasszamUzenet("x"), "zorvanto-text: ZORVANTO_WORKERS: 1 és 256 közötti egész szám kell, nem „x”.");
+    EXPECT_EQ(MunkasszamUzenet("x"),
+              "zorvanto-text: ZORVANTO_WORKERS: 1 és 256 közötti egész szám kell, nem „x”.");
 }
 
 TEST(SzovegParancssor, ProgramNevNelkul) {

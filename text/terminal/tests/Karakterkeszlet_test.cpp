@@ -21,10 +21,17 @@ struct Eset {
 // set, or '#' without one, anything else '?'.
 TEST(Karakterkeszlet, EgyBajtosKimenet) {
     const Eset esetek[] = {
-        {"ISO-8859-2", 0x82, "\xe9"}, {"ISO-8859-2", 0xA0, "\xe1"}, {"ISO-8859-2", 0xA2, "\xf3"},
-        {"ISO-8859-2", 0x94, "\xf6"}, {"ISO-8859-2", 0x81, "\xfc"}, {"ISO-8859-2", 'A', "A"},
-        {"ISO-8859-2", 0xB1, "\x1b(0a\x1b(B"}, {"ISO-8859-2", 0x01, "?"},  // ☺
-        {"CP852", 0x82, "\x82"},           {"CP852", 0x94, "\x94"},       {"CP852", 0xB1, "\xb1"},
+        {"ISO-8859-2", 0x82, "\xe9"},
+        {"ISO-8859-2", 0xA0, "\xe1"},
+        {"ISO-8859-2", 0xA2, "\xf3"},
+        {"ISO-8859-2", 0x94, "\xf6"},
+        {"ISO-8859-2", 0x81, "\xfc"},
+        {"ISO-8859-2", 'A', "A"},
+        {"ISO-8859-2", 0xB1, "\x1b(0a\x1b(B"},
+        {"ISO-8859-2", 0x01, "?"},  // ☺
+        {"CP852", 0x82, "\x82"},
+        {"CP852", 0x94, "\x94"},
+        {"CP852", 0xB1, "\xb1"},
     };
     for (const auto& e : esetek) {
         SCOPED_TRACE(std::string(e.keszlet) + " " + std::to_string(e.cp437));
