@@ -21,7 +21,10 @@
 #include <vector>
 
 #include "core/Gyak.h"
+#include "core/GyorsSzakasz.h"
 #include "core/Keveres.h"
+#include "core/LcgVeletlen.h"
+#include "core/MersenneVeletlen.h"
 #include "core/MunkasKeszlet.h"
 #include "core/Munkasok.h"
 #include "core/Permutacio.h"
@@ -55,16 +58,6 @@ inline constexpr std::uint64_t kParhuzamosHuzasTol = 1u << 17;
 inline constexpr std::int64_t kBlokkPerMunkas = 4;
 inline constexpr std::int64_t kMinBlokk = 1 << 12;
 
-// One order counted; `kozos` when other workers count into the same counts at the same time.
-// The counts are sums, so the order in which workers add to them does not matter.
-inline void SorrendSzamol(TSorrendek& s, const TPermutacio& P, bool kozos) noexcept {
-    std::uint32_t& d = s.Darabok()[SorrendRang(P, s.N())];
-    if (kozos)
-        std::atomic_ref<std::uint32_t>(d).fetch_add(1, std::memory_order_relaxed);
-    else
-        ++d;
-}
-
 // A stretch of trials as the replay runs it: db trials on P with g, each counted into *gyak
 // (positions 1..szamlalt) unless gyak is null, and its order into *sorrendek unless that is
 // null. The plain form for any trial; the two passes have faster ones (see CsendesFolytatas).
@@ -92,7 +85,10 @@ struct TProbaSzakasz {
                 pr(Q, g);
                 if (gyak != nullptr)
                     for (int p = 1; p <= alak.szamlalt; ++p) ++(*gyak)(Q[p], p);
-                SorrendSzamol(*sorrendek, Q, kozos);
+                if (kozos)
+                    sorrendek->SzamolParhuzamosan(Q);
+                else
+                    sorrendek->Szamol(Q);
             }
         }
         gen = g;
@@ -249,6 +245,11 @@ template <Ugrathato G>
 void CsendesFolytatas(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra,
                       int munkasok, TSorrendek* sorrendek, std::int64_t blokkMeret = 0) {
     const TProbaAlak alak{N, N, static_cast<std::uint64_t>(std::max(N - 1, 0))};
+    if constexpr (std::same_as<G, MersenneVeletlen> || std::same_as<G, LcgVeletlen>) {
+        reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
+                                      reszlet::TGyorsSzakasz<G>{N, minKiv}, sorrendek, blokkMeret);
+        return;
+    }
     const auto futtat = [&](auto proba) {
         reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
                                       reszlet::TProbaSzakasz<G, decltype(proba)>{alak, proba}, sorrendek,
