@@ -23,8 +23,6 @@
 #include "core/Gyak.h"
 #include "core/GyorsSzakasz.h"
 #include "core/Keveres.h"
-#include "core/LcgVeletlen.h"
-#include "core/MersenneVeletlen.h"
 #include "core/MunkasKeszlet.h"
 #include "core/Munkasok.h"
 #include "core/Permutacio.h"
@@ -37,6 +35,13 @@ namespace zorvanto {
 template <class G>
 concept Ugrathato = Veletlenforras<G> && std::copyable<G> && requires(G& g, std::uint64_t n) {
     g.Elorelep(n);
+};
+
+// A source that also hands out its raw outputs a block at a time (Kitolt), each draw being the
+// multiply-shift of one output: the two passes then run as vector pieces (GyorsSzakasz.h).
+template <class G>
+concept BlokkForras = requires(G& g, std::uint32_t* ide, std::size_t db) {
+    g.Kitolt(ide, db);
 };
 
 // What a kind of trial looks like from outside: it rearranges places 1..hossz, draws exactly
@@ -245,7 +250,7 @@ template <Ugrathato G>
 void CsendesFolytatas(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra,
                       int munkasok, TSorrendek* sorrendek, std::int64_t blokkMeret = 0) {
     const TProbaAlak alak{N, N, static_cast<std::uint64_t>(std::max(N - 1, 0))};
-    if constexpr (std::same_as<G, MersenneVeletlen> || std::same_as<G, LcgVeletlen>) {
+    if constexpr (BlokkForras<G>) {
         reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
                                       reszlet::TGyorsSzakasz<G>{N, minKiv}, sorrendek, blokkMeret);
         return;
