@@ -11,8 +11,8 @@
 
 #include "gui/Alkalmazas.h"
 #include "gui/AllapotJelentes.h"
-#include "gui/foablak/FoAblak.h"
 #include "gui/Parancssor.h"
+#include "gui/foablak/FoAblak.h"
 
 int main(int argc, char** argv) {
     // Before QApplication, which needs a display: --help and --version must work without one.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -21,12 +22,29 @@ struct Eset {
     std::string hiba;       // all of standard error
 };
 
-// A case is named by its arguments, so that a failing one says which (and CTest's names
-// show no bytes of the case).
+// A case is named by its arguments, so that a failing one says which.
 void PrintTo(const Eset& e, std::ostream* ki) {
     if (e.argumentumok.empty()) *ki << "argumentum nelkul";
     for (std::size_t i = 0; i < e.argumentumok.size(); ++i)
         *ki << (i > 0 ? " " : "") << '"' << e.argumentumok[i] << '"';
+}
+
+// The same name as an identifier, for GoogleTest's and CTest's lists: every dash is an
+// underscore, "=" reads "egyenlo", other marks become underscores; arguments are joined by
+// one underscore.
+std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
+    std::string nev;
+    for (const std::string& arg : info.param.argumentumok) {
+        if (!nev.empty()) nev += '_';
+        if (arg.empty()) nev += "Ures";
+        for (const char c : arg) {
+            if (std::isalnum(static_cast<unsigned char>(c)) != 0)
+                nev += c;
+            else
+                nev += c == '=' ? "_egyenlo_" : "_";
+        }
+    }
+    return nev.empty() ? "ArgumentumNelkul" : nev;
 }
 
 class AblakParancssorTeszt : public ::testing::TestWithParam<Eset> {};
@@ -67,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Eset{{"--versions"}, 2, "", Ismeretlen("--versions")},
                       Eset{{"5"}, 2, "", Ismeretlen("5")}, Eset{{""}, 2, "", Ismeretlen("")},
                       Eset{{"-"}, 2, "", Ismeretlen("-")}, Eset{{"--"}, 2, "", Ismeretlen("--")},
-                      Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}));
+                      Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}),
+    EsetNev);
 
 INSTANTIATE_TEST_SUITE_P(
     Qt, AblakParancssorTeszt,
@@ -90,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{{"--help", "--display"}, 2, "", ErtekNelkul("--display")},
         Eset{{"---platform", "x"}, 2, "", Ismeretlen("---platform")},
         Eset{{"-Platform", "x"}, 2, "", Ismeretlen("-Platform")},
-        Eset{{"-reverse=1"}, 2, "", Ismeretlen("-reverse=1")}));
+        Eset{{"-reverse=1"}, 2, "", Ismeretlen("-reverse=1")}),
+    EsetNev);
 
 TEST(AblakParancssor, AzIrhatatlanValaszHiba) {
     std::string nev = "zorvanto-gui";

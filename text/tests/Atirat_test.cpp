@@ -210,19 +210,15 @@ TEST(ZorvantoTextCso, ATeljesFutasHatPillanatkepetAd) {
 
 // Whole transcripts kept in atiratok/, so that a reader sees what the program prints. Each
 // was made by  printf '<input>' | zorvanto-text > atiratok/<file>  and is compared byte for
-// byte: a change of any table, text or snapshot shows here. The N<n>-K<k> files are the
-// answers n and k and the keys abc; CsendesAtiratok_test.cpp compares them for several
-// worker counts too.
+// byte: a change of any table, text or snapshot shows here. The N<n>-K<k> files are compared
+// in CsendesAtiratok_test.cpp, for several worker counts; AtiratTablak_test.cpp checks the
+// tables of every file against the core's sequential run.
 TEST(ZorvantoTextCso, ATaroltAtiratokBajtraPontosan) {
     struct Eset {
         const char* fajl;
         std::string bemenet;
     };
     const Eset esetek[] = {
-        {"N1-K1.txt", "1\n1\nabc"},  // the smallest run: every table is the single count 2
-        {"N4-K4.txt", "4\n4\nabc"},  // K = N: every chosen value stays in its place
-        {"N9-K1.txt", "9\n1\nabc"},  // the longest run, one place chosen
-        {"N9-K9.txt", "9\n9\nabc"},  // the widest tables, sums of six digits
         // N refused for 0, 10, -1, 300, abc and ten digits; K refused for 0 and N + 1.
         {"elutasitott-valaszok.txt", "0\n10\n-1\n300\nabc\n1234567890\n3\n0\n4\n2\nxyz"},
     };

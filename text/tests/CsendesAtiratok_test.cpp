@@ -1,7 +1,9 @@
 // The real zorvanto-text binary, piped, against the stored transcripts of atiratok/ (made on
 // one thread, before the experiments ran in parallel): byte for byte the same for any worker
-// count. The files show what the program prints for edge cases of N and K (N = 1, K = 1,
-// K = N, the largest N).
+// count. The files show what the program prints for edge cases of N and K: N1-K1 the
+// smallest run, every table the single count 2; N4-K4 K = N, every chosen value stays in its
+// place; N9-K1 the longest run, one place chosen; N9-K9 the widest tables, sums of six
+// digits.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -31,8 +33,10 @@ Kimenet Futtat(const std::string& beallitas, const std::string& bemenet) {
     const fs::path mappa = fs::temp_directory_path() / ("zorvanto-csendes-" + std::to_string(::getpid()));
     fs::create_directories(mappa);
     std::ofstream(mappa / "be", std::ios::binary) << bemenet;
-    const std::string parancs = beallitas + " '" + ZORVANTO_TEXT_PROGRAM + "' <'" + (mappa / "be").string() +
-                                "' >'" + (mappa / "ki").string() + "' 2>'" + (mappa / "hiba").string() + "'";
+    // The input comes through a pipe, as a user's printf would give it, not as a file.
+    const std::string parancs = "cat '" + (mappa / "be").string() + "' | " + beallitas + " '" +
+                                ZORVANTO_TEXT_PROGRAM + "' >'" + (mappa / "ki").string() + "' 2>'" +
+                                (mappa / "hiba").string() + "'";
     const int st = std::system(parancs.c_str());
     Kimenet k;
     k.statusz = WIFEXITED(st) ? WEXITSTATUS(st) : -1;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -37,6 +38,15 @@
 using namespace zorvanto;
 
 namespace {
+
+// The family fontconfig itself gives for a generic name such as "serif": the font a
+// program asking for that name gets.
+QString FontconfigCsalad(const QString& nev) {
+    QProcess fc;
+    fc.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family[0]}"), nev});
+    if (!fc.waitForFinished(10000) || fc.exitCode() != 0) return {};
+    return QString::fromUtf8(fc.readAllStandardOutput()).trimmed();
+}
 
 // What a fresh program would hold after the given runs, worked out with the core alone. A
 // run cut short by a change made during its first recorded position has drawn one trial.
@@ -261,7 +271,10 @@ private slots:
         }
     }
 
-    // The labels: Book Antiqua at 16 pixels, else P052, else any serif.
+    // The labels: Book Antiqua at 16 pixels, else P052, else the system's serif. What is
+    // checked is the font really used: QFontInfo's family is the matched font, while its
+    // style hint only repeats the one asked for. ZORVANTO_TEST_FONT_FALLBACK says that this
+    // run hides both wanted fonts, so the last case must be the one met.
     void aCimkekTalposBetutHasznalnak() {
         const QStringList csaladok = QFontDatabase::families();
         const auto telepitve = [&](const QString& c0) {
@@ -281,7 +294,14 @@ private slots:
                 vart = true;
                 break;
             }
-            if (!vart) QCOMPARE(info.styleHint(), QFont::Serif);
+            if (qEnvironmentVariableIsSet("ZORVANTO_TEST_FONT_FALLBACK"))
+                QVERIFY2(!vart, qPrintable(info.family()));
+            if (!vart) {
+                const QString talpas = FontconfigCsalad(QStringLiteral("serif"));
+                QVERIFY2(!talpas.isEmpty(), "fc-match serif");
+                QCOMPARE(info.family(), talpas);
+                QVERIFY(info.family() != FontconfigCsalad(QStringLiteral("sans-serif")));
+            }
         }
     }
 

@@ -1,0 +1,57 @@
+// The Elemzés window: pages in tabs about the main window's run, the first the analysis of
+// its table ("Elemzés"); further pages add themselves with LapHozzaad. It reads the run only
+// through the source it is given (the main window's FutasAllapot()), and follows it at most
+// at the screen's refresh rate, less often when a refresh costs more than a twentieth of the
+// time between two, so a live run in the main window keeps its pace. Hidden, it does nothing.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "gui/foablak/FutasAllapot.h"
+
+class QTabWidget;
+
+namespace zorvanto {
+
+class TElemzesLap;
+
+class TElemzesAblak final : public QWidget {
+    Q_OBJECT
+public:
+    using TForras = std::function<TFutasAllapot()>;
+
+    explicit TElemzesAblak(TForras forras, QWidget* szulo = nullptr);
+
+    QTabWidget* Lapok() const noexcept { return lapok_; }
+    TElemzesLap* ElemzesLap() const noexcept { return elemzes_; }
+    int LapHozzaad(QWidget* lap, const QString& cim);
+    // Shows the window (raised, active) on the page given.
+    void Megnyit(int lap = 0);
+    TFutasAllapot Allapot() const { return forras_(); }
+
+    // The run has changed: the window follows by the next frame at the latest.
+    void Valtozott();
+
+signals:
+    // After each refresh, with the state shown, for the pages that follow the run too.
+    void Frissult(const TFutasAllapot& allapot);
+
+protected:
+    void showEvent(QShowEvent* esemeny) override;
+
+private:
+    void Frissit();
+    int KepkockaMs() const;
+
+    TForras forras_;
+    QTabWidget* lapok_;
+    TElemzesLap* elemzes_;
+    QTimer idozito_;
+    QElapsedTimer sorrendOra_;
+    double sorrendMs_ = 0;
+};
+
+}  // namespace zorvanto
