@@ -11,14 +11,15 @@ namespace {
 
 // The step of draw i with result r on σ, as the pass makes it on a permutation.
 void Lepes(TAtrendezes& s, bool minKiv, int i, int r) {
+    const auto hely = [&s](int p) -> std::uint8_t& { return s[static_cast<std::size_t>(p)]; };
     if (minKiv) {
-        std::swap(s[static_cast<std::size_t>(i)], s[static_cast<std::size_t>(i + r)]);  // place i+1 <-> i+1+r
+        std::swap(hely(i), hely(i + r));  // place i + 1 <-> place i + 1 + r
         return;
     }
     // Element i + 2 (place i + 1 from 0) inserted at place r; the ones at r..i move up.
-    const std::uint8_t t = s[static_cast<std::size_t>(i + 1)];
-    for (int m = i; m >= r; --m) s[static_cast<std::size_t>(m + 1)] = s[static_cast<std::size_t>(m)];
-    s[static_cast<std::size_t>(r)] = t;
+    const std::uint8_t t = hely(i + 1);
+    for (int m = i; m >= r; --m) hely(m + 1) = hely(m);
+    hely(r) = t;
 }
 
 TAtrendezesTablak Epit(int N, bool minKiv) {
@@ -27,7 +28,7 @@ TAtrendezesTablak Epit(int N, bool minKiv) {
     for (int g = 0; g < kCsoportok; ++g) {
         int db = 1;
         for (int i = cs.eleje[g]; i < cs.vege[g]; ++i) db *= Tartomany(N, minKiv, i);
-        t.tabla[g].resize(static_cast<std::size_t>(db));
+        t.tabla[static_cast<std::size_t>(g)].resize(static_cast<std::size_t>(db));
         for (int index = 0; index < db; ++index) {
             TAtrendezes s;
             for (std::size_t p = 0; p < s.size(); ++p) s[p] = static_cast<std::uint8_t>(p);
@@ -39,7 +40,7 @@ TAtrendezesTablak Epit(int N, bool minKiv) {
                 maradek /= Tartomany(N, minKiv, i);
             }
             for (int i = cs.eleje[g]; i < cs.vege[g]; ++i) Lepes(s, minKiv, i, r[i]);
-            t.tabla[g][static_cast<std::size_t>(index)] = s;
+            t.tabla[static_cast<std::size_t>(g)][static_cast<std::size_t>(index)] = s;
         }
     }
     return t;

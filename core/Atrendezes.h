@@ -14,7 +14,7 @@ using TAtrendezes = std::array<std::uint8_t, 16>;
 
 // The tables of one N and pass: tabla[g][index] is the rearrangement of group g's draws.
 struct TAtrendezesTablak {
-    std::vector<TAtrendezes> tabla[kCsoportok];
+    std::array<std::vector<TAtrendezes>, kCsoportok> tabla;
 };
 
 // Built on first use, then shared; N in 1..10.

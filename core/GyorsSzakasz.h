@@ -48,7 +48,7 @@ inline void SorokatSzamol(TSorrendek& s, const std::uint8_t* sorok, int k, int N
     std::uint32_t rangok[kDarabProba];
     TPermutacio R;
     for (int i = 0; i < k; ++i) {
-        std::memcpy(&R.elem[1], sorok + 16 * i, static_cast<std::size_t>(N));
+        std::memcpy(&R.elem[1], sorok + std::ptrdiff_t{16} * i, static_cast<std::size_t>(N));
         rangok[i] = SorrendRang(R, N);
     }
     std::uint32_t* const d = s.Darabok().data();
@@ -103,7 +103,7 @@ void TGyorsSzakasz<G>::operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int6
     for (int p = 1; p <= N; ++p) q[p - 1] = P[p];
     while (db > 0) {
         const int k = static_cast<int>(std::min<std::int64_t>(db, kDarabProba));
-        gen.Kitolt(x, static_cast<std::size_t>(k * h));
+        gen.Kitolt(x, static_cast<std::size_t>(k) * static_cast<std::size_t>(h));
         fv(TVektorDarab{x, k, q, tablak, cellak, sorok});
         if (mod == 2) gyors::SorokatSzamol(*sorrendek, sorok, k, N, kozos);
         db -= k;

@@ -113,9 +113,9 @@ void SzintFutas(benchmark::State& allapot, int N, bool minKiv, reszlet::TSzint s
 inline void BlokkHuzasok(benchmark::State& allapot, int N) {
     MersenneVeletlen gen;
     const std::int64_t osszes = KiserletSzam(N);
-    const auto darab = static_cast<std::size_t>(reszlet::kDarabProba * (N - 1));
+    const auto darab = static_cast<std::size_t>(reszlet::kDarabProba) * static_cast<std::size_t>(N - 1);
     std::vector<std::uint32_t> x(darab);
-    for (auto _ : allapot) {
+    while (allapot.KeepRunning()) {
         std::uint32_t osszeg = 0;
         for (std::int64_t t = 0; t < osszes; t += reszlet::kDarabProba) {
             gen.Kitolt(x.data(), darab);

@@ -85,18 +85,19 @@ void SzintRegisztral() {
                                                       {TSzint::Ssse3, "SSSE3"},
                                                       {TSzint::Avx2, "AVX2"},
                                                       {TSzint::Avx512, "AVX-512"}};
-    for (const auto& [szint, szintNev] : szintek) {
+    for (const auto& [szintK, szintNev] : szintek) {
+        const TSzint szint = szintK;  // a copy the lambdas can capture
         if (static_cast<int>(szint) > static_cast<int>(zorvanto::reszlet::LegjobbSzint())) continue;
         for (const bool minKiv : {true, false}) {
             const std::string vege = std::string("/") + szintNev + (minKiv ? "/MinKiv" : "/Beszur") + "/N:10";
             const std::string elotag = std::string(zorvanto::bench::kSzint) + '/';
             benchmark::RegisterBenchmark(
-                (elotag + "MersenneVeletlen" + vege).c_str(),
+                (elotag + "MersenneVeletlen").append(vege).c_str(),
                 [=](benchmark::State& s) { SzintFutas<zorvanto::MersenneVeletlen>(s, 10, minKiv, szint); })
                 ->Unit(benchmark::kMillisecond)
                 ->ComputeStatistics("min", Leggyorsabb);
             benchmark::RegisterBenchmark(
-                (elotag + "TablaHuzasok" + vege).c_str(),
+                (elotag + "TablaHuzasok").append(vege).c_str(),
                 [=](benchmark::State& s) { SzintFutas<zorvanto::bench::TablaHuzasok>(s, 10, minKiv, szint); })
                 ->Unit(benchmark::kMillisecond)
                 ->ComputeStatistics("min", Leggyorsabb);

@@ -43,7 +43,7 @@ constexpr bool kUres =
     zorvanto::reszlet::Csoportok(N, M).eleje[G] == zorvanto::reszlet::Csoportok(N, M).vege[G];
 
 [[gnu::always_inline]] inline __m128i Betolt(const std::uint8_t* tabla, unsigned index) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(tabla + 16u * index));
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(tabla + std::size_t{16} * index));
 }
 
 #if ZORVANTO_SZINT == 1
@@ -132,7 +132,8 @@ void Darab(const TVektorDarab& d) {
         if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, Index<N, M, 2>(x)));
         q = _mm_shuffle_epi8(q, s);
         if constexpr (Mod >= 1) sz.Szamol(q);
-        if constexpr (Mod == 2) _mm_storeu_si128(reinterpret_cast<__m128i*>(d.sorok + 16 * t), q);
+        if constexpr (Mod == 2)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d.sorok + std::ptrdiff_t{16} * t), q);
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d.q), q);
     if constexpr (Mod >= 1) sz.Kiurit(d.gyak);
