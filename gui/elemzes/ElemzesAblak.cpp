@@ -40,17 +40,24 @@ int TElemzesAblak::LapHozzaad(QWidget* lap, const QString& cim) {
     return lapok_->addTab(lap, cim);
 }
 
-void TElemzesAblak::Megnyit(int lap) {
+void TElemzesAblak::Megnyit(int lap, bool aktival) {
     lapok_->setCurrentIndex(lap);
+    setAttribute(Qt::WA_ShowWithoutActivating, !aktival);
     show();
     raise();
-    activateWindow();
+    if (aktival) activateWindow();
 }
 
 void TElemzesAblak::Valtozott() {
     if (!isVisible() || idozito_.isActive()) return;
     idozito_.start(
         std::max(KepkockaMs(), static_cast<int>(std::ceil(Keret * elemzes_->Tabla()->UtolsoRajzolasMs()))));
+}
+
+void TElemzesAblak::Utoler() {
+    if (!idozito_.isActive()) return;
+    idozito_.stop();
+    Frissit();
 }
 
 void TElemzesAblak::showEvent(QShowEvent* esemeny) {
