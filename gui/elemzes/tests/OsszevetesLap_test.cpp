@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <regex>
 #include <string>
 
 #include "core/Faktorialis.h"
@@ -34,11 +34,13 @@ struct Ablak {
 // The N of every state line, or -1 when they disagree or there are none.
 int SorokN(const std::vector<std::string>& sorok) {
     int n = -1;
+    // Not std::regex: GCC 12 at -O1 warns inside its headers, and warnings are errors.
+    static const QRegularExpression minta(
+        QStringLiteral(R"(^osszevetes: \w+ \w+ \d+ (\d+) \d+ \S+ \d+ \S+ \d+$)"));
     for (const std::string& s : sorok) {
-        std::smatch m;
-        const std::regex minta(R"(^osszevetes: (\w+) (\w+) (\d+) (\d+) (\d+) \S+ (\d+) \S+ (\d+)$)");
-        if (!std::regex_match(s, m, minta)) return -1;
-        const int ez = std::stoi(m[4]);
+        const QRegularExpressionMatch m = minta.match(QString::fromStdString(s));
+        if (!m.hasMatch()) return -1;
+        const int ez = m.captured(1).toInt();
         if (n != -1 && ez != n) return -1;
         n = ez;
     }
