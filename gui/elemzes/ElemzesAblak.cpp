@@ -14,8 +14,10 @@ namespace zorvanto {
 
 namespace {
 
-// A refresh may take this share of the time between two, at most.
+// A refresh may take this share of the time between two, at most; but the window follows at
+// least this often, however slow a loaded machine makes its painting.
 constexpr double Keret = 20.0;
+constexpr int LegritkabbMs = 500;
 
 }  // namespace
 

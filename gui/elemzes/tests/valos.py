@@ -71,18 +71,23 @@ class Kijelzo:
             # libxkbcommon-x11 hands strndup a keymap name not NUL-terminated within its length.
             self.env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         try:
-            self.ablakkezelo = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self._var_ablakkezelo()
+            self.ablakkezelo = self._ablakkezelo()
         except BaseException:
             self.vege()
             raise
 
-    def _var_ablakkezelo(self):
-        # openbox is up once xdotool no longer finds the window manager without _NET_ACTIVE_WINDOW.
-        var(lambda: "claims not to support" not in subprocess.run(["xdotool", "getactivewindow"], env=self.env,
-                                                                  capture_output=True, text=True).stderr,
-            "az openbox elindul")
+    def _ablakkezelo(self):
+        naplo = self.munka / "openbox.log"
+        for _ in range(3):
+            ablakkezelo = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                                           stderr=open(naplo, "ab"))
+            # openbox is up once it offers _NET_ACTIVE_WINDOW, which xdotool asks for.
+            while ablakkezelo.poll() is None:
+                k = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True, text=True)
+                if "claims not to support" not in k.stderr:
+                    return ablakkezelo
+                time.sleep(0.05)
+        raise Hiba("az openbox nem indul: " + naplo.read_text(errors="replace")[-1000:])
 
     def xdo(self, *args):
         k = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=60)
