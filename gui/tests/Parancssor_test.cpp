@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -21,12 +22,29 @@ struct Eset {
     std::string hiba;       // all of standard error
 };
 
-// A case is named by its arguments, so that a failing one says which (and CTest's names
-// show no bytes of the case).
+// A case is named by its arguments, so that a failing one says which.
 void PrintTo(const Eset& e, std::ostream* ki) {
     if (e.argumentumok.empty()) *ki << "argumentum nelkul";
     for (std::size_t i = 0; i < e.argumentumok.size(); ++i)
         *ki << (i > 0 ? " " : "") << '"' << e.argumentumok[i] << '"';
+}
+
+// The same name as an identifier, for GoogleTest's and CTest's lists: every dash is an
+// underscore, "=" reads "egyenlo", other marks become underscores; arguments are joined by
+// one underscore.
+std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
+    std::string nev;
+    for (const std::string& arg : info.param.argumentumok) {
+        if (!nev.empty()) nev += '_';
+        if (arg.empty()) nev += "Ures";
+        for (const char c : arg) {
+            if (std::isalnum(static_cast<unsigned char>(c)) != 0)
+                nev += c;
+            else
+                nev += c == '=' ? "_egyenlo_" : "_";
+        }
+    }
+    return nev.empty() ? "ArgumentumNelkul" : nev;
 }
 
 class AblakParancssorTeszt : public ::testing::TestWithParam<Eset> {};
@@ -46,7 +64,7 @@ TEST_P(AblakParancssorTeszt, ValaszolVagyAQtraHagyja) {
     EXPECT_EQ(hiba.str(), GetParam().hiba);
 }
 
-const std::string kSugo = "Használat: zorvanto-gui [--help | --version] [Qt-kapcsolók]\n";
+const std::string kSugo = "Használat: zorvanto-gui [kapcsolók] [Qt-kapcsolók]\n";
 const std::string kValtozat = "zorvanto-gui " ZORVANTO_VERSION "\n";
 std::string Ismeretlen(const std::string& arg) {
     return "zorvanto-gui: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-gui --help)\n";
@@ -67,7 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Eset{{"--versions"}, 2, "", Ismeretlen("--versions")},
                       Eset{{"5"}, 2, "", Ismeretlen("5")}, Eset{{""}, 2, "", Ismeretlen("")},
                       Eset{{"-"}, 2, "", Ismeretlen("-")}, Eset{{"--"}, 2, "", Ismeretlen("--")},
-                      Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}));
+                      Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}, Indul({"--elemzes"}),
+                      Indul({"-platform", "offscreen", "--elemzes"}),
+                      Eset{{"--elemzes", "--help"}, 0, kSugo, ""},
+                      Eset{{"--elemzes=1"}, 2, "", Ismeretlen("--elemzes=1")},
+                      Eset{{"-elemzes"}, 2, "", Ismeretlen("-elemzes")}),
+    EsetNev);
+
+// --elemzes is seen wherever it stands, and only as itself.
+TEST(AblakParancssor, AzElemzesKapcsolotMegtalalja) {
+    struct TEset {
+        std::vector<std::string> argumentumok;
+        bool elemzes;
+    };
+    const TEset esetek[] = {{{}, false},
+                            {{"--elemzes"}, true},
+                            {{"-platform", "offscreen", "--elemzes"}, true},
+                            {{"--elemzes", "-reverse"}, true},
+                            {{"-reverse"}, false}};
+    for (TEset e : esetek) {
+        std::vector<char*> argv(e.argumentumok.size());
+        std::transform(e.argumentumok.begin(), e.argumentumok.end(), argv.begin(),
+                       [](std::string& s) { return s.data(); });
+        EXPECT_EQ(Inditas(argv).elemzes, e.elemzes) << testing::PrintToString(e.argumentumok);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Qt, AblakParancssorTeszt,
@@ -90,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{{"--help", "--display"}, 2, "", ErtekNelkul("--display")},
         Eset{{"---platform", "x"}, 2, "", Ismeretlen("---platform")},
         Eset{{"-Platform", "x"}, 2, "", Ismeretlen("-Platform")},
-        Eset{{"-reverse=1"}, 2, "", Ismeretlen("-reverse=1")}));
+        Eset{{"-reverse=1"}, 2, "", Ismeretlen("-reverse=1")}),
+    EsetNev);
 
 TEST(AblakParancssor, AzIrhatatlanValaszHiba) {
     std::string nev = "zorvanto-gui";

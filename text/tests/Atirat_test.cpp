@@ -17,6 +17,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/LcgVeletlen.h"
@@ -210,19 +211,15 @@ TEST(ZorvantoTextCso, ATeljesFutasHatPillanatkepetAd) {
 
 // Whole transcripts kept in atiratok/, so that a reader sees what the program prints. Each
 // was made by  printf '<input>' | zorvanto-text > atiratok/<file>  and is compared byte for
-// byte: a change of any table, text or snapshot shows here. The N<n>-K<k> files are the
-// answers n and k and the keys abc; CsendesAtiratok_test.cpp compares them for several
-// worker counts too.
+// byte: a change of any table, text or snapshot shows here. The N<n>-K<k> files are compared
+// in CsendesAtiratok_test.cpp, for several worker counts; AtiratTablak_test.cpp checks the
+// tables of every file against the core's sequential run.
 TEST(ZorvantoTextCso, ATaroltAtiratokBajtraPontosan) {
     struct Eset {
         const char* fajl;
         std::string bemenet;
     };
     const Eset esetek[] = {
-        {"N1-K1.txt", "1\n1\nabc"},  // the smallest run: every table is the single count 2
-        {"N4-K4.txt", "4\n4\nabc"},  // K = N: every chosen value stays in its place
-        {"N9-K1.txt", "9\n1\nabc"},  // the longest run, one place chosen
-        {"N9-K9.txt", "9\n9\nabc"},  // the widest tables, sums of six digits
         // N refused for 0, 10, -1, 300, abc and ten digits; K refused for 0 and N + 1.
         {"elutasitott-valaszok.txt", "0\n10\n-1\n300\nabc\n1234567890\n3\n0\n4\n2\nxyz"},
     };
@@ -254,6 +251,27 @@ TEST(ZorvantoTextCso, ElutasitottValaszokEsCrLfSorvegek) {
     EXPECT_EQ(s[2], "N:abc 3");
     EXPECT_EQ(s[3], "N:K:4");
     EXPECT_EQ(s[4], "K:");
+}
+
+// CR LF (DOS files) and CR NUL end a line, and answer a report's key, as one Enter: the
+// transcript is the one LF gives, byte for byte, wherever the Enters come.
+TEST(ZorvantoTextCso, CrLfEsCrNulEgyEnterMintAzLf) {
+    const std::pair<std::string, std::string> esetek[] = {
+        {"5\r\n2\r\n\r\n\r\n\r\n", "5\n2\n\n\n\n"},
+        {std::string("5\r\0"
+                     "2\r\0\r\0\r\0\r\0",
+                     12),
+         "5\n2\n\n\n\n"},
+        {"0\r\nabc 3\r\n4\r\n1\r\n\rxy", "0\nabc 3\n4\n1\n\nxy"},
+    };
+    for (const auto& [crlf, lf] : esetek) {
+        const Eredmeny a = Futtat(crlf);
+        const Eredmeny b = Futtat(lf);
+        EXPECT_EQ(a.statusz, 0);
+        EXPECT_EQ(b.statusz, 0);
+        EXPECT_EQ(Pillanatkepek(b.ki).size(), 6u + (lf[0] == '0' ? 2u : 0u));
+        EXPECT_TRUE(a.ki == b.ki) << ElsoElteres(a.ki, b.ki);
+    }
 }
 
 TEST(ZorvantoTextCso, ABemenetVegeAzonnalMegallEgyesAllapottal) {

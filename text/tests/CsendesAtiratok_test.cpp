@@ -1,7 +1,9 @@
 // The real zorvanto-text binary, piped, against the stored transcripts of atiratok/ (made on
 // one thread, before the experiments ran in parallel): byte for byte the same for any worker
-// count. The files show what the program prints for edge cases of N and K (N = 1, K = 1,
-// K = N, the largest N).
+// count. The files show what the program prints for edge cases of N and K: N1-K1 the
+// smallest run, every table the single count 2; N4-K4 K = N, every chosen value stays in its
+// place; N9-K1 the longest run, one place chosen; N9-K9 the widest tables, sums of six
+// digits.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -31,8 +34,10 @@ Kimenet Futtat(const std::string& beallitas, const std::string& bemenet) {
     const fs::path mappa = fs::temp_directory_path() / ("zorvanto-csendes-" + std::to_string(::getpid()));
     fs::create_directories(mappa);
     std::ofstream(mappa / "be", std::ios::binary) << bemenet;
-    const std::string parancs = beallitas + " '" + ZORVANTO_TEXT_PROGRAM + "' <'" + (mappa / "be").string() +
-                                "' >'" + (mappa / "ki").string() + "' 2>'" + (mappa / "hiba").string() + "'";
+    // The input comes through a pipe, as a user's printf would give it, not as a file.
+    const std::string parancs = "cat '" + (mappa / "be").string() + "' | " + beallitas + " '" +
+                                ZORVANTO_TEXT_PROGRAM + "' >'" + (mappa / "ki").string() + "' 2>'" +
+                                (mappa / "hiba").string() + "'";
     const int st = std::system(parancs.c_str());
     Kimenet k;
     k.statusz = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -62,15 +67,29 @@ TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
     EXPECT_EQ(atiratok, 9);
 }
 
+// 256 workers in 1.5 GB of address space: most of their threads cannot start. The run goes
+// on with the ones that did, or none, and its transcript is the stored one, silently.
+TEST(CsendesAtiratok, AzElNemInduloSzalakNemHibak) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory needs more address space than the limit";
+#endif
+    const Kimenet k = Futtat("ZORVANTO_WORKERS=256 sh -c 'ulimit -v 1500000 && exec \"$0\"'", "9\n4\nabc");
+    EXPECT_EQ(k.statusz, 0);
+    EXPECT_EQ(k.hiba, "");
+    EXPECT_TRUE(k.ki == Beolvas(fs::path(ZORVANTO_ATIRATOK) / "N9-K4.txt")) << "the transcript differs";
+}
+
 TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalEsUzenettelZarMindenKimenetElott) {
-    for (const char* ertek : {"0", "abc", "", "257"}) {
+    const std::string eleje = "zorvanto-text: ZORVANTO_WORKERS: 1 és 256 közötti egész szám kell, nem ";
+    // A value too long for the line is cut, so the message never wraps in 80 columns.
+    const std::pair<const char*, const char*> esetek[] = {
+        {"0", "„0”."},     {"abc", "„abc”."},       {"", "„”."},
+        {"257", "„257”."}, {"123456", "„123456”."}, {"1234567", "„12345…”."}};
+    for (const auto& [ertek, vege] : esetek) {
         const Kimenet k = Futtat(std::string("ZORVANTO_WORKERS='") + ertek + "'", "3\n2\nabc");
         EXPECT_EQ(k.statusz, 2) << ertek;
         EXPECT_EQ(k.ki, "") << ertek;
-        EXPECT_EQ(
-            k.hiba,
-            std::string("zorvanto-text: ZORVANTO_WORKERS értéke 1 és 256 közötti egész szám lehet, nem \"") +
-                ertek + "\"\n");
+        EXPECT_EQ(k.hiba, eleje + vege + "\n");
     }
 }
 

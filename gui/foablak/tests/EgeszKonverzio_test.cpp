@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zorvanto {
 namespace {
@@ -20,6 +24,33 @@ TEST_P(EgeszKonverzioTeszt, PontosanAzEgeszSzovegetOlvassa) {
 }
 
 const std::optional<std::int32_t> hiba;
+
+// A case is named by its text, so that CTest lists it readably: runs of ASCII letters and
+// digits as they are, every other character by its name or its code point, joined by "_".
+std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
+    static constexpr std::pair<char16_t, const char*> jelek[] = {
+        {u' ', "Szokoz"}, {u'\t', "Tab"},     {u'+', "Plusz"}, {u'-', "Minusz"},
+        {u'$', "Dollar"}, {u'%', "Szazalek"}, {u'&', "Et"},    {u'.', "Pont"}};
+    std::string nev;
+    bool szoban = false;
+    for (const char16_t c : info.param.szoveg) {
+        const bool betu = c < 0x80 && std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (!nev.empty() && !(betu && szoban)) nev += '_';
+        szoban = betu;
+        const auto* jel =
+            std::find_if(std::begin(jelek), std::end(jelek), [c](const auto& j) { return j.first == c; });
+        if (betu) {
+            nev += static_cast<char>(c);
+        } else if (jel != std::end(jelek)) {
+            nev += jel->second;
+        } else {
+            char kod[8];
+            std::snprintf(kod, sizeof kod, "U%04X", static_cast<unsigned>(c));
+            nev += kod;
+        }
+    }
+    return nev.empty() ? "Ures" : nev;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Szovegek, EgeszKonverzioTeszt,
@@ -39,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{u"-2147483649", hiba}, Eset{u"99999999999999999999", hiba}, Eset{u"$FFFFFFFF", -1},
         Eset{u"$80000000", INT32_MIN}, Eset{u"$100000000", hiba},
         Eset{u"%11111111111111111111111111111111", -1}, Eset{u"&37777777777", -1},
-        Eset{u"&40000000000", hiba}, Eset{u"0000000000000000000000000000000000000009", 9}));
+        Eset{u"&40000000000", hiba}, Eset{u"0000000000000000000000000000000000000009", 9}),
+    EsetNev);
 
 TEST(EgeszKonverzio, Legalabb256KodegysegesSzovegekHibasak) {
     EXPECT_EQ(EgeszKonverzio(std::u16string(254, u' ') + u"5"), 5);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvanto::text {
@@ -20,12 +22,29 @@ struct Eset {
     std::string hiba;       // all of standard error
 };
 
-// A case is named by its arguments, so that a failing one says which (and CTest's names
-// show no bytes of the case).
+// A case is named by its arguments, so that a failing one says which.
 void PrintTo(const Eset& e, std::ostream* ki) {
     if (e.argumentumok.empty()) *ki << "argumentum nelkul";
     for (std::size_t i = 0; i < e.argumentumok.size(); ++i)
         *ki << (i > 0 ? " " : "") << '"' << e.argumentumok[i] << '"';
+}
+
+// The same name as an identifier, for GoogleTest's and CTest's lists: every dash is an
+// underscore, "=" reads "egyenlo", other marks become underscores; arguments are joined by
+// one underscore.
+std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
+    std::string nev;
+    for (const std::string& arg : info.param.argumentumok) {
+        if (!nev.empty()) nev += '_';
+        if (arg.empty()) nev += "Ures";
+        for (const char c : arg) {
+            if (std::isalnum(static_cast<unsigned char>(c)) != 0)
+                nev += c;
+            else
+                nev += c == '=' ? "_egyenlo_" : "_";
+        }
+    }
+    return nev.empty() ? "ArgumentumNelkul" : nev;
 }
 
 class SzovegParancssorTeszt : public ::testing::TestWithParam<Eset> {};
@@ -64,7 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{{"--help=1"}, 2, "", Ismeretlen("--help=1")}, Eset{{"5"}, 2, "", Ismeretlen("5")},
         Eset{{""}, 2, "", Ismeretlen("")}, Eset{{"--"}, 2, "", Ismeretlen("--")},
         Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}, Eset{{"x", "--version"}, 2, "", Ismeretlen("x")},
-        Eset{{"-platform", "xcb"}, 2, "", Ismeretlen("-platform")}));
+        Eset{{"-platform", "xcb"}, 2, "", Ismeretlen("-platform")}),
+    EsetNev);
+
+// Every message fits 80 columns: a long argument is cut, its end shown as "…", in characters,
+// not bytes; a short one is quoted whole.
+TEST(SzovegParancssor, AzUzenetek80OszloposakMaradnak) {
+    const std::pair<std::string, std::string> esetek[] = {
+        {std::string(11, 'x'), "„" + std::string(11, 'x') + "”"},
+        {std::string(12, 'x'), "„" + std::string(10, 'x') + "…”"},
+        {"éééééééééééééééééééééééééééééééééééééééé", "„éééééééééé…”"},
+    };
+    for (const auto& [arg, idezve] : esetek) {
+        std::string nev = "zorvanto-text";
+        std::string a = arg;
+        std::vector<char*> argv = {nev.data(), a.data()};
+        std::ostringstream ki;
+        std::ostringstream hiba;
+        EXPECT_EQ(ParancssorKezel(argv, ki, hiba), 2);
+        const std::string sor = hiba.str();
+        EXPECT_EQ(sor, "zorvanto-text: ismeretlen argumentum: " + idezve + " (súgó: zorvanto-text --help)\n");
+        std::size_t oszlopok = 0;
+        for (char c : sor) oszlopok += (static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\n';
+        EXPECT_LE(oszlopok, 80u);
+    }
+    EXPECT_EQ(MunkasszamUzenet("x"),
+              "zorvanto-text: ZORVANTO_WORKERS: 1 és 256 közötti egész szám kell, nem „x”.");
+}
 
 TEST(SzovegParancssor, ProgramNevNelkul) {
     std::ostringstream ki;

@@ -6,7 +6,9 @@
 //   p  spins like the report's prompt (VanKod and Szunet) until a key comes
 //   x  throws an exception through the device's owner
 //   a  aborts
+//   s  crashes: writes to a page it may not touch
 // Usage: terminal_proba <dir>; its pid goes to <dir>/pid once the pattern is shown.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,6 +30,14 @@ namespace {
 using zorvanto::text::Eszkoz;
 using zorvanto::text::Kepernyo;
 using zorvanto::text::Varakozas;
+
+// A page without access: writing there faults in the kernel (a null pointer would be caught
+// by the undefined-behaviour sanitizer first, which exits without a signal).
+volatile int* Tilos() {
+    void* lap = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (lap == MAP_FAILED) std::abort();
+    return static_cast<volatile int*>(lap);
+}
 
 void Minta(Kepernyo& k) {
     k.Torol();
@@ -60,6 +70,7 @@ public:
             if (kod == 'p') Porog();
             if (kod == 'x') throw std::runtime_error("a próba hibát dobott");
             if (kod == 'a') std::abort();
+            if (kod == 's') *Tilos() = 1;
         }
     }
 
@@ -131,7 +142,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<Eszkoz> e;
     try {
-        e = zorvanto::text::TerminalEszkozNyit();
+        e = zorvanto::text::TerminalEszkozNyit(STDIN_FILENO, STDOUT_FILENO);
         Proba p(*e, argv[1]);
         return p.Futtat();
     } catch (const zorvanto::text::BemenetVege& v) {
