@@ -1,53 +1,111 @@
 // zorvanto-text: on a terminal it runs live; with piped input or output it writes a
-// transcript of its screens. ZORVANTO_WORKERS sets how many threads the experiments use.
-// Exit status 0 after a complete run, 1 when the input ended first, 2 on any other error
-// (a bad ZORVANTO_WORKERS among them).
+// transcript of its screens; with the keyboard a terminal and the output redirected it does
+// both, the screen on the controlling terminal. ZORVANTO_WORKERS sets how many threads the
+// experiments use. Exit status 0 after a complete run, 1 when the input ended first, 2 on any
+// other error (a bad ZORVANTO_WORKERS among them).
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "core/Munkasok.h"
 #include "text/atirat/AtiratEszkoz.h"
+#include "text/atirat/FelvevoEszkoz.h"
 #include "text/konzol/Eszkoz.h"
 #include "text/konzol/Konzol.h"
 #include "text/program/Parancssor.h"
 #include "text/program/Program.h"
+#include "text/terminal/ButaTerminal.h"
+#include "text/terminal/Karakterkeszlet.h"
 #include "text/terminal/TerminalEszkoz.h"
 
 namespace {
 
-std::unique_ptr<zorvanto::text::Eszkoz> EszkozNyit() {
-    using namespace zorvanto::text;
-    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
-        try {
-            return TerminalEszkozNyit();
-        } catch (const KurzorNelkul& e) {
-            // The plainest terminals and editors' shells still get the program, as a transcript.
-            std::cerr << "zorvanto-text: " << e.what() << ", ezért átiratot ír.\n";
-        }
+using namespace zorvanto::text;
+
+// What the user reads on a terminal comes in its character set; in files it stays UTF-8.
+void Kiir(std::ostream& ki, int fd, const std::string& utf8) {
+    ki << (isatty(fd) == 1 ? terminal::HelyiSzoveg(utf8) : utf8) << std::flush;
+}
+
+void Hiba(const std::string& uzenet) {
+    Kiir(std::cerr, STDERR_FILENO, uzenet + "\n");
+}
+
+// The live screen, or the line-by-line one where the cursor cannot move.
+std::unique_ptr<Eszkoz> Terminal(int be, int ki) {
+    try {
+        return TerminalEszkozNyit(be, ki);
+    } catch (const KurzorNelkul&) {
+        return ButaTerminalNyit(be, ki);
     }
+}
+
+// The controlling terminal, for the screen while standard output records; -1 without one.
+int VezerloTerminal() {
+    const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 && isatty(fd) == 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::unique_ptr<Eszkoz> EszkozNyit() {
+    const bool beTerminal = isatty(STDIN_FILENO) == 1;
+    if (beTerminal && isatty(STDOUT_FILENO) == 1) return Terminal(STDIN_FILENO, STDOUT_FILENO);
     // A reader that goes away early must end the program with a message, not silently by
-    // the signal: ignored, it makes the write fail, which the transcript device reports.
+    // the signal: ignored, it makes the write fail, which the transcript reports.
     std::signal(SIGPIPE, SIG_IGN);
+    if (beTerminal) {
+        // The descriptor lives as long as the process: the device writes to it to the end.
+        if (const int tty = VezerloTerminal(); tty >= 0)
+            return std::make_unique<FelvevoEszkoz>(Terminal(STDIN_FILENO, tty), std::cout);
+    }
     return std::make_unique<AtiratEszkoz>(STDIN_FILENO, std::cout);
+}
+
+std::optional<int> Parancssor(int argc, char** argv) {
+    std::ostringstream ki, hiba;
+    const auto allapot = ParancssorKezel({argv, static_cast<std::size_t>(argc)}, ki, hiba);
+    if (!allapot) return std::nullopt;
+    Kiir(std::cout, STDOUT_FILENO, ki.str());
+    Kiir(std::cerr, STDERR_FILENO, hiba.str());
+    // An answer that cannot be written is an error like any other output that fails.
+    if (!std::cout) {
+        Hiba("zorvanto-text: a szabványos kimenet nem írható");
+        return 2;
+    }
+    return allapot;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace zorvanto::text;
-    if (const auto allapot = ParancssorKezel({argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr))
-        return *allapot;
+    // Only the character set: numbers and everything else keep the C locale's forms.
+    std::setlocale(LC_CTYPE, "");
+    if (const auto allapot = Parancssor(argc, argv)) return *allapot;
+    const char* munkasBeallitas = std::getenv("ZORVANTO_WORKERS");
+    int munkasok = 0;
+    try {
+        // Read before the terminal is taken over, so that a bad value leaves it untouched.
+        munkasok = zorvanto::MunkasszamBeallitasbol("ZORVANTO_WORKERS", munkasBeallitas);
+    } catch (const std::invalid_argument&) {
+        Hiba(MunkasszamUzenet(munkasBeallitas));
+        return 2;
+    }
     // The device is torn down (the terminal restored) before anything goes to stderr.
     std::unique_ptr<Eszkoz> eszkoz;
     try {
-        // Read before the terminal is taken over, so that a bad value leaves it untouched.
-        const int munkasok =
-            zorvanto::MunkasszamBeallitasbol("ZORVANTO_WORKERS", std::getenv("ZORVANTO_WORKERS"));
         eszkoz = EszkozNyit();
         Konzol konzol(*eszkoz);
         Program program(konzol, munkasok);
@@ -57,11 +115,15 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const BemenetVege&) {
         eszkoz.reset();
-        std::cerr << "zorvanto-text: a bemenet véget ért, a program leáll.\n";
+        Hiba("zorvanto-text: a bemenet véget ért, a program leáll.");
         return 1;
+    } catch (const std::bad_alloc&) {
+        eszkoz.reset();
+        Hiba("zorvanto-text: nincs elég memória.");
+        return 2;
     } catch (const std::exception& e) {
         eszkoz.reset();
-        std::cerr << "zorvanto-text: " << e.what() << '\n';
+        Hiba(std::string("zorvanto-text: ") + e.what());
         return 2;
     }
 }

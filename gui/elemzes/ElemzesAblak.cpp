@@ -14,8 +14,10 @@ namespace zorvanto {
 
 namespace {
 
-// A refresh may take this share of the time between two, at most.
+// A refresh may take this share of the time between two, at most; but the window follows at
+// least this often, however slow a loaded machine makes its painting.
 constexpr double Keret = 20.0;
+constexpr int LegritkabbMs = 500;
 
 }  // namespace
 
@@ -40,17 +42,24 @@ int TElemzesAblak::LapHozzaad(QWidget* lap, const QString& cim) {
     return lapok_->addTab(lap, cim);
 }
 
-void TElemzesAblak::Megnyit(int lap) {
+void TElemzesAblak::Megnyit(int lap, bool aktival) {
     lapok_->setCurrentIndex(lap);
+    setAttribute(Qt::WA_ShowWithoutActivating, !aktival);
     show();
     raise();
-    activateWindow();
+    if (aktival) activateWindow();
 }
 
 void TElemzesAblak::Valtozott() {
     if (!isVisible() || idozito_.isActive()) return;
     idozito_.start(
         std::max(KepkockaMs(), static_cast<int>(std::ceil(Keret * elemzes_->Tabla()->UtolsoRajzolasMs()))));
+}
+
+void TElemzesAblak::Utoler() {
+    if (!idozito_.isActive()) return;
+    idozito_.stop();
+    Frissit();
 }
 
 void TElemzesAblak::showEvent(QShowEvent* esemeny) {

@@ -28,12 +28,15 @@ public:
     QTabWidget* Lapok() const noexcept { return lapok_; }
     TElemzesLap* ElemzesLap() const noexcept { return elemzes_; }
     int LapHozzaad(QWidget* lap, const QString& cim);
-    // Shows the window (raised, active) on the page given.
-    void Megnyit(int lap = 0);
+    // Shows the window on the page given, raised; active unless aktival is false (at start the
+    // main window keeps the focus, and its N box its editing).
+    void Megnyit(int lap = 0, bool aktival = true);
     TFutasAllapot Allapot() const { return forras_(); }
 
     // The run has changed: the window follows by the next frame at the latest.
     void Valtozott();
+    // A refresh still waiting for its frame is made now (the state report says what is shown).
+    void Utoler();
 
 signals:
     // After each refresh, with the state shown, for the pages that follow the run too.

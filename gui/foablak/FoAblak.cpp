@@ -9,10 +9,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/CsendesFolytatas.h"
-#include "core/Faktorialis.h"
-#include "core/Keveres.h"
-#include "core/Szimulacio.h"
 #include "gui/Betuk.h"
 #include "gui/foablak/BezaroJel.h"
 #include "gui/foablak/BitGomb.h"
@@ -163,26 +159,46 @@ void TfmZorvanto::fmZorvantoCreate() {
 void TfmZorvanto::edNEditingDone() {
     // Once a close is asked for, the run on hand is the last one.
     if (zarul_ || bezarasKert_) return;
+    const std::optional<int> n = Ellenoriz();
+    if (n && *n != ElozoN_) Futtat(*n, MinKiv_);
+}
+
+void TfmZorvanto::rbMinKivClick() {
+    MinKiv_ = rbMinKiv->isChecked();
+    if (MinKiv_ == ElozoMinKiv_) return;
+    // Taken as in force at once, so that a click back to the earlier method during the run
+    // this one starts is seen as the change it is.
+    ElozoMinKiv_ = MinKiv_;
+    // The next accepted entry rebuilds whatever its N, should this box's text be refused.
+    ElozoN_ = 0;
+    if (zarul_ || bezarasKert_) return;
+    if (const std::optional<int> n = Ellenoriz()) Futtat(*n, MinKiv_);
+}
+
+void TfmZorvanto::rbBeszurClick() {
+    rbMinKivClick();
+}
+
+void TfmZorvanto::btLassanClick() {
+    Lassan_ = !Lassan_;
+    if (Lassan_) return;
+    // Qt hands the focus of a disabled button to the next one, "Vége", where the next Space
+    // or Enter meant for this button would close the window; the box is harmless.
+    if (btLassan->hasFocus()) edN->setFocus(Qt::OtherFocusReason);
+    btLassan->setEnabled(false);
+}
+
+// The box's text as an N, or the refusal.
+std::optional<int> TfmZorvanto::Ellenoriz() {
     const QString szoveg = edN->text();
     const auto v = EgeszKonverzio(std::u16string_view(reinterpret_cast<const char16_t*>(szoveg.utf16()),
                                                       static_cast<std::size_t>(szoveg.size())));
     if (!v || *v <= 0 || *v > MaxN) {
         Elutasit();
-        return;
+        return std::nullopt;
     }
     N_ = *v;
-    if (N_ == ElozoN_) return;
-    if (fut_) {
-        // The run on hand ends at its next step; the new one is built once it has unwound.
-        ElozoN_ = N_;
-        megszakit_ = true;
-        return;
-    }
-    fut_ = true;
-    Epit();
-    // Queued: a run started here would handle the rest of this very event (the release of
-    // the click that moved the focus) inside itself, and the click would be lost.
-    QMetaObject::invokeMethod(this, &TfmZorvanto::Futtat, Qt::QueuedConnection);
+    return N_;
 }
 
 void TfmZorvanto::Elutasit() {
@@ -194,111 +210,123 @@ void TfmZorvanto::Elutasit() {
     edN->setFocus();
 }
 
-void TfmZorvanto::Epit() {
-    edN->setPalette(edNAlap_);
-    Gyak_.Torol();
-    modell_->Epit(N_);
-    ElozoN_ = N_;
+// The grid and the tables are rebuilt at once; the run's first step follows from the event
+// loop, so the rest of the event that asked for it (the release of the click that moved the
+// focus) is handled first and counts during the run. A run on hand ends at its next step and
+// the new one is built then, so no run ever starts inside another.
+void TfmZorvanto::Futtat(int n, bool minKiv) {
+    if (zarul_ || bezarasKert_) return;
+    ElozoN_ = n;
+    if (Fut()) {
+        kovetkezo_ = TKeres{n, minKiv};
+        if (!futas_->Kesz()) futas_->Felulir();
+        return;
+    }
+    Epit(n, minKiv);
+    Sorba();
 }
 
-// Runs until no newer run has replaced the one on hand.
-void TfmZorvanto::Futtat() {
-    do {
-        if (megszakit_) {
-            megszakit_ = false;
-            Epit();
-        }
-        EgyFutas();
-    } while (megszakit_);
-    fut_ = false;
+void TfmZorvanto::Epit(int n, bool minKiv) {
+    edN->setPalette(edNAlap_);
+    futas_.emplace(n, minKiv, gen_, Gyak_, sorrendek_);
+    modell_->Epit(n);
+    ElozoN_ = n;
+    emit FutasValtozott();
+}
+
+// While a run is on exactly one step of it waits in the event queue.
+void TfmZorvanto::Sorba() {
+    QMetaObject::invokeMethod(this, &TfmZorvanto::Lepes, Qt::QueuedConnection);
+}
+
+// Whatever a step throws, the run is over and the window can close; the error itself goes
+// on to the application, which shows it.
+void TfmZorvanto::Lepes() {
+    try {
+        Leptet();
+    } catch (...) {
+        Megszakad();
+        throw;
+    }
+}
+
+void TfmZorvanto::Leptet() {
+    if (!futas_->Aktiv() || futas_->Kesz()) {
+        Befejez();
+    } else if (Csendes()) {
+        CsendesResz();
+    } else {
+        ElobenLep();
+    }
+}
+
+// One position of a live trial: its count, its cell and the label, then back to the event
+// loop, which handles whatever came meanwhile before the next position.
+void TfmZorvanto::ElobenLep() {
+    const TFutas::TLepes l = futas_->Lep();
+    modell_->CellaValtozott(l.ertek, l.pozicio);
+    QString felirat = l.pozicio == 1 ? Elotag : lbPerm->text();
+    felirat += QString::number(l.ertek);
+    lbPerm->setText(felirat);
+    lbPerm->adjustSize();
+    if (l.probaVege) emit FutasValtozott();
+    // After the last position too: what came meanwhile is handled before the run ends.
+    Sorba();
+}
+
+// The quiet rest of a run, replayed on the worker threads: the table, the last permutation
+// and the generator end exactly as the live steps would have left them.
+void TfmZorvanto::CsendesResz() {
+    futas_->Csendesit(munkasok_);
+    emit FutasValtozott();
+    Befejez();
+}
+
+// A run has ended, whole or replaced: the next one asked for is built, or the window is
+// idle again, live mode on; the report comes after the window's last change.
+void TfmZorvanto::Befejez() {
+    if (futas_->Kesz()) {
+        Mutat();
+        futas_->Lezar();
+    }
+    const TFutasJelentes jelentes = futas_->Jelentes();
+    if (kovetkezo_) {
+        // Fut() holds throughout: the next run is asked for until it is built.
+        emit FutasVege(jelentes);
+        const TKeres k = *kovetkezo_;
+        Epit(k.n, k.minKiv);
+        kovetkezo_.reset();
+        Sorba();
+        return;
+    }
     Lassan_ = true;
     btLassan->setEnabled(true);
+    emit FutasVege(jelentes);
     if (bezarasKert_) close();
 }
 
-// Live from the start until the run goes quiet, then the rest in one quiet stretch.
-void TfmZorvanto::EgyFutas() {
-    futas_ = TFutas{N_, MinKiv_, {}, KiserletSzam(N_), 0};
-    KezdoPerm(futas_.perm, futas_.n);
-    const std::int32_t osszes = futas_.hatra;
-    if (!Csendes()) {
-        const bool minKiv = futas_.minKiv;
-        Szimulacio(
-            futas_.n, gen_, Gyak_, [minKiv] { return minKiv; },
-            [this](TGyak& tabla, const TPermutacio& P) { return Rogzit(tabla, P); });
-        if (megszakit_) {
-            emit FutasVege({futas_.n, futas_.minKiv, osszes - futas_.hatra, futas_.eloben, false});
-            return;
-        }
-    }
-    CsendesResz();
-    futas_.hatra = 0;
-    Mutat();
-    emit FutasVege({futas_.n, futas_.minKiv, osszes, futas_.eloben, true});
-}
-
-// The record step of a live trial. False ends the live part: the run was replaced, or from
-// this trial on it is quiet, this trial's remaining positions only counted.
-bool TfmZorvanto::Rogzit(TGyak& tabla, const TPermutacio& P) {
-    futas_.perm = P;
-    --futas_.hatra;
-    ++futas_.eloben;
-    const int n = futas_.n;
-    QString felirat = Elotag;
-    for (int p = 1; p <= n; ++p) {
-        ++tabla(P[p], p);
-        if (Csendes()) continue;
-        modell_->CellaValtozott(P[p], p);
-        felirat += QString::number(P[p]);
-        lbPerm->setText(felirat);
-        lbPerm->adjustSize();
-        Frissit();
-        if (megszakit_) return false;
-    }
-    return !Csendes();
-}
-
-void TfmZorvanto::Frissit() {
-    if (!Csendes()) QApplication::processEvents();
+void TfmZorvanto::Megszakad() {
+    kovetkezo_.reset();
+    // Cut short: it is reported as not whole, like a run a newer one replaced.
+    if (futas_ && futas_->Aktiv()) futas_->Felulir();
+    Lassan_ = true;
+    btLassan->setEnabled(true);
+    if (bezarasKert_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 // A quiet stretch wrote neither cells nor label: the run's final state.
 void TfmZorvanto::Mutat() {
     modell_->MindValtozott();
-    lbPerm->setText(Felirat(futas_.perm, futas_.n));
+    lbPerm->setText(Felirat(futas_->Perm(), futas_->N()));
     lbPerm->adjustSize();
 }
 
-// The quiet rest of a run: the same passes and draws as the live trials would make, without
-// a look at the window in between, replayed on the worker threads in blocks and combined in
-// order, so the table, the last permutation and the generator end exactly as one thread
-// would leave them.
-void TfmZorvanto::CsendesResz() {
-    CsendesFolytatas(futas_.n, futas_.minKiv, gen_, Gyak_, futas_.perm, futas_.hatra, munkasok_);
-}
-
-void TfmZorvanto::btLassanClick() {
-    Lassan_ = !Lassan_;
-    if (!Lassan_) btLassan->setEnabled(false);
-}
-
-void TfmZorvanto::rbMinKivClick() {
-    MinKiv_ = rbMinKiv->isChecked();
-    if (MinKiv_ == ElozoMinKiv_) return;
-    ElozoN_ = 0;
-    // Taken as in force before the check runs, so that a click back to the earlier method
-    // during the run it starts is seen as the change it is.
-    ElozoMinKiv_ = MinKiv_;
-    edNEditingDone();
-    ElozoMinKiv_ = MinKiv_;
-}
-
-void TfmZorvanto::rbBeszurClick() {
-    rbMinKivClick();
+TFutasAllapot TfmZorvanto::FutasAllapot() const {
+    return futas_ ? futas_->Allapot() : TFutasAllapot{};
 }
 
 void TfmZorvanto::closeEvent(QCloseEvent* esemeny) {
-    if (fut_) {
+    if (Fut()) {
         // The run goes on to its last trial, quietly; the window closes once it is over.
         bezarasKert_ = true;
         esemeny->ignore();

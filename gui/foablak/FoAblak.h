@@ -1,18 +1,23 @@
 // The main window of zorvanto-gui: the N box, the method buttons, the live/quiet switch, the
 // "Vége" button and the grid that shows the frequency table while a run fills it. The
-// window owns the program's state (N, method, live mode, the table) and its one random
-// generator. A run never starts inside the handling of the event that asked for it: the
-// handler checks N and rebuilds the grid at once, and the run follows from the event loop,
-// so the click or key that ended the editing is handled whole first, and during the run.
+// window owns the program's state (N, method, live mode, the table, the orders drawn) and its
+// one random generator. Every handler that asks for a run calls Futtat; the run (TFutas) is
+// then stepped from the event loop, one position per step while live, so the event that
+// asked for it is handled whole first and every event that comes during the run is handled
+// between two positions.
 #pragma once
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "core/Gyak.h"
 #include "core/MersenneVeletlen.h"
 #include "core/Munkasok.h"
 #include "core/Permutacio.h"
+#include "core/Sorrendek.h"
+#include "gui/foablak/Futas.h"
+#include "gui/foablak/FutasAllapot.h"
 
 class QGroupBox;
 class QLabel;
@@ -27,16 +32,6 @@ class TGyakModell;
 class TGyorsbillentyuk;
 class TRacs;
 class TSzerkesztoMezo;
-
-// What became of one run: its N and method, the trials drawn, how many of them were
-// recorded live, and whether it went to its last trial or a newer run replaced it.
-struct TFutasJelentes {
-    int n = 0;
-    bool minKiv = true;
-    std::int32_t huzott = 0;
-    std::int32_t eloben = 0;
-    bool teljes = false;
-};
 
 class TfmZorvanto final : public QWidget {
     Q_OBJECT
@@ -62,31 +57,36 @@ public:
     void rbBeszurClick();
     void rbMinKivClick();
 
-    // What the handlers keep. Fut() holds from the rebuild that a run follows until the run
-    // has ended.
+    // The one way a run begins: a run of n with this method, after the one on hand if any.
+    void Futtat(int n, bool minKiv);
+
+    // What the handlers keep. Fut() holds from the rebuild that a run follows until the last
+    // run asked for has ended.
     int N() const noexcept { return N_; }
     int ElozoN() const noexcept { return ElozoN_; }
     bool MinKiv() const noexcept { return MinKiv_; }
     bool Lassan() const noexcept { return Lassan_; }
-    bool Fut() const noexcept { return fut_; }
+    bool Fut() const noexcept { return futas_ && (futas_->Aktiv() || kovetkezo_); }
     const TGyak& Gyak() const noexcept { return Gyak_; }
+    // The table on show as of its run's last whole trial; n = 0 and no order counts before
+    // the first run.
+    TFutasAllapot FutasAllapot() const;
 
 signals:
+    // A run has ended, whole or replaced; the window already shows its end.
     void FutasVege(const TFutasJelentes& jelentes);
+    // FutasAllapot() has moved on: a rebuild, a live trial recorded, a quiet stretch done.
+    void FutasValtozott();
 
 protected:
     void closeEvent(QCloseEvent* esemeny) override;
     void resizeEvent(QResizeEvent* esemeny) override;
 
 private:
-    // The run in progress. Every trial shuffles perm, the previous trial's result, in place
-    // with the run's one method; hatra trials are still to come.
-    struct TFutas {
-        int n = 0;
-        bool minKiv = true;
-        TPermutacio perm{};
-        std::int32_t hatra = 0;
-        std::int32_t eloben = 0;
+    // A run asked for while another was on: it is built once that one has unwound.
+    struct TKeres {
+        int n;
+        bool minKiv;
     };
 
     void Cimkek();
@@ -98,15 +98,18 @@ private:
     void Billentyuzet();
     void Kapcsolatok();
 
+    std::optional<int> Ellenoriz();
     void Elutasit();
-    void Epit();
-    void Futtat();
-    void EgyFutas();
-    bool Rogzit(TGyak& tabla, const TPermutacio& P);
-    void Frissit();
+    void Epit(int n, bool minKiv);
+    void Sorba();
+    void Lepes();
+    void Leptet();
+    void ElobenLep();
+    void CsendesResz();
+    void Befejez();
+    void Megszakad();
     bool Csendes() const noexcept { return !Lassan_ || bezarasKert_; }
     void Mutat();
-    void CsendesResz();
 
     int N_ = 4;
     int ElozoN_ = 0;
@@ -114,12 +117,12 @@ private:
     bool ElozoMinKiv_ = true;
     bool Lassan_ = true;
     TGyak Gyak_;
+    TSorrendek sorrendek_;
     MersenneVeletlen gen_;
-    TFutas futas_;
     int munkasok_;
+    std::optional<TFutas> futas_;  // the run on hand, or the last one
+    std::optional<TKeres> kovetkezo_;
 
-    bool fut_ = false;          // a run is on or about to start; no other may start meanwhile
-    bool megszakit_ = false;    // a new N or method arrived: the run ends, a new one follows
     bool bezarasKert_ = false;  // closed during a run: the rest is quiet, then the window closes
     bool zarul_ = false;        // closing or torn down: focus changes are no editing
 

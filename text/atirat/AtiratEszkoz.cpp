@@ -10,25 +10,26 @@
 #include <system_error>
 #include <thread>
 
+#include "text/atirat/Pillanatkep.h"
 #include "text/kepernyo/Cp437.h"
 
 namespace zorvanto::text {
 
-void AtiratEszkoz::Pillanatkep(const Kepernyo& k) {
-    for (int y = 1; y <= Kepernyo::Magassag; ++y) {
-        std::string sor = Cp437SorUtf8(k.Sor(y));
-        sor.erase(sor.find_last_not_of(' ') + 1);
-        ki_ << sor << '\n';
-    }
-    ki_ << "\f\n" << std::flush;
-    if (!ki_) throw std::runtime_error("a szabványos kimenetre nem lehet írni");
-}
-
 void AtiratEszkoz::Mutat(const Kepernyo& k, Varakozas mire) {
-    if (mire == Varakozas::Sor || mire == Varakozas::Billentyu) Pillanatkep(k);
+    if (mire == Varakozas::Sor || mire == Varakozas::Billentyu) Pillanatkep(ki_, k);
 }
 
 int AtiratEszkoz::Kovetkezo() {
+    int b = Beolvasott();
+    if (crUtan_ && (b == '\n' || b == 0)) {
+        ++eleje_;
+        b = Beolvasott();
+    }
+    crUtan_ = false;
+    return b;
+}
+
+int AtiratEszkoz::Beolvasott() {
     while (eleje_ == vege_ && !elfogyott_) {
         const ssize_t n = read(be_, puffer_.data(), puffer_.size());
         if (n > 0) {
@@ -47,7 +48,9 @@ int AtiratEszkoz::Kovetkezo() {
 
 std::uint8_t AtiratEszkoz::Bajt() {
     if (Kovetkezo() < 0) throw BemenetVege();
-    return puffer_[eleje_++];
+    const std::uint8_t b = puffer_[eleje_++];
+    crUtan_ = b == '\r';
+    return b;
 }
 
 // A UTF-8 character is taken whole, as the terminal's decoder takes it; a sequence that
@@ -80,7 +83,7 @@ void AtiratEszkoz::Szunet(const Kepernyo& /*k*/, int ms) {
 }
 
 void AtiratEszkoz::Befejez(const Kepernyo& k) {
-    Pillanatkep(k);
+    Pillanatkep(ki_, k);
 }
 
 }  // namespace zorvanto::text

@@ -15,7 +15,8 @@ namespace zorvanto::text {
 // line of the dialogue, a report's key) and once at the normal end: 25 lines, each a row in
 // UTF-8 without its trailing blanks, then a line holding only a form feed.
 // Input in UTF-8 arrives as code page 437 bytes ('?' for a character it lacks); bytes that
-// are not UTF-8 arrive as they are, read as code page 437 already.
+// are not UTF-8 arrive as they are, read as code page 437 already. A CR followed by LF or
+// NUL (DOS line ends, old terminals' padding) is one Enter.
 class AtiratEszkoz final : public Eszkoz {
 public:
     // be: the input's file descriptor, read (not owned) until its end. A read error throws
@@ -31,9 +32,10 @@ public:
     void Befejez(const Kepernyo& k) override;
 
 private:
-    void Pillanatkep(const Kepernyo& k);
-    // The next input byte without taking it, or -1 at the end.
+    // The next input byte without taking it, or -1 at the end; the rest of a CR LF or CR NUL
+    // is skipped here.
     int Kovetkezo();
+    int Beolvasott();
     std::uint8_t Bajt();
 
     int be_;
@@ -42,6 +44,7 @@ private:
     std::size_t eleje_ = 0, vege_ = 0;
     bool elfogyott_ = false;
     std::deque<std::uint8_t> visszatett_;  // bytes of a sequence that was no UTF-8 after all
+    bool crUtan_ = false;                  // the last byte taken was a CR
 };
 
 }  // namespace zorvanto::text

@@ -34,6 +34,23 @@ bool GepeltSor::Visszatorol() noexcept {
     return true;
 }
 
+std::uint64_t GepeltSor::SzoTorol() noexcept {
+    const std::uint64_t elotte = hossz_;
+    hossz_ -= tobb_;
+    const bool vagott = tobb_ > 0;
+    tobb_ = 0;
+    if (!vagott)
+        while (!futamok_.empty() && futamok_.back().kar == ' ') {
+            hossz_ -= futamok_.back().db;
+            futamok_.pop_back();
+        }
+    while (!futamok_.empty() && futamok_.back().kar != ' ') {
+        hossz_ -= futamok_.back().db;
+        futamok_.pop_back();
+    }
+    return elotte - hossz_;
+}
+
 void GepeltSor::Torol() noexcept {
     futamok_.clear();
     tobb_ = 0;

@@ -18,6 +18,10 @@ public:
     // Removes the last character; false when the line is empty.
     bool Visszatorol() noexcept;
     void Torol() noexcept;
+    // Removes the blanks at the end and the word before them (as Ctrl-W does in a shell);
+    // how many characters went. In a line longer than its kept runs, the counted end goes
+    // with the word it cuts, as the number reading takes them together.
+    std::uint64_t SzoTorol() noexcept;
     bool Ures() const noexcept { return futamok_.empty(); }
     std::uint64_t Hossz() const noexcept { return hossz_; }
 

@@ -10,6 +10,8 @@ constexpr std::uint8_t kDel = 127;
 constexpr std::uint8_t kLf = 10;
 constexpr std::uint8_t kCr = 13;
 constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kCtrlU = 21;
+constexpr std::uint8_t kCtrlW = 23;
 
 // Rubs out the echo of the last character. The echo only ever moved forward one cell per
 // character, wrapping from column 80 to column 1 of the next row (and scrolling there at the
@@ -66,9 +68,11 @@ GepeltSor Sorszerkeszto::Olvas(Kepernyo& kep, const KodForras& kovetkezo) {
         }
         if (kod == kBackspace || kod == kDel) {
             if (sor.Visszatorol()) Visszalep(kep);
-        } else if (kod == kEsc) {
+        } else if (kod == kEsc || kod == kCtrlU) {
             MindetVisszalep(kep, sor.Hossz());
             sor.Torol();
+        } else if (kod == kCtrlW) {
+            MindetVisszalep(kep, sor.SzoTorol());
         } else if (kod >= 32 || kod == kTab) {
             const std::uint8_t kar = kod == kTab ? ' ' : kod;
             sor.Hozzaad(static_cast<char>(kar));

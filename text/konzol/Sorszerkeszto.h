@@ -1,4 +1,5 @@
-// Typing one line: echo at the cursor, Backspace and Esc to correct, Enter to finish.
+// Typing one line: echo at the cursor, Backspace, Esc, Ctrl-U and Ctrl-W to correct, Enter
+// to finish.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,8 @@ public:
 
     // Reads codes until Enter (13, or 10) and returns the line as typed, without its end.
     // Printable bytes (32..126, 128..255) are echoed and kept, and Tab as a blank, since it
-    // separates words; Backspace (8 or 127) removes the last one, Esc (27) all of them; other
+    // separates words; Backspace (8 or 127) removes the last one, Esc (27) and Ctrl-U (21) all
+    // of them, Ctrl-W (23) the last word and the blanks after it; other
     // control codes and two-part keys (0, then a scan code) are ignored. Enter echoes a
     // carriage return and a line feed. At the end of input a line typed so far counts as
     // ended by Enter; the end itself is reported (BemenetVege) at the next line.

@@ -1,7 +1,10 @@
 #include "text/program/Parancssor.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+
+#include "core/Munkasok.h"
 
 namespace zorvanto::text {
 namespace {
@@ -27,18 +30,46 @@ constexpr std::string_view kSugo =
     "\n"
     "Részletek: man zorvanto-text\n";
 
+// Characters, not bytes: a UTF-8 continuation byte takes no column of its own.
+std::size_t Oszlopok(std::string_view s) {
+    std::size_t db = 0;
+    for (char c : s) db += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return db;
+}
+
 bool Van(std::span<char* const> argumentumok, std::string_view mi) {
     return std::any_of(argumentumok.begin(), argumentumok.end(), [mi](const char* a) { return a == mi; });
 }
 
 }  // namespace
 
+std::string Idezet(std::string_view szoveg, std::size_t oszlop) {
+    const std::size_t hely = oszlop > 3 ? oszlop - 2 : 1;
+    if (Oszlopok(szoveg) <= hely) return "„" + std::string(szoveg) + "”";
+    std::string ki = "„";
+    std::size_t db = 0;
+    for (std::size_t i = 0; i < szoveg.size(); ++i) {
+        const bool uj = (static_cast<unsigned char>(szoveg[i]) & 0xC0) != 0x80;
+        if (uj && ++db == hely) break;  // room for the ellipsis
+        ki += szoveg[i];
+    }
+    return ki + "…”";
+}
+
+std::string MunkasszamUzenet(std::string_view ertek) {
+    const std::string eleje = "zorvanto-text: ZORVANTO_WORKERS: 1 és " + std::to_string(kMaxMunkas) +
+                              " közötti egész szám kell, nem ";
+    return eleje + Idezet(ertek, kUzenetSzelesseg - Oszlopok(eleje) - 1) + ".";
+}
+
 std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki, std::ostream& hiba) {
     const auto argumentumok = argv.empty() ? argv : argv.subspan(1);
     for (const char* a : argumentumok) {
         const std::string_view arg = a;
         if (arg != "--help" && arg != "--version") {
-            hiba << "zorvanto-text: ismeretlen argumentum: „" << arg << "” (súgó: zorvanto-text --help)\n";
+            constexpr std::string_view eleje = "zorvanto-text: ismeretlen argumentum: ";
+            constexpr std::string_view vege = " (súgó: zorvanto-text --help)";
+            hiba << eleje << Idezet(arg, kUzenetSzelesseg - Oszlopok(eleje) - Oszlopok(vege)) << vege << '\n';
             return 2;
         }
     }

@@ -1,6 +1,7 @@
 #include "text/program/Program.h"
 
 #include <string_view>
+#include <system_error>
 
 #include "core/CsendesFolytatas.h"
 #include "core/Faktorialis.h"
@@ -58,9 +59,28 @@ void Program::Permutaciok() {
     Kiir(konzol_, kMinKivCim, N_, N_, Gyak_);
 }
 
+namespace {
+
+// A replay whose worker threads could not all start has changed nothing yet (the table,
+// the arrangement and the generator are written only once every block is in), so the same
+// trials run again on this thread alone, with the same result.
+template <class Futas>
+void SzalHibaEseten(int munkasok, Futas futas) {
+    try {
+        futas(munkasok);
+    } catch (const std::system_error&) {
+        if (munkasok == 1) throw;
+        futas(1);
+    }
+}
+
+}  // namespace
+
 // One run of the core's trial loop with the pass fixed, replayed in parallel blocks.
 void Program::PermFutas(bool minKiv) {
-    CsendesFolytatas(Perm_.Hossz, minKiv, gen_, Gyak_, Perm_.Elem, KiserletSzam(N_), munkasok_);
+    SzalHibaEseten(munkasok_, [&](int m) {
+        CsendesFolytatas(Perm_.Hossz, minKiv, gen_, Gyak_, Perm_.Elem, KiserletSzam(N_), m);
+    });
 }
 
 void Program::PermElokeszit() {
@@ -78,8 +98,10 @@ void Program::Kombinaciok() {
     const int n = Komb_.N;
     const int k = Komb_.K;
     const TProbaAlak alak{n, k, static_cast<std::uint64_t>(n)};
-    Visszajatszas(alak, gen_, Gyak_, Komb_.Elem, KiserletSzam(N_), munkasok_,
-                  [n, k](TPermutacio& elem, LcgVeletlen& g) { KombKeveres(elem, n, k, g); });
+    SzalHibaEseten(munkasok_, [&](int m) {
+        Visszajatszas(alak, gen_, Gyak_, Komb_.Elem, KiserletSzam(N_), m,
+                      [n, k](TPermutacio& elem, LcgVeletlen& g) { KombKeveres(elem, n, k, g); });
+    });
     Kiir(konzol_, kKombCim, Komb_.K, N_, Gyak_);
 }
 

@@ -14,9 +14,22 @@
 namespace zorvanto::text::terminal {
 namespace {
 
-constexpr int kVegzetes[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
-constexpr int kMind[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int kMindSzam = sizeof kMind / sizeof kMind[0];
+// The signals whose default action ends the process, apart from the real-time ones, which
+// are added at run time (SIGRTMIN is not a constant). SIGKILL cannot be caught.
+constexpr int kVegzetesAlap[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+                                 SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                                 SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+// Raised by the faulting instruction itself: never held back (a blocked fault kills at once),
+// and when the kernel sent one, the previous handler (a sanitizer's, say) gets the fault again.
+constexpr int kHibak[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
+constexpr int kMasok[] = {SIGTSTP, SIGCONT, SIGWINCH};
+
+bool Benne(const int* eleje, const int* vege, int sig) {
+    return std::find(eleje, vege, sig) != vege;
+}
+bool Hiba(int sig) {
+    return Benne(std::begin(kHibak), std::end(kHibak), sig);
+}
 
 // A signal handler reaches nothing but statics, so the terminal's modes, the bytes to
 // write on the way out and the self-pipe live here: the one mutable global state of the
@@ -36,11 +49,19 @@ struct Allapot {
     std::size_t ki_hossz = 0;
     volatile sig_atomic_t aktiv = 0;      // the device wants its modes (until Visszaad)
     volatile sig_atomic_t nyers_van = 0;  // the terminal is in the device's modes
-    struct sigaction regi[kMindSzam] = {};
-    bool sajat[kMindSzam] = {};    // the handler is ours (an ignored signal stays ignored)
+    int jelek[NSIG] = {};                 // every signal handled here, the ending ones first
+    int jel_szam = 0;
+    int vegzetes_szam = 0;
+    sigset_t vegzetes{};  // the ending signals that are not faults
+    sigset_t tarthato{};  // what Tartas holds back
+    struct sigaction regi[NSIG] = {};
+    bool sajat[NSIG] = {};         // the handler is ours (an ignored signal stays ignored)
     struct sigaction megallas {};  // the stop handler, put back after each stop
 };
 Allapot allapot;
+
+// A stack for the handlers, so that a crash by stack overflow still gives the terminal back.
+alignas(16) char tartalek_verem[64 * 1024];
 
 // Async-signal-safe: write(2) only. False when not all of it could be written.
 bool JelIr(int fd, const char* p, std::size_t n) {
@@ -64,19 +85,44 @@ void JelUzen(std::string_view uzenet) {
     JelIr(STDERR_FILENO, uzenet.data(), uzenet.size());
 }
 
-void Elenged() {
+// A process outside the terminal's foreground that sets its modes or writes control bytes
+// is stopped by SIGTTOU; so only the foreground touches it (async-signal-safe calls only).
+bool Eloterben() {
+    const pid_t elotet = tcgetpgrp(allapot.fd);
+    return elotet != -1 && elotet == getpgrp();
+}
+
+// An ending signal waits behind the current handler (kill %1 on a stopped job): the
+// terminal must not be taken back just to be given up again.
+bool VegzetesVar() {
+    sigset_t f;
+    if (sigpending(&f) != 0) return false;
+    for (int i = 0; i < allapot.vegzetes_szam; ++i)
+        if (sigismember(&allapot.vegzetes, allapot.jelek[i]) == 1 && sigismember(&f, allapot.jelek[i]) == 1)
+            return true;
+    return false;
+}
+
+// urit: the program ends, so what was typed but not read would go to the shell as commands.
+void Elenged(bool urit) {
     if (allapot.nyers_van == 0) return;
+    allapot.nyers_van = 0;
+    if (!Eloterben()) return;  // the shell has the terminal and has put its own modes back
     const bool kiirva = JelIr(allapot.ki_fd, allapot.ki, allapot.ki_hossz);
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
         JelUzen("\r\nzorvanto-text: a terminál módja nem állt vissza (stty sane segít)\r\n");
     else if (!kiirva)
         JelUzen("\r\nzorvanto-text: a terminálra nem lehetett írni\r\n");
-    allapot.nyers_van = 0;
+    if (urit) tcflush(allapot.fd, TCIFLUSH);
 }
 
 // The device's modes again, and its keypad mode, which a shell may have changed meanwhile.
 void Visszavesz() {
-    if (allapot.aktiv == 0) return;
+    if (allapot.aktiv == 0 || VegzetesVar()) return;
+    if (!Eloterben()) {
+        allapot.nyers_van = 0;  // continued in the background (bg): the shell's modes stay
+        return;
+    }
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.nyers) != 0) {
         JelUzen("\r\nzorvanto-text: a terminál módja nem állítható vissza a programéra\r\n");
         return;
@@ -107,8 +153,12 @@ bool Ujrakuld(int sig) {
     return true;
 }
 
-void Vegzetes(int sig) {
-    Elenged();
+void Vegzetes(int sig, siginfo_t* info, void*) {
+    Elenged(true);
+    // A fault the kernel raised comes again when the handler returns, now to the handler
+    // that was there before (or the default), with its true address and registers.
+    if (Hiba(sig) && info != nullptr && info->si_code > 0 && sigaction(sig, &allapot.regi[sig], nullptr) == 0)
+        return;
     if (!Ujrakuld(sig)) _exit(128 + sig);  // the shell sees a death by this signal
 }
 
@@ -117,7 +167,7 @@ void Vegzetes(int sig) {
 // modes are taken back here in every case, not only by the continue handler.
 void Megallas(int sig) {
     const int e = errno;
-    Elenged();
+    Elenged(false);
     Ujrakuld(sig);  // stops here, if at all; the continue handler runs before this returns
     if (sigaction(sig, &allapot.megallas, nullptr) != 0)
         JelUzen("\r\nzorvanto-text: a Ctrl-Z kezelése elveszett\r\n");
@@ -147,27 +197,55 @@ void Masol(char* cel, std::size_t meret, std::size_t& hossz, std::string_view s)
 struct sigaction Kezelo(int sig) {
     struct sigaction uj {};
     sigemptyset(&uj.sa_mask);
-    bool vegzetes = false;
-    for (int v : kVegzetes) vegzetes = vegzetes || v == sig;
-    if (vegzetes) {
-        uj.sa_handler = Vegzetes;
-        for (int m : kMind) sigaddset(&uj.sa_mask, m);
-    } else if (sig == SIGTSTP) {
+    if (sig == SIGTSTP) {
         uj.sa_handler = Megallas;
-        for (int m : kVegzetes) sigaddset(&uj.sa_mask, m);
+        uj.sa_mask = allapot.vegzetes;
         sigaddset(&uj.sa_mask, SIGWINCH);
-    } else {
+    } else if (sig == SIGCONT || sig == SIGWINCH) {
         uj.sa_handler = sig == SIGCONT ? Folytatas : Atmeretezes;
         uj.sa_flags = SA_RESTART;
+    } else {
+        uj.sa_sigaction = Vegzetes;
+        uj.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        uj.sa_mask = allapot.tarthato;
     }
     return uj;
+}
+
+void JelekOsszeir() {
+    allapot.jel_szam = 0;
+    sigemptyset(&allapot.vegzetes);
+    sigemptyset(&allapot.tarthato);
+    const auto felvesz = [](int sig) {
+        allapot.jelek[allapot.jel_szam++] = sig;
+        if (!Hiba(sig) && sig != SIGABRT) sigaddset(&allapot.tarthato, sig);
+    };
+    for (int sig : kVegzetesAlap) felvesz(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) felvesz(sig);
+    allapot.vegzetes_szam = allapot.jel_szam;
+    for (int i = 0; i < allapot.vegzetes_szam; ++i)
+        if (!Hiba(allapot.jelek[i])) sigaddset(&allapot.vegzetes, allapot.jelek[i]);
+    for (int sig : kMasok) felvesz(sig);
+}
+
+// A stack of its own for the handlers, unless the program (or a sanitizer) already has one.
+void TartalekVerem() {
+    stack_t regi{};
+    if (sigaltstack(nullptr, &regi) == 0 && (regi.ss_flags & SS_DISABLE) == 0) return;
+    stack_t uj{};
+    uj.ss_sp = tartalek_verem;
+    uj.ss_size = sizeof tartalek_verem;
+    sigaltstack(&uj, nullptr);
 }
 
 // The caller's handlers back for the first n signals; true when all of them came back.
 bool RegiVissza(int n) {
     bool jo = true;
-    for (int i = 0; i < n; ++i)
-        if (allapot.sajat[i] && sigaction(kMind[i], &allapot.regi[i], nullptr) != 0) jo = false;
+    for (int i = 0; i < n; ++i) {
+        const int sig = allapot.jelek[i];
+        if (allapot.sajat[sig] && sigaction(sig, &allapot.regi[sig], nullptr) != 0) jo = false;
+        allapot.sajat[sig] = false;
+    }
     return jo;
 }
 
@@ -180,11 +258,7 @@ void CsoZar() {
 }  // namespace
 
 JelKezeles::Tartas::Tartas() {
-    sigset_t s;
-    sigemptyset(&s);
-    for (int sig : kMind)
-        if (sig != SIGABRT) sigaddset(&s, sig);
-    sigprocmask(SIG_BLOCK, &s, &regi_);
+    sigprocmask(SIG_BLOCK, &allapot.tarthato, &regi_);
 }
 
 JelKezeles::Tartas::~Tartas() {
@@ -195,8 +269,10 @@ JelKezeles::Tartas::~Tartas() {
 // any failure here undoes what was done and refuses the terminal.
 JelKezeles::JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios& nyers) {
     if (allapot.telepitve) throw std::logic_error("a terminál már meg van nyitva");
+    JelekOsszeir();
     if (pipe2(allapot.cso, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "a jelzések csöve nem jött létre");
+    TartalekVerem();
     Tartas t;
     allapot.fd = fd;
     allapot.ki_fd = ki_fd;
@@ -206,17 +282,21 @@ JelKezeles::JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios&
     allapot.nyers_van = 0;
     allapot.be_hossz = allapot.ki_hossz = 0;
     allapot.megallas = Kezelo(SIGTSTP);
-    for (int i = 0; i < kMindSzam; ++i) {
-        const int sig = kMind[i];
-        allapot.sajat[i] = false;
+    for (int i = 0; i < allapot.jel_szam; ++i) {
+        const int sig = allapot.jelek[i];
+        allapot.sajat[sig] = false;
         const struct sigaction uj = Kezelo(sig);
-        if (sigaction(sig, nullptr, &allapot.regi[i]) == 0) {
+        if (sigaction(sig, nullptr, &allapot.regi[sig]) == 0) {
             // A signal the caller ignores (nohup, a background job) stays ignored.
-            allapot.sajat[i] = allapot.regi[i].sa_handler != SIG_IGN;
-            if (!allapot.sajat[i] || sigaction(sig, &uj, nullptr) == 0) continue;
+            const bool ignoralt =
+                (allapot.regi[sig].sa_flags & SA_SIGINFO) == 0 && allapot.regi[sig].sa_handler == SIG_IGN;
+            if (ignoralt) continue;
+            if (sigaction(sig, &uj, nullptr) == 0) {
+                allapot.sajat[sig] = true;
+                continue;
+            }
         }
         const int hiba = errno;
-        allapot.sajat[i] = false;
         RegiVissza(i);
         CsoZar();
         throw std::system_error(hiba, std::generic_category(), "a jelzések kezelése nem állítható be");
@@ -226,11 +306,11 @@ JelKezeles::JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios&
 
 JelKezeles::~JelKezeles() {
     Tartas t;
-    if (allapot.nyers_van != 0 && tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
+    if (allapot.nyers_van != 0 && Eloterben() && tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
         JelUzen("zorvanto-text: a terminál módja nem állt vissza (stty sane segít)\n");
     allapot.aktiv = 0;
     allapot.nyers_van = 0;
-    if (!RegiVissza(kMindSzam)) JelUzen("zorvanto-text: a jelzések kezelése nem állt vissza\n");
+    if (!RegiVissza(allapot.jel_szam)) JelUzen("zorvanto-text: a jelzések kezelése nem állt vissza\n");
     CsoZar();
     allapot.telepitve = false;
 }
@@ -254,13 +334,26 @@ std::error_code JelKezeles::Visszaad(std::string_view ki) noexcept {
     Tartas t;
     allapot.aktiv = 0;
     if (allapot.nyers_van == 0) return {};
+    allapot.nyers_van = 0;
+    if (!Eloterben()) return {};
     std::error_code hiba;
     if (!JelIr(allapot.ki_fd, ki.data(), ki.size())) hiba = std::error_code(errno, std::generic_category());
     // The modes go back even when the bytes could not be written.
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
         hiba = std::error_code(errno, std::generic_category());
-    allapot.nyers_van = 0;
+    tcflush(allapot.fd, TCIFLUSH);
     return hiba;
+}
+
+bool JelKezeles::Eloterbe() {
+    Tartas t;
+    if (allapot.nyers_van != 0 || allapot.aktiv == 0 || !Eloterben()) return false;
+    Visszavesz();
+    return allapot.nyers_van != 0;
+}
+
+bool JelKezeles::Sajat() noexcept {
+    return allapot.nyers_van != 0;
 }
 
 int JelKezeles::Cso() const noexcept {

@@ -1,7 +1,11 @@
-// The signal side of the terminal device. Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and an abort
-// give the terminal back and then end the process by the same signal; Ctrl-Z gives it back
-// and stops; after it (the continue, or a stop the system discarded) raw mode comes back. Continue and resize
-// also reach the device through a self-pipe, so a blocked poll wakes up and redraws.
+// The signal side of the terminal device. Every signal whose default action ends the
+// process (Ctrl-C, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, the real-time signals, an
+// abort, a crash, ...) gives the terminal back, drops the input nobody will read, and then
+// ends the process by the same signal. Ctrl-Z gives the terminal back and stops; after it
+// (the continue, or a stop the system discarded) raw mode comes back, but only while the
+// process is in the terminal's foreground, and not at all when an ending signal waits
+// (bash's kill %1 sends SIGTERM, then SIGCONT). Continue and resize also reach the device
+// through a self-pipe, so a blocked poll wakes up and redraws.
 #pragma once
 
 #include <signal.h>
@@ -32,9 +36,17 @@ public:
     void Nyers(std::string_view be);
     // The bytes to write, before the modes go back, when a signal takes the terminal away.
     void KilepesBeallit(std::string_view ki);
-    // Writes ki and gives the modes back; the handlers then leave the terminal alone. The
-    // error, if the bytes or the modes could not be given back.
+    // Writes ki, gives the modes back and drops the unread input; the handlers then leave
+    // the terminal alone. The error, if the bytes or the modes could not be given back.
     std::error_code Visszaad(std::string_view ki) noexcept;
+
+    // The terminal is in the device's modes, so the device may draw on it: false while the
+    // process is stopped or runs in the background.
+    static bool Sajat() noexcept;
+
+    // Takes the terminal back when the process has come to the foreground without a continue
+    // (fg of a job that bg left running sends none); true when it did.
+    bool Eloterbe();
 
     // The read end of the self-pipe, for poll.
     int Cso() const noexcept;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "text/kepernyo/Cp437.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::uint8_t kEsc = 0x1B;
 constexpr std::uint8_t kCtrlD = 4;
+constexpr std::uint8_t kLf = 10;
+constexpr std::uint8_t kCr = 13;
 
 // Parameter and intermediate bytes of a CSI or SS3 sequence, then its final byte.
 constexpr bool Parameter(std::uint8_t b) {
@@ -106,7 +109,11 @@ int KulcsDekoder::Kovetkezo() {
     return kod;
 }
 
+// Terminals set to send a newline with Enter (and old ones padding it with NUL) send two
+// bytes for one key: counted as two, they would end two reports.
 void KulcsDekoder::Bajt(std::uint8_t b) {
+    const bool crVolt = std::exchange(crUtan_, false);
+    if (crVolt && (b == kLf || b == 0)) return;
     if (eldob_) {
         if (Parameter(b)) return;
         eldob_ = false;
@@ -131,6 +138,9 @@ void KulcsDekoder::Kezd(std::uint8_t b) {
         kimenet_.push_back(Vege);
     } else if (b < 0x80) {
         kimenet_.push_back(b);
+        crUtan_ = b == kCr;
+    } else if (felso_) {
+        kimenet_.push_back((*felso_)[b - 0x80]);
     } else if (b >= 0xC2 && b <= 0xF4) {
         utf8_hossz_ = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
         fuggo_.assign(1, static_cast<char>(b));

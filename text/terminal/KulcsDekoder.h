@@ -1,11 +1,14 @@
 // Turns the bytes a terminal sends for keys into the codes a PC keyboard read gives:
 // characters as single code page 437 bytes (the keypad's application codes included),
-// function and cursor keys as 0 followed by their scan code, Ctrl-D as the end of input. Pure: bytes and "the
-// wait ran out" go in, codes come out, so it can be tested and fuzzed without a terminal.
+// function and cursor keys as 0 followed by their scan code, Ctrl-D as the end of input, and
+// an Enter that sends CR LF or CR NUL as the one CR. Pure: bytes and "the wait ran out" go in,
+// codes come out, so it can be tested and fuzzed without a terminal.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +42,13 @@ public:
     // not start with Esc are ignored, so Backspace and Enter stay plain bytes.
     explicit KulcsDekoder(const std::vector<Kulcs>& kulcsok = {});
 
+    // Typed bytes of 128..255 are characters of an 8-bit set, each read by the table as a code
+    // page 437 byte, instead of parts of UTF-8 characters.
+    void EgyBajtos(const std::array<std::uint8_t, 128>& felso) { felso_ = felso; }
+
     void Bajt(std::uint8_t b);
+    // Input paused: a LF or NUL after it is a key of its own, not the rest of an Enter.
+    void Hezag() noexcept { crUtan_ = false; }
     // The short wait after an incomplete sequence passed with nothing more: it was not a key
     // sequence after all (a lone Esc, a cut UTF-8 character).
     void Idotullepes();
@@ -65,7 +74,9 @@ private:
     std::string fuggo_;           // the bytes of the sequence in progress
     std::size_t utf8_hossz_ = 0;  // its full length while it is a UTF-8 character
     bool eldob_ = false;          // inside an over-long control sequence, skipped to its end
+    bool crUtan_ = false;         // the last byte was a CR, so a LF or NUL now completes it
     std::deque<int> kimenet_;
+    std::optional<std::array<std::uint8_t, 128>> felso_;
 };
 
 }  // namespace zorvanto::text::terminal

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
-#include "text/kepernyo/Cp437.h"
-
 namespace zorvanto::text::terminal {
 
-std::string Rajzolo::Frissit(const Kepernyo& k, int w, int h) {
-    if (ervenyes_ && k.Valtozat() == valtozat_) return {};
+std::string Rajzolo::Frissit(const Kepernyo& k, int w, int h, int elso) {
+    if (ervenyes_ && k.Valtozat() == valtozat_ && elso == elso_) return {};
 
     // The bottom-right cell of a terminal that scrolls when it is written stays undrawn:
     // a screen that jumped up a row would be worse than one missing character.
     const bool sarok_kihagy = ti_.SarokGorget() && w == Kepernyo::Szelesseg && h <= Kepernyo::Magassag;
     // A shorter terminal shows the rows it has; the caller makes sure that the rows below
     // hold nothing.
-    const int sorok = std::min(h, Kepernyo::Magassag);
+    const int sorok = std::min(h, Kepernyo::Magassag - elso + 1);
 
     std::string ki;
     const bool teljes = !ervenyes_;
@@ -25,28 +23,30 @@ std::string Rajzolo::Frissit(const Kepernyo& k, int w, int h) {
     }
     for (int y = 1; y <= sorok; ++y) {
         auto& lathato = lathato_[y - 1];
-        int elso = 0, utolso = 0;
+        int eleje = 0, utolso = 0;
         for (int x = 1; x <= Kepernyo::Szelesseg; ++x) {
             if (sarok_kihagy && y == h && x == Kepernyo::Szelesseg) continue;
-            if (k.Cella(x, y) == lathato[x - 1]) continue;
-            if (elso == 0) elso = x;
+            if (k.Cella(x, y + elso - 1) == lathato[x - 1]) continue;
+            if (eleje == 0) eleje = x;
             utolso = x;
         }
-        if (elso == 0) continue;
-        ki += ti_.Kurzor(elso, y);
-        for (int x = elso; x <= utolso; ++x) {
-            lathato[x - 1] = k.Cella(x, y);
-            ki += Cp437Utf8(lathato[x - 1]);
+        if (eleje == 0) continue;
+        ki += ti_.Kurzor(eleje, y);
+        for (int x = eleje; x <= utolso; ++x) {
+            lathato[x - 1] = k.Cella(x, y + elso - 1);
+            ki += kk_.Kar(lathato[x - 1]);
         }
         kurzor_x_ = 0;  // the terminal's cursor moved
     }
-    if (kurzor_x_ != k.WhereX() || kurzor_y_ != k.WhereY()) {
-        ki += ti_.Kurzor(k.WhereX(), k.WhereY());
+    const int kurzor_y = k.WhereY() - elso + 1;
+    if (kurzor_x_ != k.WhereX() || kurzor_y_ != kurzor_y) {
+        ki += ti_.Kurzor(k.WhereX(), kurzor_y);
         kurzor_x_ = k.WhereX();
-        kurzor_y_ = k.WhereY();
+        kurzor_y_ = kurzor_y;
     }
     ervenyes_ = true;
     valtozat_ = k.Valtozat();
+    elso_ = elso;
     return ki;
 }
 
@@ -56,15 +56,16 @@ int Rajzolo::UtolsoSor(const Kepernyo& k) noexcept {
     return k.WhereY();
 }
 
-std::string Rajzolo::Kilepes(const Kepernyo& k) const {
-    return ti_.Kurzor(1, UtolsoSor(k)) + "\r\n";
+std::string Rajzolo::Kilepes(const Kepernyo& k, int elso) const {
+    return ti_.Kurzor(1, UtolsoSor(k) - elso + 1) + "\r\n";
 }
 
-std::string Rajzolo::SimaSorok(const Kepernyo& k) {
+std::string Rajzolo::SimaSorok(const Kepernyo& k) const {
     std::string ki;
     for (int y = 1; y <= UtolsoSor(k); ++y) {
         const std::string_view sor = k.Sor(y);
-        ki += Cp437SorUtf8(sor.substr(0, sor.find_last_not_of(' ') + 1));
+        for (char c : sor.substr(0, sor.find_last_not_of(' ') + 1))
+            ki += kk_.Kar(static_cast<std::uint8_t>(c));
         ki += "\r\n";
     }
     return ki;

@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "text/terminal/Jelek.h"
+#include "text/terminal/Karakterkeszlet.h"
 #include "text/terminal/KulcsDekoder.h"
 #include "text/terminal/Rajzolo.h"
 #include "text/terminal/Terminfo.h"
@@ -20,19 +22,19 @@
 namespace zorvanto::text::terminal {
 namespace {
 
-constexpr int kBe = STDIN_FILENO;
-constexpr int kKi = STDOUT_FILENO;
-
 // How long an Esc waits for the rest of a key sequence before it counts as the Esc key.
 // A terminal writes a key's sequence in one go, so its bytes arrive together even over
 // ssh; 100 ms is far longer than that gap and still shorter than a person notices.
 constexpr std::chrono::milliseconds kEscVaras{100};
 
+// How often a program in the background looks whether fg has brought it forward.
+constexpr int kHatterNezes = 100;
+
 using Ora = std::chrono::steady_clock;
 
-termios EredetiMod() {
+termios EredetiMod(int fd) {
     termios t{};
-    if (tcgetattr(kBe, &t) != 0)
+    if (tcgetattr(fd, &t) != 0)
         throw std::system_error(errno, std::generic_category(), "a terminál módja nem olvasható");
     return t;
 }
@@ -47,20 +49,24 @@ termios NyersMod(termios t) {
     return t;
 }
 
-std::pair<int, int> Meret() {
+std::pair<int, int> Meret(int fd) {
     winsize ws{};
-    if (ioctl(kKi, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) return {ws.ws_col, ws.ws_row};
+    if (ioctl(fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) return {ws.ws_col, ws.ws_row};
     return {Kepernyo::Szelesseg, Kepernyo::Magassag};  // a terminal that cannot tell is taken as big enough
 }
 
 class TerminalEszkoz final : public Eszkoz {
 public:
-    TerminalEszkoz()
-        : ti_(Terminfo::Betolt(kKi)),
-          rajzolo_(ti_),
+    TerminalEszkoz(int be, int ki)
+        : be_(be),
+          ki_(ki),
+          ti_(Terminfo::Betolt(ki)),
+          kk_(Karakterkeszlet::Helyi(ti_.Alt())),
+          rajzolo_(ti_, kk_),
           dekoder_(ti_.Kulcsok()),
-          eredeti_(EredetiMod()),
-          jelek_(kBe, kKi, eredeti_, NyersMod(eredeti_)) {
+          eredeti_(EredetiMod(be)),
+          jelek_(be, ki, eredeti_, NyersMod(eredeti_)) {
+        if (!kk_.Utf8()) dekoder_.EgyBajtos(kk_.Bemenet());
         jelek_.Nyers(ti_.BillentyuzetBe());
         jelek_.KilepesBeallit("\r\n" + ti_.BillentyuzetKi());
     }
@@ -71,7 +77,10 @@ public:
     TerminalEszkoz(const TerminalEszkoz&) = delete;
     TerminalEszkoz& operator=(const TerminalEszkoz&) = delete;
 
-    void Mutat(const Kepernyo& k, Varakozas) override {
+    void Mutat(const Kepernyo& k, Varakozas mire) override {
+        // The dialogue may outgrow a short terminal (many refused answers on 80 x 24): it
+        // follows its cursor there, while a report must be seen whole or not at all.
+        kovet_ = mire == Varakozas::Sor || mire == Varakozas::Gepeles || mire == Varakozas::Szamolas;
         Atvesz(k);
         Esemenyek();
         Rajzol();
@@ -98,40 +107,41 @@ public:
                     std::chrono::ceil<std::chrono::milliseconds>(utolso_bajt_ + kEscVaras - Ora::now());
                 varas = static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, maradek.count()));
             }
-            pollfd p[2] = {{kBe, POLLIN, 0}, {jelek_.Cso(), POLLIN, 0}};
-            if (poll(p, 2, varas) < 0) {
-                if (errno == EINTR) continue;
-                throw std::system_error(errno, std::generic_category(), "várakozás a terminálra");
-            }
-            if (p[0].revents != 0) Beolvas();
+            Var(varas);
         }
     }
 
     bool VanKod() override {
         if (vege_ || bemenet_vege_ || dekoder_.VanKimenet()) return true;
         Esemenyek();
-        pollfd p{kBe, POLLIN, 0};
-        if (poll(&p, 1, 0) > 0) Beolvas();
+        pollfd p{be_, POLLIN, 0};
+        if (JelKezeles::Sajat() && poll(&p, 1, 0) > 0) Beolvas();
         Kesett();
         return dekoder_.VanKimenet() || bemenet_vege_;
     }
 
+    // The keyboard is watched through the pause, so a key ends it at once and a report
+    // answers within milliseconds instead of at the spinner's next turn.
     void Szunet(const Kepernyo& k, int ms) override {
+        kovet_ = false;
         Atvesz(k);
         Esemenyek();
         Rajzol();
-        // Only the self-pipe is watched: keys stay in the terminal for the next VanKod.
         const auto hatar = Ora::now() + std::chrono::milliseconds(ms);
         for (auto most = Ora::now(); most < hatar; most = Ora::now()) {
-            const auto maradek = std::chrono::ceil<std::chrono::milliseconds>(hatar - most);
-            pollfd p{jelek_.Cso(), POLLIN, 0};
-            poll(&p, 1, static_cast<int>(maradek.count()));
-            Esemenyek();
+            if (dekoder_.VanKimenet() || bemenet_vege_ || Kesett()) return;
+            auto varas = std::chrono::ceil<std::chrono::milliseconds>(hatar - most);
+            if (dekoder_.Fuggoben())
+                varas =
+                    std::clamp(std::chrono::ceil<std::chrono::milliseconds>(utolso_bajt_ + kEscVaras - most),
+                               std::chrono::milliseconds(1), varas);
+            Var(static_cast<int>(varas.count()));
         }
     }
 
     // A terminal that could not be given back is an error of the run, not a quiet end.
     void Befejez(const Kepernyo& k) override {
+        kovet_ = false;
         Atvesz(k);
         Esemenyek();
         Rajzol();
@@ -140,6 +150,25 @@ public:
     }
 
 private:
+    // Waits up to ms milliseconds (-1: for ever) for a key or a signal's wake-up. In the
+    // background (bg) the keys are the shell's, and reading one would stop the program; fg
+    // then brings it to the foreground without a signal, so it looks now and then.
+    void Var(int ms) {
+        pollfd p[2] = {{jelek_.Cso(), POLLIN, 0}, {be_, POLLIN, 0}};
+        const bool sajat = JelKezeles::Sajat();
+        if (!sajat) ms = ms < 0 ? kHatterNezes : std::min(ms, kHatterNezes);
+        if (poll(p, sajat ? 2 : 1, ms) < 0) {
+            if (errno == EINTR) return;
+            throw std::system_error(errno, std::generic_category(), "várakozás a terminálra");
+        }
+        if (sajat && p[1].revents != 0) Beolvas();
+        if (!sajat && jelek_.Eloterbe()) {
+            rajzolo_.Ervenytelenit();
+            Rajzol();
+        }
+        Esemenyek();
+    }
+
     void Atvesz(const Kepernyo& k) {
         modell_ = k;
         van_modell_ = true;
@@ -155,18 +184,26 @@ private:
         Rajzol();
     }
 
-    // A terminal of 80 columns shows the screen when it has the rows in use (the dialogue and
-    // the reports need at most 20, so 80 x 24 will do); a smaller one shows a notice instead.
+    // A terminal of 80 columns shows the screen when it has the rows in use (a report needs
+    // at most 20, so 80 x 24 will do), and the dialogue's last rows when it has fewer; a
+    // smaller one shows a notice instead. Only while the terminal is the program's: stopped
+    // or in the background, the shell's screen is left alone until the continue redraws.
     void Rajzol() {
         if (!van_modell_ || lezarva_) return;
-        const auto [w, h] = Meret();
+        const auto [w, h] = Meret(ki_);
         const int kell = Rajzolo::UtolsoSor(modell_);
         JelKezeles::Tartas tartas;
-        if (w < Kepernyo::Szelesseg || h < kell) {
+        if (!JelKezeles::Sajat()) {
+            rajzolo_.Ervenytelenit();
+            return;
+        }
+        if (w < Kepernyo::Szelesseg || (h < kell && !kovet_)) {
             if (!kicsi_ || w != kicsi_w_ || h != kicsi_h_ || kell != kicsi_kell_) {
-                MindetIr(kKi, ti_.Torles() + "A terminál túl kicsi: legalább " +
-                                  std::to_string(Kepernyo::Szelesseg) + " × " + std::to_string(kell) +
-                                  " kell, most " + std::to_string(w) + " × " + std::to_string(h) + ".");
+                MindetIr(ki_,
+                         ti_.Torles() + HelyiSzoveg("A terminál túl kicsi: legalább " +
+                                                    std::to_string(Kepernyo::Szelesseg) + " × " +
+                                                    std::to_string(kell) + " kell, most " +
+                                                    std::to_string(w) + " × " + std::to_string(h) + "."));
                 kicsi_ = true;
                 kicsi_w_ = w;
                 kicsi_h_ = h;
@@ -176,20 +213,23 @@ private:
             jelek_.KilepesBeallit(SimaKilepes());
             return;
         }
+        if (kicsi_) rajzolo_.Ervenytelenit();
         kicsi_ = false;
-        MindetIr(kKi, rajzolo_.Frissit(modell_, w, h));
-        jelek_.KilepesBeallit(rajzolo_.Kilepes(modell_) + ti_.BillentyuzetKi());
+        elso_ = std::max(1, kell - h + 1);
+        MindetIr(ki_, rajzolo_.Frissit(modell_, w, h, elso_));
+        jelek_.KilepesBeallit(rajzolo_.Kilepes(modell_, elso_) + ti_.BillentyuzetKi());
     }
 
     // Leaving a terminal that shows the notice: the screen's rows as plain lines instead.
     std::string SimaKilepes() const {
-        return ti_.Torles() + Rajzolo::SimaSorok(modell_) + ti_.BillentyuzetKi();
+        return ti_.Torles() + rajzolo_.SimaSorok(modell_) + ti_.BillentyuzetKi();
     }
 
     void Beolvas() {
         std::uint8_t puffer[4096];
-        const ssize_t n = read(kBe, puffer, sizeof puffer);
+        const ssize_t n = read(be_, puffer, sizeof puffer);
         if (n > 0) {
+            if (Ora::now() - utolso_bajt_ >= kEscVaras) dekoder_.Hezag();
             for (ssize_t i = 0; i < n; ++i) dekoder_.Bajt(puffer[i]);
             utolso_bajt_ = Ora::now();
         } else if (n == 0 || errno == EIO) {  // the terminal went away
@@ -217,14 +257,16 @@ private:
             if (!van_modell_)
                 ki = ti_.BillentyuzetKi();
             else
-                ki = kicsi_ ? SimaKilepes() : rajzolo_.Kilepes(modell_) + ti_.BillentyuzetKi();
+                ki = kicsi_ ? SimaKilepes() : rajzolo_.Kilepes(modell_, elso_) + ti_.BillentyuzetKi();
         } catch (...) {
             ki = "\r\n";  // out of memory: at least the modes go back
         }
         return jelek_.Visszaad(ki);
     }
 
+    int be_, ki_;
     Terminfo ti_;
+    Karakterkeszlet kk_;
     Rajzolo rajzolo_;
     KulcsDekoder dekoder_;
     termios eredeti_;
@@ -232,6 +274,8 @@ private:
     Kepernyo modell_;
     bool van_modell_ = false;
     bool kicsi_ = false;
+    bool kovet_ = false;  // the dialogue: a short terminal shows the rows up to the cursor
+    int elso_ = 1;        // the screen's row at the terminal's top
     int kicsi_w_ = -1, kicsi_h_ = -1, kicsi_kell_ = -1;
     bool bemenet_vege_ = false;  // read() found the end; the codes before it still count
     bool vege_ = false;          // Olvas has reported the end
@@ -244,10 +288,10 @@ private:
 
 namespace zorvanto::text {
 
-std::unique_ptr<Eszkoz> TerminalEszkozNyit() {
-    if (isatty(terminal::kBe) == 0 || isatty(terminal::kKi) == 0)
+std::unique_ptr<Eszkoz> TerminalEszkozNyit(int be, int ki) {
+    if (isatty(be) == 0 || isatty(ki) == 0)
         throw std::runtime_error("a szabványos bemenet és kimenet nem terminál");
-    return std::make_unique<terminal::TerminalEszkoz>();
+    return std::make_unique<terminal::TerminalEszkoz>(be, ki);
 }
 
 }  // namespace zorvanto::text

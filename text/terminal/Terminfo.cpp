@@ -49,6 +49,15 @@ std::string KitoltesNelkul(const std::string& s) {
     return ki;
 }
 
+// acsc pairs each vt100 line-drawing character with the terminal's own byte for it; "a" is
+// the checkerboard. An entry with smacs but no acsc uses the vt100 bytes themselves.
+char Ckboard(const std::string& acsc) {
+    if (acsc.empty()) return 'a';
+    for (std::size_t i = 0; i + 1 < acsc.size(); i += 2)
+        if (acsc[i] == 'a') return acsc[i + 1];
+    return 0;
+}
+
 }  // namespace
 
 Terminfo Terminfo::Ansi() {
@@ -68,6 +77,9 @@ Terminfo Terminfo::Betolt(int fd) {
     t.smkx_ = KitoltesNelkul(Kepesseg("smkx"));
     t.rmkx_ = KitoltesNelkul(Kepesseg("rmkx"));
     t.sarok_gorget_ = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+    t.alt_.be = KitoltesNelkul(Kepesseg("smacs"));
+    t.alt_.ki = KitoltesNelkul(Kepesseg("rmacs"));
+    t.alt_.arnyek = t.alt_.be.empty() || t.alt_.ki.empty() ? 0 : Ckboard(Kepesseg("acsc"));
     const bool papir = tigetflag("hc") > 0;
     for (const auto& [nev, kod] : kKulcsNevek) {
         std::string s = Kepesseg(nev);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "text/terminal/Karakterkeszlet.h"
 #include "text/terminal/KulcsDekoder.h"
 
 namespace zorvanto::text::terminal {
@@ -28,12 +29,15 @@ public:
     // Writing the bottom-right cell scrolls the screen (automatic margins without the
     // xterm-style delay).
     bool SarokGorget() const noexcept { return sarok_gorget_; }
+    // The alternate character set and its shade, for a character set that lacks ▒.
+    const AltKeszlet& Alt() const noexcept { return alt_; }
     // Each key's string, with its PC scan code.
     const std::vector<Kulcs>& Kulcsok() const noexcept { return kulcsok_; }
 
 private:
     std::string cup_, torles_, smkx_, rmkx_;
     bool sarok_gorget_ = false;
+    AltKeszlet alt_;
     std::vector<Kulcs> kulcsok_;
 };
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/LcgVeletlen.h"
@@ -250,6 +251,27 @@ TEST(ZorvantoTextCso, ElutasitottValaszokEsCrLfSorvegek) {
     EXPECT_EQ(s[2], "N:abc 3");
     EXPECT_EQ(s[3], "N:K:4");
     EXPECT_EQ(s[4], "K:");
+}
+
+// CR LF (DOS files) and CR NUL end a line, and answer a report's key, as one Enter: the
+// transcript is the one LF gives, byte for byte, wherever the Enters come.
+TEST(ZorvantoTextCso, CrLfEsCrNulEgyEnterMintAzLf) {
+    const std::pair<std::string, std::string> esetek[] = {
+        {"5\r\n2\r\n\r\n\r\n\r\n", "5\n2\n\n\n\n"},
+        {std::string("5\r\0"
+                     "2\r\0\r\0\r\0\r\0",
+                     12),
+         "5\n2\n\n\n\n"},
+        {"0\r\nabc 3\r\n4\r\n1\r\n\rxy", "0\nabc 3\n4\n1\n\nxy"},
+    };
+    for (const auto& [crlf, lf] : esetek) {
+        const Eredmeny a = Futtat(crlf);
+        const Eredmeny b = Futtat(lf);
+        EXPECT_EQ(a.statusz, 0);
+        EXPECT_EQ(b.statusz, 0);
+        EXPECT_EQ(Pillanatkepek(b.ki).size(), 6u + (lf[0] == '0' ? 2u : 0u));
+        EXPECT_TRUE(a.ki == b.ki) << ElsoElteres(a.ki, b.ki);
+    }
 }
 
 TEST(ZorvantoTextCso, ABemenetVegeAzonnalMegallEgyesAllapottal) {

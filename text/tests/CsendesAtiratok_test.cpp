@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -66,15 +67,29 @@ TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
     EXPECT_EQ(atiratok, 9);
 }
 
+// 256 workers in 1.5 GB of address space: most of their threads cannot start. The run goes
+// on with the ones that did, or none, and its transcript is the stored one, silently.
+TEST(CsendesAtiratok, AzElNemInduloSzalakNemHibak) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory needs more address space than the limit";
+#endif
+    const Kimenet k = Futtat("ZORVANTO_WORKERS=256 sh -c 'ulimit -v 1500000 && exec \"$0\"'", "9\n4\nabc");
+    EXPECT_EQ(k.statusz, 0);
+    EXPECT_EQ(k.hiba, "");
+    EXPECT_TRUE(k.ki == Beolvas(fs::path(ZORVANTO_ATIRATOK) / "N9-K4.txt")) << "the transcript differs";
+}
+
 TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalEsUzenettelZarMindenKimenetElott) {
-    for (const char* ertek : {"0", "abc", "", "257"}) {
+    const std::string eleje = "zorvanto-text: ZORVANTO_WORKERS: 1 és 256 közötti egész szám kell, nem ";
+    // A value too long for the line is cut, so the message never wraps in 80 columns.
+    const std::pair<const char*, const char*> esetek[] = {
+        {"0", "„0”."},     {"abc", "„abc”."},       {"", "„”."},
+        {"257", "„257”."}, {"123456", "„123456”."}, {"1234567", "„12345…”."}};
+    for (const auto& [ertek, vege] : esetek) {
         const Kimenet k = Futtat(std::string("ZORVANTO_WORKERS='") + ertek + "'", "3\n2\nabc");
         EXPECT_EQ(k.statusz, 2) << ertek;
         EXPECT_EQ(k.ki, "") << ertek;
-        EXPECT_EQ(
-            k.hiba,
-            std::string("zorvanto-text: ZORVANTO_WORKERS értéke 1 és 256 közötti egész szám lehet, nem \"") +
-                ertek + "\"\n");
+        EXPECT_EQ(k.hiba, eleje + vege + "\n");
     }
 }
 

@@ -2,6 +2,7 @@
 // spinner, two-part keys, and the ways it ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,8 @@ std::vector<std::string> EgyesJelentes(const std::string& cim) {
 class Futas {
 public:
     explicit Futas(int w = 80, int h = 25, const std::string& term = "tmux-256color",
-                   const std::string& elotag = "") {
-        t.Indit(Burok(t.Mappa(), elotag + Idezet(kProgram)), w, h, term);
+                   const std::string& elotag = "", const std::string& utotag = "") {
+        t.Indit(Burok(t.Mappa(), elotag + Idezet(kProgram) + utotag), w, h, term);
     }
 
     // Rows 1.. of the screen equal sorok.
@@ -164,6 +165,101 @@ TEST_F(Program, SorszerkesztesBillentyui) {
     t.Billentyuk({"2", "Enter"});
     ASSERT_TRUE(t.VarSor(4, "K:"));
     EXPECT_EQ(t.Sor(3), "N:2");
+}
+
+// Ctrl-W rubs out the last word and the blanks after it, Ctrl-U the whole line.
+TEST_F(Program, CtrlWEsCtrlU) {
+    t.Szoveg("12 34");
+    ASSERT_TRUE(t.VarSor(2, "N:12 34"));
+    t.Billentyuk({"C-w"});
+    ASSERT_TRUE(t.VarSor(2, "N:12"));
+    EXPECT_EQ(t.Kurzor(), (std::pair<int, int>{6, 2}));  // behind the blank, which stays
+    t.Szoveg("5  ");
+    t.Billentyuk({"C-w"});
+    ASSERT_TRUE(t.VarSor(2, "N:12"));
+    EXPECT_EQ(t.Kurzor(), (std::pair<int, int>{6, 2}));
+    t.Billentyuk({"C-u"});
+    ASSERT_TRUE(t.VarSor(2, "N:"));
+    EXPECT_EQ(t.Kurzor(), (std::pair<int, int>{3, 2}));
+    t.Szoveg("7 8");
+    t.Billentyuk({"C-w", "Enter"});
+    ASSERT_TRUE(t.VarSor(3, "K:"));
+    EXPECT_EQ(t.Sor(2), "N:7");
+    t.Billentyuk({"7", "Enter"});
+    ASSERT_TRUE(t.VarSzoveg("Permutációk (Beillesztéses)"));
+    EXPECT_EQ(t.Sor(3), "           1▒     2▒     3▒     4▒     5▒     6▒     7▒");
+}
+
+// An Enter that sends CR LF or CR NUL is one key: each report still waits for its own.
+TEST_F(Program, CrLfEsCrNulEgyEnter) {
+    t.Billentyuk({"1"});
+    t.Billentyuk({"-H", "0d", "0a"});
+    ASSERT_TRUE(t.VarSor(3, "K:"));
+    t.Billentyuk({"1"});
+    t.Billentyuk({"-H", "0d", "00"});
+    ASSERT_TRUE(t.VarSor(1, "Permutációk (Beillesztéses)"));
+    ASSERT_TRUE(Forog(12));
+    t.Billentyuk({"-H", "0d", "0a"});
+    ASSERT_TRUE(t.VarSor(1, "Permutációk (Minimumkiválasztásos)"));
+    ASSERT_TRUE(Forog(12));
+    t.Billentyuk({"-H", "0d", "00"});
+    ASSERT_TRUE(t.VarSor(1, " Kombinációk"));
+    ASSERT_TRUE(Forog(12));
+    t.Billentyuk({"-H", "0d", "0a"});
+    Vege(0, "", 13);
+}
+
+// 23 refusals fill 80 x 24 with the dialogue: the terminal follows its cursor, the title
+// scrolls out of view, and the prompt stays on the last row instead of behind a notice.
+TEST(ProgramRovidTerminalon, AParbeszedKovetiAKurzort) {
+    Futas f(80, 24);
+    ASSERT_TRUE(f.Elindult());
+    for (int i = 0; i < 23; ++i) {
+        f.t.Billentyuk({"0", "Enter"});
+        ASSERT_TRUE(f.t.VarSor(std::min(i + 3, 24), "N:")) << i;
+    }
+    EXPECT_EQ(f.t.Sor(1), "N:0");
+    EXPECT_EQ(f.t.Kurzor(), (std::pair<int, int>{3, 24}));
+    EXPECT_EQ(f.t.SorAhol("túl kicsi"), 0);
+    f.t.Billentyuk({"2", "Enter"});
+    ASSERT_TRUE(f.t.VarSor(24, "K:"));
+    EXPECT_EQ(f.t.Sor(23), "N:2");
+    f.t.Billentyuk({"2", "Enter"});
+    ASSERT_TRUE(f.t.VarSor(1, "Permutációk (Beillesztéses)"));
+    ASSERT_TRUE(f.Forog(13));
+    f.t.Billentyuk({"Space", "Space", "Space"});
+    EXPECT_EQ(f.Statusz(), 0);
+    EXPECT_TRUE(f.ModokVisszaallva());
+    EXPECT_EQ(f.t.Sor(14), "PROMPT$");
+}
+
+// The spinner's character behind the prompts, which a pipe never waits long enough to draw.
+std::string PorgoNelkul(std::string s) {
+    const std::string mehetunk = "Mehetünk?";
+    for (std::size_t i = s.find(mehetunk); i != std::string::npos; i = s.find(mehetunk, i + 1)) {
+        const std::size_t utana = i + mehetunk.size();
+        if (utana < s.size() && std::string("|/-\\").find(s[utana]) != std::string::npos) s.erase(utana, 1);
+    }
+    return s;
+}
+
+// Standard output to a file while the keyboard is a terminal: the screen runs live on the
+// terminal, and the file gets the transcript a pipe would, snapshot for snapshot.
+TEST(ProgramFelvetel, KepATerminalonAtiratAFajlba) {
+    Futas f(80, 25, "tmux-256color", "", " > ora.txt");
+    ASSERT_TRUE(f.Elindult());
+    f.Valaszok("1", "1");
+    for (const char* cim :
+         {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)", " Kombinációk"}) {
+        ASSERT_TRUE(f.t.VarSor(1, cim));
+        f.t.Billentyuk({"a"});
+    }
+    EXPECT_EQ(f.Statusz(), 0);
+    EXPECT_TRUE(f.ModokVisszaallva());
+    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"), "");
+    const auto cso = Futtat({"sh", "-c", "printf '1\\n1\\nabc' | " + Idezet(kProgram)});
+    ASSERT_EQ(cso.first, 0);
+    EXPECT_EQ(PorgoNelkul(FajlTartalom(f.t.Mappa() / "ora.txt")), cso.second);
 }
 
 TEST_F(Program, CtrlCAJelentesnel) {
@@ -383,19 +479,53 @@ TEST_F(Program, CtrlCKicsiTerminalon) {
     EXPECT_EQ(t.SorAhol("PROMPT$"), t.SorAhol("Mehetünk?") + 1);
 }
 
-// A terminal that cannot move its cursor gets the transcript, with a note on stderr.
-TEST(ProgramButaTerminalon, AtiratotIr) {
-    // Tall enough for a snapshot (25 rows and a form feed) and the typing after it.
-    Futas f(80, 60, "tmux-256color", "TERM=dumb ");
-    ASSERT_TRUE(f.t.VarSzoveg(kCim));
-    f.t.Billentyuk({"1", "Enter", "1", "Enter"});
-    ASSERT_TRUE(f.t.VarSzoveg("Permutációk (Beillesztéses)"));
-    f.t.Billentyuk({"a", "b", "Enter"});  // a line, as the terminal stays in its own modes: three keys
+// The last row that holds anything, counted from 1.
+int UtolsoTeleSor(const Tmux& t) {
+    const auto kep = t.Kep();
+    for (int y = static_cast<int>(kep.size()); y >= 1; --y)
+        if (!kep[static_cast<std::size_t>(y) - 1].empty()) return y;
+    return 0;
+}
+
+// The row being answered is the terminal's last line, the cursor right behind its prompt.
+bool VarKerdes(const Tmux& t, const std::string& sor, int x) {
+    return Varj([&] {
+        const int y = UtolsoTeleSor(t);
+        return y > 0 && t.Sor(y) == sor && t.Kurzor() == std::pair<int, int>{x, y};
+    });
+}
+
+// A terminal that cannot move its cursor keeps its own line mode; the screens come line by
+// line, each ending on the row being answered, and a typed line answers one key wait.
+TEST(ProgramButaTerminalon, AKerdesAzUtolsoSor) {
+    Futas f(80, 25, "tmux-256color", "TERM=dumb ");
+    ASSERT_TRUE(VarKerdes(f.t, "N:", 3));
+    EXPECT_EQ(f.t.Sor(1), kCim);
+    f.t.Billentyuk({"0", "Enter"});
+    ASSERT_TRUE(VarKerdes(f.t, "N:", 3));
+    EXPECT_EQ(f.t.Sor(2), "N:0");
+    EXPECT_EQ(f.t.Sor(1), kCim);  // only the new row came
+    f.t.Billentyuk({"1", "Enter"});
+    ASSERT_TRUE(VarKerdes(f.t, "K:", 3));
+    f.t.Billentyuk({"1", "Enter"});
+    ASSERT_TRUE(VarKerdes(f.t, "Mehetünk?", 11));
+    const int cim = f.t.SorAhol("Permutációk (Beillesztéses)");
+    ASSERT_GT(cim, 0);
+    EXPECT_EQ(f.t.Sor(cim + 4), "    1:     2▒");
+    EXPECT_EQ(f.t.Sor(cim - 1), "");  // an empty row between two screens
+    EXPECT_EQ(f.t.Sor(cim - 2), "Gondolkodom...");
+    f.t.Billentyuk({"a", "b", "Enter"});  // one line, one key
+    ASSERT_TRUE(Varj([&] { return f.t.SorAhol("Permutációk (Minimumkiválasztásos)") > 0; }));
+    ASSERT_TRUE(VarKerdes(f.t, "Mehetünk?", 11));
+    EXPECT_EQ(f.t.SorAhol("Kombinációk"), 0);
+    f.t.Billentyuk({"Enter"});
+    ASSERT_TRUE(Varj([&] { return f.t.SorAhol("Kombinációk") > 0; }));
+    ASSERT_TRUE(VarKerdes(f.t, "Mehetünk?", 11));
+    f.t.Billentyuk({"Enter"});
     EXPECT_EQ(f.Statusz(), 0);
     EXPECT_TRUE(f.ModokVisszaallva());
-    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"),
-              "zorvanto-text: a terminál nem tudja a kurzort mozgatni (TERM=dumb), ezért átiratot ír.\n");
-    EXPECT_GT(f.t.SorAhol("Kombinációk"), 0);
+    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"), "");
+    EXPECT_EQ(f.t.Sor(UtolsoTeleSor(f.t)), "PROMPT$");
 }
 
 }  // namespace

@@ -648,6 +648,59 @@ private slots:
         QCOMPARE(cimkek.back(), lbPerm()->text());
     }
 
+    // Another window follows the run through FutasValtozott and FutasAllapot alone: a rebuild,
+    // then every live trial, then the quiet stretch after Csendben; each state agrees in its
+    // table, its orders and its trial count, and the last one is the table on show.
+    void aFutasAllapotaMindenProbaUtan_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("csendesProbatol");  // -1: live to the end
+        QTest::newRow("elo N = 3") << 3 << -1;
+        QTest::newRow("elo N = 4, csendes a 7. probatol") << 4 << 7;
+        QTest::newRow("N = 6, csendes az elejetol") << 6 << 0;
+    }
+    void aFutasAllapotaMindenProbaUtan() {
+        QFETCH(int, n);
+        QFETCH(int, csendesProbatol);
+        if (csendesProbatol == 0) Billentyu(Qt::Key_C, Qt::AltModifier);  // leaves the box its focus
+        std::vector<TFutasAllapot> allapotok;
+        connect(ablak_.get(), &TfmZorvanto::FutasValtozott, this, [&] {
+            allapotok.push_back(ablak_->FutasAllapot());
+            if (allapotok.back().rogzitett == csendesProbatol && csendesProbatol > 0)
+                QTimer::singleShot(0, this, [&] { QTest::mouseClick(btLassan(), Qt::LeftButton); });
+        });
+        QCOMPARE(ablak_->FutasAllapot().n, 0);
+        Megerosit(QString::number(n));
+        EllenorizFutas(n);
+
+        const std::int64_t osszes = KiserletSzam(n);
+        const std::size_t eloben = csendesProbatol < 0 ? static_cast<std::size_t>(osszes)
+                                                       : static_cast<std::size_t>(csendesProbatol);
+        QCOMPARE(allapotok.size(), 1 + eloben + (csendesProbatol < 0 ? 0 : 1));
+        for (std::size_t i = 0; i < allapotok.size(); ++i) {
+            const TFutasAllapot& a = allapotok[i];
+            QCOMPARE(a.n, n);
+            QVERIFY(a.minKiv);
+            QVERIFY(a.fut);
+            QCOMPARE(a.rogzitett, i < 1 + eloben ? static_cast<std::int64_t>(i) : osszes);
+            QVERIFY(a.sorrendek && a.sorrendek->N() == n);
+            for (int v = 1; v <= n; ++v) {
+                std::int64_t sor = 0;
+                for (int p = 1; p <= n; ++p) sor += a.gyak(v, p);
+                QCOMPARE(sor, a.rogzitett);
+            }
+        }
+        // The orders are the window's own counts, read at the end: one per trial.
+        std::uint64_t sorrendDb = 0;
+        for (const std::uint32_t d : ablak_->FutasAllapot().sorrendek->Darabok()) sorrendDb += d;
+        QCOMPARE(sorrendDb, static_cast<std::uint64_t>(osszes));
+        QCOMPARE(allapotok.back().gyak.cella, ablak_->Gyak().cella);
+        const TFutasAllapot vege = ablak_->FutasAllapot();
+        QVERIFY(!vege.fut);
+        QCOMPARE(vege.rogzitett, osszes);
+        QCOMPARE(Cimke(vege.utolso, n), lbPerm()->text());
+        EgyezikReferenciaval({{n, true}});
+    }
+
     void ujNFutasKozbenElobbBefejeziAzt_data() {
         QTest::addColumn<int>("elso");
         QTest::addColumn<int>("masodik");
@@ -936,9 +989,17 @@ private slots:
         const bool minKiv = ablak_->MinKiv();
         Billentyu(Qt::Key_C, shift ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(!ablak_->Lassan());
-        // the click disables btLassan, and Qt moves the focus off a disabled button
-        if (gomb != btLassan()) QCOMPARE(QApplication::focusWidget(), gomb);
         QCOMPARE(ablak_->MinKiv(), minKiv);
+        if (gomb == btLassan()) {
+            // the click disables btLassan, whose focus goes to the box rather than to "Vége":
+            // the next letter is typed there
+            QCOMPARE(QApplication::focusWidget(), edN());
+            Billentyu(Qt::Key_V, shift ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY(ablak_->isVisible());
+            QVERIFY2(edN()->text().endsWith(u'v', Qt::CaseInsensitive), qPrintable(edN()->text()));
+            return;
+        }
+        QCOMPARE(QApplication::focusWidget(), gomb);
         Billentyu(Qt::Key_V, shift ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(!ablak_->isVisible());
     }

@@ -430,7 +430,10 @@ class ViharTeszt : public QObject {
         Feljegyez(Leiras(e));
         fokuszBoxba_ = false;
         Vegrehajt(e);
-        QCoreApplication::processEvents();  // the window system's answer to a resize
+        // The window system's answer to a resize, and the steps of a run the event started,
+        // each from the event loop.
+        do QCoreApplication::processEvents();
+        while (ablak_ && ablak_->Fut() && hiba_.isEmpty());
         Lezar();
         if (const QString h = TetlenHiba(); !h.isEmpty()) Hiba(QStringLiteral("between events: ") + h);
     }

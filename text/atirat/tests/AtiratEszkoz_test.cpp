@@ -61,7 +61,16 @@ TEST(AtiratEszkoz, Utf8BemenetKodlap437BajtokkentMindenMasValtozatlanul) {
         std::string kodok;
     };
     const Eset esetek[] = {
-        {"ASCII and control bytes", "5 \t\r\n\x1b\x7f", "5 \t\r\n\x1b\x7f"},
+        {"ASCII and control bytes", "5 \t\n\r\x1b\x7f", "5 \t\n\r\x1b\x7f"},
+        // DOS line ends and a terminal's NUL padding: one Enter, as a terminal reads them.
+        {"CR LF", "1\r\n2\r\n", "1\r2\r"},
+        {"CR NUL",
+         std::string("1\r\0"
+                     "2",
+                     4),
+         "1\r2"},
+        {"only the byte right after the CR", std::string("\r\r\n\n\0\r5\n", 8),
+         std::string("\r\r\n\0\r5\n", 7)},
         {"accented letters", "\xc3\xa9\xc3\xa1\xc3\xb3\xc3\xb6\xc3\xbc", "\x82\xa0\xa2\x94\x81"},
         {"three bytes: the shade", "\xe2\x96\x92", "\xb1"},
         {"a character code page 437 lacks", "\xc5\x91\xe2\x82\xac\xf0\x9f\x98\x80", "???"},

@@ -10,7 +10,8 @@ namespace {
 class RajzoloTeszt : public testing::Test {
 protected:
     Terminfo ti_ = Terminfo::Ansi();
-    Rajzolo r_{ti_};
+    Karakterkeszlet kk_;
+    Rajzolo r_{ti_, kk_};
     Kepernyo k_;
 };
 
@@ -59,7 +60,7 @@ TEST_F(RajzoloTeszt, SimaSorokVegiSzokozokNelkul) {
     k_.Ir("\x82 ");
     k_.GotoXY(1, 3);
     k_.Ir("x");
-    EXPECT_EQ(Rajzolo::SimaSorok(k_), "é\r\n\r\nx\r\n");
+    EXPECT_EQ(r_.SimaSorok(k_), "é\r\n\r\nx\r\n");
 }
 
 }  // namespace

@@ -156,11 +156,32 @@ TEST_P(Kilepes, VisszaadjaATerminalt) {
     p.KilepettRendben(e.statusz);
 }
 
+// A real crash under AddressSanitizer is its report's exit, after the terminal came back.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kOsszeomlasStatusz = 1;
+#else
+constexpr int kOsszeomlasStatusz = 128 + SIGSEGV;
+#endif
+
+// Every signal whose default action ends the process, sent or met for real.
 INSTANTIATE_TEST_SUITE_P(Utak, Kilepes,
                          testing::Values(KilepesEset{"CtrlC", 0, "C-c", 128 + SIGINT},
                                          KilepesEset{"CtrlBackslash", 0, "C-\\", 128 + SIGQUIT},
                                          KilepesEset{"Sigterm", SIGTERM, nullptr, 128 + SIGTERM},
                                          KilepesEset{"Sighup", SIGHUP, nullptr, 128 + SIGHUP},
+                                         KilepesEset{"Sigusr1", SIGUSR1, nullptr, 128 + SIGUSR1},
+                                         KilepesEset{"Sigusr2", SIGUSR2, nullptr, 128 + SIGUSR2},
+                                         KilepesEset{"Sigalrm", SIGALRM, nullptr, 128 + SIGALRM},
+                                         KilepesEset{"Sigvtalrm", SIGVTALRM, nullptr, 128 + SIGVTALRM},
+                                         KilepesEset{"Sigprof", SIGPROF, nullptr, 128 + SIGPROF},
+                                         KilepesEset{"Sigpipe", SIGPIPE, nullptr, 128 + SIGPIPE},
+                                         KilepesEset{"Sigxcpu", SIGXCPU, nullptr, 128 + SIGXCPU},
+                                         KilepesEset{"Sigrtmin", SIGRTMIN, nullptr, 128 + SIGRTMIN},
+                                         KilepesEset{"Sigsegv", SIGSEGV, nullptr, 128 + SIGSEGV},
+                                         KilepesEset{"Sigbus", SIGBUS, nullptr, 128 + SIGBUS},
+                                         KilepesEset{"Sigfpe", SIGFPE, nullptr, 128 + SIGFPE},
+                                         KilepesEset{"Sigill", SIGILL, nullptr, 128 + SIGILL},
+                                         KilepesEset{"Osszeomlas", 0, "s", kOsszeomlasStatusz},
                                          KilepesEset{"Kivetel", 0, "x", 2},
                                          KilepesEset{"Abort", 0, "a", 128 + SIGABRT}),
                          [](const testing::TestParamInfo<KilepesEset>& i) {

@@ -6,6 +6,7 @@
 //   p  spins like the report's prompt (VanKod and Szunet) until a key comes
 //   x  throws an exception through the device's owner
 //   a  aborts
+//   s  crashes: writes through a null pointer
 // Usage: terminal_proba <dir>; its pid goes to <dir>/pid once the pattern is shown.
 #include <unistd.h>
 
@@ -28,6 +29,12 @@ namespace {
 using zorvanto::text::Eszkoz;
 using zorvanto::text::Kepernyo;
 using zorvanto::text::Varakozas;
+
+// Out of the compiler's sight, so that the write is made and faults.
+volatile int* Semmi() {
+    static volatile int* volatile semmi = nullptr;
+    return semmi;
+}
 
 void Minta(Kepernyo& k) {
     k.Torol();
@@ -60,6 +67,7 @@ public:
             if (kod == 'p') Porog();
             if (kod == 'x') throw std::runtime_error("a próba hibát dobott");
             if (kod == 'a') std::abort();
+            if (kod == 's') *Semmi() = 1;
         }
     }
 
@@ -131,7 +139,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<Eszkoz> e;
     try {
-        e = zorvanto::text::TerminalEszkozNyit();
+        e = zorvanto::text::TerminalEszkozNyit(STDIN_FILENO, STDOUT_FILENO);
         Proba p(*e, argv[1]);
         return p.Futtat();
     } catch (const zorvanto::text::BemenetVege& v) {
