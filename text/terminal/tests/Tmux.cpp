@@ -1,6 +1,7 @@
 #include "Tmux.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -102,6 +103,12 @@ void Tmux::Indit(const std::string& parancs, int w, int h, const std::string& te
 
 Tmux::~Tmux() {
     try {
+        // The panes' processes ignore most signals by the time a test ends (see Burok), and a
+        // hang-up that comes before their last trap is missed: each pane's process group is
+        // ended here, or it would keep its pseudo-terminal after the server is gone.
+        std::istringstream panek(Futtat(Parancs({"list-panes", "-a", "-F", "#{pane_pid}"})).second);
+        for (pid_t pid = 0; panek >> pid;)
+            if (pid > 1) kill(-pid, SIGKILL);
         Futtat({"tmux", "-L", foglalat_, "kill-server"});
     } catch (...) {  // the test is over either way
     }
@@ -203,10 +210,12 @@ std::string Burok(const std::filesystem::path& d, const std::string& parancs) {
     // is reset to its default in the child, so the child still dies of it. Afterwards the
     // signals are ignored, so that keys sent late cannot cut the notes short. Flow control
     // goes off once the modes are noted: a late Ctrl-S would otherwise stop the terminal's
-    // output and leave the printf below blocked for ever (clearing IXON restarts it).
+    // output and leave the printf below blocked for ever (clearing IXON restarts it). The
+    // sleep that keeps the pane open takes the hang-up again and ends within the hour, so
+    // that even a test killed before its clean-up leaves no pseudo-terminal for long.
     return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + Idezet(d.string()) + " && stty -g > elotte; " +
            parancs + " 2> hiba; r=$?; trap '' INT QUIT TERM HUP TSTP; stty -g > utana; stty -ixon; " +
-           "printf 'PROMPT$ '; echo $r > k.tmp; mv k.tmp kilepes; exec sleep 100000";
+           "printf 'PROMPT$ '; echo $r > k.tmp; mv k.tmp kilepes; trap - HUP; exec sleep 3600";
 }
 
 int Varakozo(const std::string& tty) {
