@@ -67,7 +67,7 @@ public:
           eredeti_(EredetiMod(be)),
           jelek_(be, ki, eredeti_, NyersMod(eredeti_)) {
         if (!kk_.Utf8()) dekoder_.EgyBajtos(kk_.Bemenet());
-        jelek_.Nyers(ti_.BillentyuzetBe());
+        jelek_.Nyers(ti_.Kezdes());
         jelek_.KilepesBeallit("\r\n" + ti_.BillentyuzetKi());
     }
     ~TerminalEszkoz() override {
