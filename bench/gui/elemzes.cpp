@@ -61,7 +61,7 @@ std::map<int, std::pair<double, double>> legjobb;  // N → best closed, best op
 
 void Elo(benchmark::State& s) {
     const int n = static_cast<int>(s.range(0));
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         auto& [zarva, nyitva] = legjobb[n];
         for (int kor = 0; kor < kKorok; ++kor) {
             zarva = std::max(zarva, EloProbak(n, false));

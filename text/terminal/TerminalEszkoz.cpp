@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <iostream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -72,7 +71,7 @@ public:
     }
     ~TerminalEszkoz() override {
         if (const std::error_code hiba = Lezar())
-            std::cerr << "zorvanto-text: a terminál nem állítható vissza: " << hiba.message() << '\n';
+            HibaUzenet("zorvanto-text: a terminál nem állítható vissza: " + hiba.message());
     }
     TerminalEszkoz(const TerminalEszkoz&) = delete;
     TerminalEszkoz& operator=(const TerminalEszkoz&) = delete;

@@ -4,6 +4,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -156,12 +158,28 @@ TEST_P(Kilepes, VisszaadjaATerminalt) {
     p.KilepettRendben(e.statusz);
 }
 
-// A real crash under AddressSanitizer is its report's exit, after the terminal came back.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kOsszeomlasStatusz = 1;
-#else
-constexpr int kOsszeomlasStatusz = 128 + SIGSEGV;
+// A real crash under a sanitizer ends as its report does, after the terminal came back:
+// AddressSanitizer's by an abort with abort_on_error, else with status 1; ThreadSanitizer's
+// with its status 66.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZORVANTO_TSAN 1
 #endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define ZORVANTO_TSAN 1
+#endif
+
+int OsszeomlasStatusz() {
+#if defined(ZORVANTO_TSAN)
+    return 66;
+#elif defined(__SANITIZE_ADDRESS__)
+    const char* beallitas = std::getenv("ASAN_OPTIONS");
+    return beallitas != nullptr && std::strstr(beallitas, "abort_on_error=1") != nullptr ? 128 + SIGABRT : 1;
+#else
+    return 128 + SIGSEGV;
+#endif
+}
 
 // Every signal whose default action ends the process, sent or met for real.
 INSTANTIATE_TEST_SUITE_P(Utak, Kilepes,
@@ -181,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Utak, Kilepes,
                                          KilepesEset{"Sigbus", SIGBUS, nullptr, 128 + SIGBUS},
                                          KilepesEset{"Sigfpe", SIGFPE, nullptr, 128 + SIGFPE},
                                          KilepesEset{"Sigill", SIGILL, nullptr, 128 + SIGILL},
-                                         KilepesEset{"Osszeomlas", 0, "s", kOsszeomlasStatusz},
+                                         KilepesEset{"Osszeomlas", 0, "s", OsszeomlasStatusz()},
                                          KilepesEset{"Kivetel", 0, "x", 2},
                                          KilepesEset{"Abort", 0, "a", 128 + SIGABRT}),
                          [](const testing::TestParamInfo<KilepesEset>& i) {
