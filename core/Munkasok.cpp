@@ -63,9 +63,7 @@ int CgroupKorlat() {
         const auto k1 = sor.find(':');
         const auto k2 = sor.find(':', k1 + 1);
         if (k1 == std::string::npos || k2 == std::string::npos) continue;
-        // Appended, not "," + a temporary: GCC 12 at -O3 warns on that falsely (-Wrestrict).
-        std::string vezerlok = ",";
-        vezerlok.append(sor, k1 + 1, k2 - k1 - 1).push_back(',');
+        const std::string vezerlok = "," + sor.substr(k1 + 1, k2 - k1 - 1) + ",";
         const std::string ut = sor.substr(k2 + 1);
         if (vezerlok == ",,") {
             for (const std::string& o : Osei(ut))

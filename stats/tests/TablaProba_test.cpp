@@ -109,12 +109,8 @@ TEST_P(Kalibracio, AJavitottPEgyenletesAzEgyszeruNem) {
 INSTANTIATE_TEST_SUITE_P(TablaProba, Kalibracio,
                          ::testing::Combine(::testing::Range(4, 8), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<Kalibracio::ParamType>& eset) {
-                             // Appended, not "N" + a temporary: GCC 12 at -O3 warns on that
-                             // falsely (-Wrestrict).
-                             std::string nev = "N";
-                             nev += std::to_string(std::get<0>(eset.param));
-                             nev += std::get<1>(eset.param) ? "MinKiv" : "Beszur";
-                             return nev;
+                             return "N" + std::to_string(std::get<0>(eset.param)) +
+                                    (std::get<1>(eset.param) ? "MinKiv" : "Beszur");
                          });
 
 }  // namespace
