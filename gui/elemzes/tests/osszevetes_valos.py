@@ -15,6 +15,10 @@ Case 2, one worker, so the comparison of N = 10 takes seconds: the Elemzés wind
 the main window's run finishes (Alt+C) and counts 2·10! trials, F3 from the main window
 opens the page again, which then finishes N = 10; Alt+V ends the program with status 0.
 
+Case 3, through AT-SPI (run the script under dbus-run-session): at N = 6 every panel is
+read by a screen reader with its name and seed, its verdict with p, and its distinct
+orders, all as the model has them.
+
 usage: osszevetes_valos.py ZORVANTO-GUI [PAGE.png]   (the page at N = 6, grabbed from the screen)
 """
 import os
@@ -105,10 +109,10 @@ class Kijelzo:
 
 
 class Program:
-    def __init__(self, kijelzo, program, argumentumok, munkasok=None):
+    def __init__(self, kijelzo, program, argumentumok, munkasok=None, env=None):
         self.k = kijelzo
         self.allapot_ut = os.path.join(kijelzo.munka, f"allapot-{time.monotonic_ns()}")
-        env = dict(kijelzo.env, ZORVANTO_GUI_STATE=self.allapot_ut)
+        env = dict(kijelzo.env, ZORVANTO_GUI_STATE=self.allapot_ut, **(env or {}))
         if munkasok:
             env["ZORVANTO_WORKERS"] = str(munkasok)
         # Standard error to a file: a pipe nobody reads would stop the program once full.
@@ -264,6 +268,66 @@ def eset_bezar(kijelzo, program):
         raise Hiba(f"zorvanto-gui ended with {g.p.returncode}")
 
 
+def akadalyfa(nev_eleje):
+    """The running program's accessible tree as (role, name, description) triples."""
+    import pyatspi
+    asztal = pyatspi.Registry.getDesktop(0)
+    for i in range(asztal.childCount):
+        app = asztal.getChildAtIndex(i)
+        if app is None or not (app.name or "").startswith(nev_eleje):
+            continue
+        elemek = []
+
+        def bejar(elem, melyseg=0):
+            if elem is None or melyseg > 40:
+                return
+            elemek.append((elem.getRoleName(), elem.name or "", elem.description or ""))
+            for j in range(min(elem.childCount, 500)):
+                bejar(elem.getChildAtIndex(j), melyseg + 1)
+
+        bejar(app)
+        return elemek
+    return None
+
+
+MODSZER_NEV = {"MinKiv": "MinKiv", "Beszur": "Beszúr", "Naiv": "Naiv csere", "Forgatas": "Forgatás"}
+MOD_NEV = {"lancolt": "láncolt", "identitasbol": "mindig 1..N-ből"}
+SAV = [(0.001, "Nem egyenletes"), (0.01, "Gyanús"), (2.0, "Egyenletesnek látszik")]
+
+
+def eset_akadalymentes(kijelzo, program):
+    g = Program(kijelzo, program, ["--osszevetes"], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
+    g.osszevetes(4)
+    g.n_beir(6)
+    g.osszevetes(6)
+    varhato = modell_sorok(6)
+    panelek = {}
+    for (method, mode), (seed, _, _, _, p, seen) in varhato.items():
+        nev = f"{MODSZER_NEV[method]}, {MOD_NEV[mode]} (mag: {seed})"
+        sav = next(s for hatar, s in SAV if p < hatar)
+        panelek[nev] = (sav, f"Különböző sorrendek: {seen} a 720 lehetséges közül.")
+
+    def olvas():
+        fa = akadalyfa("zorvanto-gui")
+        if not fa:
+            return None
+        # The panel itself, not its title label of the same name.
+        talalt = {nev: leiras for szerep, nev, leiras in fa if nev in panelek and szerep != "label"}
+        return talalt if len(talalt) == len(panelek) and all(
+            leiras.startswith(panelek[nev][0]) for nev, leiras in talalt.items()) else None
+
+    talalt = var(olvas, "the eight panels in the accessible tree", 60)
+    for nev, leiras in talalt.items():
+        sav, sorrendek = panelek[nev]
+        if not leiras.startswith(sav) or not leiras.endswith(sorrendek):
+            raise Hiba(f"a screen reader hears {nev!r}: {leiras!r}, not {sav} ... {sorrendek}")
+    print("a screen reader hears the eight panels as the model has them")
+    kijelzo.xdotool("windowactivate", "--sync", g.ablak("^Zorvanto$"))
+    kijelzo.xdotool("key", "alt+v")
+    if g.p.wait(TURELEM) != 0:
+        raise Hiba(f"zorvanto-gui ended with {g.p.returncode}")
+
+
 def main(argv):
     if len(argv) not in (2, 3):
         print(__doc__)
@@ -278,6 +342,7 @@ def main(argv):
         kijelzo = Kijelzo(munka)
         eset_kovet(kijelzo, argv[1], argv[2] if len(argv) > 2 else None)
         eset_bezar(kijelzo, argv[1])
+        eset_akadalymentes(kijelzo, argv[1])
     except Hiba as e:
         print(f"FAIL: {e}")
         return 1
