@@ -475,7 +475,7 @@ def eset_akadalymentes(k):
     if not any(latatlan in nev for _, nev, _ in fa):
         raise Hiba(f"a sorrendek nem olvashatók ({latatlan!r})")
     szam = a["racs"][1][1]
-    if not any(szerep == "table cell" and nev == szam and leiras.startswith("1. érték a(z) 1. helyen: z =")
+    if not any(szerep == "table cell" and nev == szam and leiras.startswith("1. érték, 1. hely: z =")
                for szerep, nev, leiras in fa):
         raise Hiba(f"az (1, 1) cella ({szam}) nem olvasható z-vel együtt")
     if not any(szerep == "page tab" and nev == "Elemzés" for szerep, nev, _ in fa):
