@@ -139,10 +139,11 @@ struct Rangolo {
                 const int i = kSavok * k + l;
                 std::uint64_t fakt = 1;
                 for (int a = 2; a <= N - 1 - i; ++a) fakt *= static_cast<std::uint64_t>(a);
-                f[2 * l] = f[2 * l + 1] = i < N - 1 ? fakt : 0;
+                const std::ptrdiff_t sav = l;
+                f[2 * sav] = f[2 * sav + 1] = i < N - 1 ? fakt : 0;
                 for (int j = 0; j < 16; ++j) {
-                    s[16 * l + j] = static_cast<std::uint8_t>(i < 16 ? i : 0);
-                    m[16 * l + j] = static_cast<std::uint8_t>(i < N - 1 && j > i && j < N ? 1 : 0);
+                    s[16 * sav + j] = static_cast<std::uint8_t>(i < 16 ? i : 0);
+                    m[16 * sav + j] = static_cast<std::uint8_t>(i < N - 1 && j > i && j < N ? 1 : 0);
                 }
             }
 #if ZORVANTO_SZINT == 1
