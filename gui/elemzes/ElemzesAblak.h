@@ -1,7 +1,7 @@
 // The Elemzés window: pages in tabs about the main window's run, the first the analysis of
 // its table ("Elemzés"); further pages add themselves with LapHozzaad. It reads the run only
 // through the source it is given (the main window's FutasAllapot()), and follows it at most
-// at the screen's refresh rate, less often when a refresh costs more than a twentieth of the
+// at the screen's refresh rate, less often when a refresh costs more than a fortieth of the
 // time between two, so a live run in the main window keeps its pace. Hidden, it does nothing.
 #pragma once
 
@@ -44,6 +44,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* esemeny) override;
+    bool event(QEvent* esemeny) override;
 
 private:
     void Frissit();
@@ -53,8 +54,11 @@ private:
     QTabWidget* lapok_;
     TElemzesLap* elemzes_;
     QTimer idozito_;
+    QElapsedTimer szovegOra_;
     QElapsedTimer sorrendOra_;
     double sorrendMs_ = 0;
+    double frissitesMs_ = 0;  // the last refresh of the table alone: reading the run, the new counts
+    double rajzolasMs_ = 0;   // the last repaint of the window, all its widgets at once
 };
 
 }  // namespace zorvanto

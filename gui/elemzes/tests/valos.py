@@ -14,6 +14,8 @@ cases:
                from an independent MT19937 model of the draws (ZORVANTO_WORKERS as set)
   meretek      1920 × 1080: N = 10 beside the main window at 400 × 319 and maximised, no cell
                clipped, digits at least 24 px high when maximised; screenshots to OUTPUT-DIR
+  akadalymentes  through AT-SPI, as a screen reader reads it (run it under dbus-run-session):
+               the verdict, the numbers, the orders and a cell of the table
   kep          N = 6 after a run, the window alone at 960 × 640, to OUTPUT-DIR/elemzes.png
 """
 import math
@@ -431,7 +433,57 @@ def eset_kep(k):
     print(f"kép: {ki}")
 
 
-ESETEK = {"inditas": (eset_inditas, "1280x1024"), "f2": (eset_f2, "1280x1024"), "menu": (eset_menu, "1280x1024"),
+def akadalyfa(nev_eleje):
+    """The accessible tree of the running program, as (role, name, description) triples."""
+    import pyatspi
+    asztal = pyatspi.Registry.getDesktop(0)
+    for i in range(asztal.childCount):
+        app = asztal.getChildAtIndex(i)
+        if app is None or not (app.name or "").startswith(nev_eleje):
+            continue
+        elemek = []
+
+        def bejar(elem, melyseg=0):
+            if elem is None or melyseg > 40:
+                return
+            elemek.append((elem.getRoleName(), elem.name or "", elem.description or ""))
+            for j in range(min(elem.childCount, 500)):
+                bejar(elem.getChildAtIndex(j), melyseg + 1)
+
+        bejar(app)
+        return elemek
+    return None
+
+
+def eset_akadalymentes(k):
+    prog = Program(k, "--elemzes", env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
+    var(lambda: k.ablak("^Elemzés"), "az Elemzés ablak")
+    a = csendes_futas(k, prog, 6, 1)
+    itelet = a["elemzes.itelet"]
+    e = elemzes_sor(a)
+
+    def olvas():
+        fa = akadalyfa("zorvanto-gui")
+        return fa if fa and any(nev == itelet for _, nev, _ in fa) else None
+
+    fa = var(olvas, f"az ítélet ({itelet!r}) olvasható az akadálymentességi fán", 60)
+    if not any(nev == itelet and leiras == "Ítélet" for _, nev, leiras in fa):
+        raise Hiba("az ítélet címkéjének nincs „Ítélet” leírása")
+    if not any(nev.startswith("Javított khi-négyzet:") and "szabadságfok: 25" in nev for _, nev, _ in fa):
+        raise Hiba("a próbastatisztika nem olvasható")
+    latatlan = f"Sosem húzott sorrend: {e['latatlan']} ("
+    if not any(latatlan in nev for _, nev, _ in fa):
+        raise Hiba(f"a sorrendek nem olvashatók ({latatlan!r})")
+    szam = a["racs"][1][1]
+    if not any(szerep == "table cell" and nev == szam and leiras.startswith("1. érték, 1. hely: z =")
+               for szerep, nev, leiras in fa):
+        raise Hiba(f"az (1, 1) cella ({szam}) nem olvasható z-vel együtt")
+    if not any(szerep == "page tab" and nev == "Elemzés" for szerep, nev, _ in fa):
+        raise Hiba("nincs „Elemzés” lapfül")
+    prog.kilep()
+
+
+ESETEK = {"akadalymentes": (eset_akadalymentes, "1280x1024"), "inditas": (eset_inditas, "1280x1024"), "f2": (eset_f2, "1280x1024"), "menu": (eset_menu, "1280x1024"),
           "sorrendek": (eset_sorrendek, "1280x1024"), "meretek": (eset_meretek, "1920x1080"),
           "kep": (eset_kep, "1280x1024")}
 
