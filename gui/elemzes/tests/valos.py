@@ -166,6 +166,8 @@ class Program:
         return var(lambda: (a := self.allapot()) and len(a["futasok"]) >= db and a, f"{db}. futás vége")
 
     def kilep(self):
+        # A popup menu left open (a retried one) would take the keys: Escape closes it first.
+        self.kijelzo.billentyu("Escape")
         self.kijelzo.aktival(self.fo)
         self.kijelzo.billentyu("alt+v")
         try:
