@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <string_view>
 
@@ -39,13 +42,26 @@ T* Uj(T* w, const char* nev, QRect hely) {
 QLabel* Cimke(QWidget* szulo, const char* nev, QRect hely, const QString& szoveg) {
     auto* cimke = Uj(new QLabel(szulo), nev, hely);
     cimke->setFont(CimkeBetu());
-    QPalette paletta = cimke->palette();
-    paletta.setColor(QPalette::WindowText, Qt::black);
-    cimke->setPalette(paletta);
     cimke->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cimke->setText(szoveg);
     cimke->adjustSize();
     return cimke;
+}
+
+// Black on a light window, as the labels were drawn; on a dark one black would vanish, so
+// they take the palette's own text colour there.
+QColor CimkeSzin(const QPalette& paletta) {
+    const QColor hatter = paletta.color(QPalette::Window);
+    return hatter.lightnessF() < 0.5 ? paletta.color(QPalette::WindowText) : QColor(Qt::black);
+}
+
+// Where a frame of this size goes: where it is, when it fits the area; otherwise moved just
+// enough to fit, and to the area's top-left corner where it is larger than the area.
+QPoint Elfer(const QRect& keret, const QRect& terulet) {
+    QPoint hely = keret.topLeft();
+    hely.setX(std::max(terulet.left(), std::min(hely.x(), terulet.right() + 1 - keret.width())));
+    hely.setY(std::max(terulet.top(), std::min(hely.y(), terulet.bottom() + 1 - keret.height())));
+    return hely;
 }
 
 QString Felirat(const TPermutacio& P, int n) {
@@ -77,6 +93,7 @@ TfmZorvanto::TfmZorvanto(int munkasok, QWidget* szulo) : QWidget(szulo), munkaso
     // top-left corner at (291, 155).
     resize(400, 319);
     move(291, 155);
+    setMinimumSize(LegkisebbMeret());
     fmZorvantoCreate();
     edN->setFocus();
     edN->selectAll();
@@ -91,11 +108,35 @@ TfmZorvanto::~TfmZorvanto() {
 void TfmZorvanto::Cimkek() {
     lbN = Cimke(this, "lbN", {10, 20, 30, 20}, QStringLiteral("N:"));
     lbPerm = Cimke(this, "lbPerm", {120, 20, 216, 20}, QStringLiteral("Permutáció:"));
+    CimkeSzinek();
+}
+
+void TfmZorvanto::CimkeSzinek() {
+    for (QLabel* cimke : {lbN, lbPerm}) {
+        QPalette paletta = cimke->palette();
+        paletta.setColor(QPalette::WindowText, CimkeSzin(palette()));
+        cimke->setPalette(paletta);
+    }
 }
 
 void TfmZorvanto::SzamMezo() {
     edN = Uj(new TSzerkesztoMezo(QStringLiteral("4"), this), "edN", {40, 20, 50, 20});
     edNAlap_ = edN->palette();
+    // A screen reader names the box by its label.
+    lbN->setBuddy(edN);
+}
+
+// The smallest client area in which no control lies over another: "Vége", riding with the
+// bottom edge, stays below "Csendben", the grid keeps its header and a column in view, and
+// the label has room for the longest permutation, that of 10.
+QSize TfmZorvanto::LegkisebbMeret() const {
+    constexpr int Koz = 10;
+    const int magas = btLassan->geometry().bottom() + 1 + Koz + bbVege->height() + VegeLent;
+    const int cimke =
+        lbPerm->x() + lbPerm->fontMetrics().horizontalAdvance(Elotag + QStringLiteral("12345678910"));
+    const int racs = RacsBal + sgGyak->horizontalHeader()->defaultSectionSize() +
+                     sgGyak->verticalHeader()->width() + 2 * sgGyak->frameWidth() + RacsJobb;
+    return {std::max(cimke + Koz, racs), magas};
 }
 
 void TfmZorvanto::Racs() {
@@ -139,6 +180,17 @@ void TfmZorvanto::Billentyuzet() {
     for (QAbstractButton* gomb :
          std::initializer_list<QAbstractButton*>{bbVege, btLassan, rbMinKiv, rbBeszur})
         enterGomb_->Hozzaad(gomb);
+    // For the keyboard alone: the method buttons and the grid are no tab stops. A shortcut
+    // clicks a method as the mouse would, without moving the focus.
+    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { rbMinKiv->click(); });
+    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { rbBeszur->click(); });
+    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { sgGyak->MindMasol(); });
+}
+
+void TfmZorvanto::Gyorsbillentyu(const QKeySequence& billentyu, const std::function<void()>& tett) {
+    auto* gyors = new QShortcut(billentyu, this);
+    gyors->setContext(Qt::WindowShortcut);
+    connect(gyors, &QShortcut::activated, this, tett);
 }
 
 void TfmZorvanto::Kapcsolatok() {
@@ -335,6 +387,39 @@ void TfmZorvanto::closeEvent(QCloseEvent* esemeny) {
     zarul_ = true;
     edN->SetJelez(false);
     esemeny->accept();
+}
+
+void TfmZorvanto::changeEvent(QEvent* esemeny) {
+    QWidget::changeEvent(esemeny);
+    if (esemeny->type() == QEvent::PaletteChange) CimkeSzinek();
+}
+
+// Each time the window is shown its place is checked once the window manager has put its
+// frame around it: the frame's size is known only then.
+bool TfmZorvanto::event(QEvent* esemeny) {
+    const bool eredmeny = QWidget::event(esemeny);
+    switch (esemeny->type()) {
+        case QEvent::Show:
+            elhelyezes_ = true;
+            Elhelyez();
+            break;
+        case QEvent::Move:
+        case QEvent::WindowActivate:
+            if (elhelyezes_) Elhelyez();
+            if (esemeny->type() == QEvent::WindowActivate) elhelyezes_ = false;
+            break;
+        default:
+            break;
+    }
+    return eredmeny;
+}
+
+void TfmZorvanto::Elhelyez() {
+    const QScreen* kepernyo = screen();
+    if (!kepernyo) return;
+    const QRect keret = frameGeometry();
+    const QPoint hely = Elfer(keret, kepernyo->availableGeometry());
+    if (hely != keret.topLeft()) move(hely);
 }
 
 void TfmZorvanto::resizeEvent(QResizeEvent* esemeny) {
