@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,20 +52,36 @@ std::string Kornyezet(const char* nev) {
     return ertek ? ertek : "";
 }
 
-[[noreturn]] void NincsKijelzo() {
-    const std::string x = Kornyezet("DISPLAY"), wayland = Kornyezet("WAYLAND_DISPLAY");
-    if (x.empty() && wayland.empty()) {
+// What Qt said before its fatal message, after the given words, up to the end of its word.
+std::string Utana(const char* szavak) {
+    for (const TUzenet& u : visszatartott) {
+        const std::string szoveg = u.szoveg.toStdString();
+        const auto hol = szoveg.find(szavak);
+        if (hol == std::string::npos) continue;
+        const auto eleje = hol + std::string_view(szavak).size();
+        return szoveg.substr(eleje, szoveg.find_first_of(" \n", eleje) - eleje);
+    }
+    return {};
+}
+
+[[noreturn]] void NemNyilhatMeg(const QString& qtSzovege) {
+    const std::string kijelzo = Utana("could not connect to display ");
+    const std::string bovitmeny = Utana("Could not find the Qt platform plugin ");
+    if (!kijelzo.empty()) {
+        std::fprintf(stderr, "zorvanto-gui: a kijelző (%s) nem érhető el, így az ablak nem nyílhat meg.\n",
+                     kijelzo.c_str());
+    } else if (!bovitmeny.empty()) {
+        std::fprintf(stderr,
+                     "zorvanto-gui: a Qt nem ismer %s nevű megjelenítőt, így az ablak nem nyílhat meg.\n",
+                     bovitmeny.c_str());
+    } else if (Kornyezet("DISPLAY").empty() && Kornyezet("WAYLAND_DISPLAY").empty()) {
         std::fputs(
             "zorvanto-gui: nincs kijelző: sem a DISPLAY, sem a WAYLAND_DISPLAY nincs beállítva, így az "
             "ablak nem nyílhat meg.\n",
             stderr);
     } else {
-        std::string melyik;
-        if (!x.empty()) melyik = "DISPLAY=" + x;
-        if (!wayland.empty())
-            melyik += (melyik.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + wayland;
-        std::fprintf(stderr, "zorvanto-gui: a kijelző (%s) nem érhető el, így az ablak nem nyílhat meg.\n",
-                     melyik.c_str());
+        std::fprintf(stderr, "zorvanto-gui: az ablak nem nyílhat meg: %s\n",
+                     qPrintable(qtSzovege.section(u'\n', 0, 0)));
     }
     std::fflush(stderr);
     // Qt would abort next; nothing of the program has started that needs tearing down.
@@ -72,7 +89,7 @@ std::string Kornyezet(const char* nev) {
 }
 
 void Figyelo(QtMsgType tipus, const QMessageLogContext& hely, const QString& szoveg) {
-    if (tipus == QtFatalMsg) NincsKijelzo();
+    if (tipus == QtFatalMsg) NemNyilhatMeg(szoveg);
     visszatartott.push_back({tipus, hely.category ? hely.category : "", szoveg});
 }
 
