@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/Gyak.h"
+#include "core/GyorsSzakasz.h"
 #include "core/Keveres.h"
 #include "core/MunkasKeszlet.h"
 #include "core/Munkasok.h"
@@ -34,6 +35,13 @@ namespace zorvanto {
 template <class G>
 concept Ugrathato = Veletlenforras<G> && std::copyable<G> && requires(G& g, std::uint64_t n) {
     g.Elorelep(n);
+};
+
+// A source that also hands out its raw outputs a block at a time (Kitolt), each draw being the
+// multiply-shift of one output: the two passes then run as vector pieces (GyorsSzakasz.h).
+template <class G>
+concept BlokkForras = requires(G& g, std::uint32_t* ide, std::size_t db) {
+    g.Kitolt(ide, db);
 };
 
 // What a kind of trial looks like from outside: it rearranges places 1..hossz, draws exactly
@@ -54,16 +62,6 @@ inline constexpr std::uint64_t kParhuzamosHuzasTol = 1u << 17;
 // costs more than running it.
 inline constexpr std::int64_t kBlokkPerMunkas = 4;
 inline constexpr std::int64_t kMinBlokk = 1 << 12;
-
-// One order counted; `kozos` when other workers count into the same counts at the same time.
-// The counts are sums, so the order in which workers add to them does not matter.
-inline void SorrendSzamol(TSorrendek& s, const TPermutacio& P, bool kozos) noexcept {
-    std::uint32_t& d = s.Darabok()[SorrendRang(P, s.N())];
-    if (kozos)
-        std::atomic_ref<std::uint32_t>(d).fetch_add(1, std::memory_order_relaxed);
-    else
-        ++d;
-}
 
 // A stretch of trials as the replay runs it: db trials on P with g, each counted into *gyak
 // (positions 1..szamlalt) unless gyak is null, and its order into *sorrendek unless that is
@@ -92,7 +90,10 @@ struct TProbaSzakasz {
                 pr(Q, g);
                 if (gyak != nullptr)
                     for (int p = 1; p <= alak.szamlalt; ++p) ++(*gyak)(Q[p], p);
-                SorrendSzamol(*sorrendek, Q, kozos);
+                if (kozos)
+                    sorrendek->SzamolParhuzamosan(Q);
+                else
+                    sorrendek->Szamol(Q);
             }
         }
         gen = g;
@@ -249,6 +250,11 @@ template <Ugrathato G>
 void CsendesFolytatas(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra,
                       int munkasok, TSorrendek* sorrendek, std::int64_t blokkMeret = 0) {
     const TProbaAlak alak{N, N, static_cast<std::uint64_t>(std::max(N - 1, 0))};
+    if constexpr (BlokkForras<G>) {
+        reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
+                                      reszlet::TGyorsSzakasz<G>{N, minKiv}, sorrendek, blokkMeret);
+        return;
+    }
     const auto futtat = [&](auto proba) {
         reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
                                       reszlet::TProbaSzakasz<G, decltype(proba)>{alak, proba}, sorrendek,

@@ -1,6 +1,7 @@
 // The text program's random source: a 32-bit linear congruential generator from seed 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zorvanto {
@@ -27,6 +28,16 @@ public:
         return mag_;
     }
 
+    // The next db advanced seeds into ide[0..db), as db calls of Nyers would give them. Seeds
+    // eight apart are one affine map apart, so the loop runs as eight chains side by side
+    // (and as vectors) instead of one chain of dependent multiplies.
+    constexpr void Kitolt(std::uint32_t* ide, std::size_t db) noexcept {
+        std::size_t i = 0;
+        for (; i < db && i < kLepes; ++i) ide[i] = Nyers();
+        for (; i < db; ++i) ide[i] = ide[i - kLepes] * kLepesSzorzo + kLepesNovekmeny;
+        if (db > kLepes) mag_ = ide[db - 1];
+    }
+
     // Steps over n draws in O(log n): n steps of x -> a·x + c compose to one affine map,
     // built from the maps of 1, 2, 4, ... steps by squaring.
     constexpr void Elorelep(std::uint64_t n) noexcept {
@@ -41,6 +52,19 @@ public:
 private:
     static constexpr std::uint32_t kSzorzo = 134775813u;
     static constexpr std::uint32_t kNovekmeny = 1u;
+
+    static constexpr std::size_t kLepes = 8;
+    // The map of kLepes steps, x -> a·x + c composed with itself.
+    static constexpr std::uint32_t kLepesSzorzo = [] {
+        std::uint32_t a = 1;
+        for (std::size_t i = 0; i < kLepes; ++i) a *= kSzorzo;
+        return a;
+    }();
+    static constexpr std::uint32_t kLepesNovekmeny = [] {
+        std::uint32_t c = 0;
+        for (std::size_t i = 0; i < kLepes; ++i) c = c * kSzorzo + kNovekmeny;
+        return c;
+    }();
 
     // seed := seed·134775813 + 1 (mod 2^32); unsigned arithmetic wraps by definition.
     constexpr void Lep() noexcept { mag_ = mag_ * kSzorzo + kNovekmeny; }

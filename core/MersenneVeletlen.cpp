@@ -3,6 +3,7 @@
 // ones, and from 227 on word i - 227, already new, at a distance far beyond a vector.
 #include "core/MersenneVeletlen.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zorvanto {
@@ -21,16 +22,17 @@ constexpr std::uint32_t Uj(std::uint32_t tavoli, std::uint32_t ez, std::uint32_t
     return tavoli ^ (y >> 1) ^ ((0u - (y & 1u)) & kMatrix);
 }
 
-// Eight words at a time in the compilers' generic vectors: the AVX2 clone makes each one
-// register, the plain x86-64 clone two SSE2 registers. The vectors live inside these helpers
-// only, never passed by value, as that would need the wider registers in the plain clone.
-// Loads and stores go through memcpy, since the reads at i + 1 and i + 397 are not aligned.
-using Szavak = std::uint32_t __attribute__((vector_size(32)));
+// Sixteen words at a time in the compilers' generic vectors: the AVX-512 clone makes each one
+// register, the AVX2 clone two, the plain x86-64 clone four SSE2 registers (and other
+// processors what they have). The vectors live inside these helpers only, never passed by
+// value, as that would need the wider registers in the plain clone. Loads and stores go
+// through memcpy, since the reads at i + 1 and i + 397 are not aligned.
+using Szavak = std::uint32_t __attribute__((vector_size(64)));
 constexpr std::size_t kSzel = sizeof(Szavak) / sizeof(std::uint32_t);
 
-// Words i..i+7 of the twist from their distant words at `tavoli`.
-[[gnu::always_inline]] inline void Uj8(std::uint32_t* a, std::size_t i,
-                                       const std::uint32_t* tavoli) noexcept {
+// Words i..i+15 of the twist from their distant words at `tavoli`.
+[[gnu::always_inline]] inline void Uj16(std::uint32_t* a, std::size_t i,
+                                        const std::uint32_t* tavoli) noexcept {
     Szavak ez, kovetkezo, messze;
     std::memcpy(&ez, a + i, sizeof ez);
     std::memcpy(&kovetkezo, a + i + 1, sizeof kovetkezo);
@@ -40,7 +42,7 @@ constexpr std::size_t kSzel = sizeof(Szavak) / sizeof(std::uint32_t);
     std::memcpy(a + i, &uj, sizeof uj);
 }
 
-[[gnu::always_inline]] inline void Temperal8(const std::uint32_t* be, std::uint32_t* ki) noexcept {
+[[gnu::always_inline]] inline void Temperal16(const std::uint32_t* be, std::uint32_t* ki) noexcept {
     Szavak y;
     std::memcpy(&y, be, sizeof y);
     y ^= y >> 11;
@@ -55,7 +57,7 @@ constexpr std::size_t kSzel = sizeof(Szavak) / sizeof(std::uint32_t);
 [[gnu::always_inline]] inline void Szakasz(std::uint32_t* a, std::size_t eleje, std::size_t vege,
                                            std::ptrdiff_t tav) noexcept {
     std::size_t i = eleje;
-    for (; i + kSzel <= vege; i += kSzel) Uj8(a, i, a + i + tav);
+    for (; i + kSzel <= vege; i += kSzel) Uj16(a, i, a + i + tav);
     for (; i < vege; ++i) a[i] = Uj(a[i + tav], a[i], a[i + 1]);
 }
 
@@ -67,13 +69,20 @@ constexpr std::size_t kSzel = sizeof(Szavak) / sizeof(std::uint32_t);
 
 }  // namespace
 
-[[gnu::target_clones("avx2", "default")]] void MtCsavarTemperal(std::uint32_t* allapot,
-                                                                std::uint32_t* kimenet) noexcept {
+// Clones for the x86 vector levels, picked when the program loads; other processors get one
+// build for their own baseline.
+#if defined(__x86_64__) || defined(__i386__)
+#define ZORVANTO_KLONOK [[gnu::target_clones("avx512f", "avx2", "default")]]
+#else
+#define ZORVANTO_KLONOK
+#endif
+
+ZORVANTO_KLONOK void MtCsavarTemperal(std::uint32_t* allapot, std::uint32_t* kimenet) noexcept {
     Csavar(allapot);
-    for (std::size_t i = 0; i < kN; i += kSzel) Temperal8(allapot + i, kimenet + i);
+    for (std::size_t i = 0; i < kN; i += kSzel) Temperal16(allapot + i, kimenet + i);
 }
 
-[[gnu::target_clones("avx2", "default")]] void MtCsavar(std::uint32_t* allapot) noexcept {
+ZORVANTO_KLONOK void MtCsavar(std::uint32_t* allapot) noexcept {
     Csavar(allapot);
 }
 
@@ -89,6 +98,17 @@ MersenneVeletlen::MersenneVeletlen(std::uint32_t mag) noexcept {
 void MersenneVeletlen::Feltolt() noexcept {
     reszlet::MtCsavarTemperal(allapot_.data(), kimenet_.data());
     kovetkezo_ = 0;
+}
+
+void MersenneVeletlen::Kitolt(std::uint32_t* ide, std::size_t db) noexcept {
+    while (db > 0) {
+        if (kovetkezo_ == reszlet::kN) Feltolt();
+        const std::size_t k = std::min(db, reszlet::kN - kovetkezo_);
+        std::memcpy(ide, kimenet_.data() + kovetkezo_, k * sizeof(std::uint32_t));
+        kovetkezo_ += k;
+        ide += k;
+        db -= k;
+    }
 }
 
 void MersenneVeletlen::Elorelep(std::uint64_t n) noexcept {

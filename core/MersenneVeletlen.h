@@ -10,7 +10,7 @@ namespace zorvanto {
 namespace reszlet {
 inline constexpr std::size_t kMtSzavak = 624;
 // One twist of the 624-word state in place; the tempered outputs of the new state go to
-// kimenet. Chosen at load time for the processor (AVX2 or plain x86-64).
+// kimenet. Chosen at load time for the processor (AVX-512, AVX2 or plain x86-64).
 void MtCsavarTemperal(std::uint32_t* allapot, std::uint32_t* kimenet) noexcept;
 // The twist alone, for stepping over outputs nobody reads.
 void MtCsavar(std::uint32_t* allapot) noexcept;
@@ -38,6 +38,10 @@ public:
             Feltolt();
         return kimenet_[kovetkezo_++];
     }
+
+    // The next db outputs into ide[0..db), in order, as db calls of Kovetkezo would give them:
+    // the hot loops take their draws a block at a time.
+    void Kitolt(std::uint32_t* ide, std::size_t db) noexcept;
 
     // Steps over n outputs as if they had been drawn. Costs one twist of the state per 624
     // outputs, without tempering them.

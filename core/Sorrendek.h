@@ -2,6 +2,7 @@
 // positions can look fair while most orders never come up; these counts show it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,6 +26,11 @@ public:
     void Torol() noexcept;
     // One drawn order.
     void Szamol(const TPermutacio& P) noexcept { ++darab_[SorrendRang(P, n_)]; }
+    // The same while other threads count into these counts too: the counts are sums, so in
+    // whatever order the threads add, the result is the same.
+    void SzamolParhuzamosan(const TPermutacio& P) noexcept {
+        std::atomic_ref<std::uint32_t>(darab_[SorrendRang(P, n_)]).fetch_add(1, std::memory_order_relaxed);
+    }
 
     std::span<const std::uint32_t> Darabok() const noexcept { return darab_; }
     std::span<std::uint32_t> Darabok() noexcept { return darab_; }

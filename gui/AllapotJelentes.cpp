@@ -57,6 +57,10 @@ bool TAllapotJelentes::Vegso() {
     return Ir(Szoveg("vegso"));
 }
 
+void TAllapotJelentes::Kiegeszit(std::function<QString()> sorok) {
+    kiegeszitesek_.push_back(std::move(sorok));
+}
+
 QString TAllapotJelentes::Szoveg(const char* mikor) const {
     QString s;
     QTextStream ki(&s);
@@ -82,6 +86,7 @@ QString TAllapotJelentes::Szoveg(const char* mikor) const {
     for (const TFutasJelentes& f : futasok_)
         ki << "futas: " << f.n << ' ' << (f.minKiv ? "MinKiv" : "Beszur") << ' ' << f.huzott << ' '
            << f.eloben << ' ' << (f.teljes ? "teljes" : "felulirt") << '\n';
+    for (const auto& sorok : kiegeszitesek_) ki << sorok();
     const QAbstractItemModel& modell = *ablak_.sgGyak->model();
     ki << "racs:\n" << TablazatSzoveg(modell, QRect(0, 0, modell.columnCount(), modell.rowCount()));
     return s;

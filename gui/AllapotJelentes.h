@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "gui/foablak/FoAblak.h"
@@ -21,6 +22,8 @@ public:
 
     // The end state; false, with a message on stderr, when the file cannot be written.
     bool Vegso();
+    // More lines from another window, each ended by a newline, written before the grid.
+    void Kiegeszit(std::function<QString()> sorok);
 
 protected:
     bool eventFilter(QObject* cel, QEvent* esemeny) override;
@@ -33,6 +36,7 @@ private:
     QString ut_;
     std::vector<TFutasJelentes> futasok_;
     bool kezdoKesz_ = false;
+    std::vector<std::function<QString()>> kiegeszitesek_;
 };
 
 }  // namespace zorvanto

@@ -9,16 +9,19 @@ namespace zorvanto {
 namespace {
 
 constexpr std::string_view kSugo =
-    "Használat: zorvanto-gui [--help | --version] [Qt-kapcsolók]\n"
+    "Használat: zorvanto-gui [kapcsolók] [Qt-kapcsolók]\n"
     "\n"
     "Ablak, amelyben véletlen permutációk gyakorisága gyűlik: az N mezőbe írt számra\n"
     "(1–10) 2·N! permutációt húz, és a táblázat megmutatja, melyik érték hányszor került\n"
     "melyik helyre. A „Fajta” a húzás módját választja (MinKiv vagy Beszúr), a\n"
     "„Csendben” (Alt+C) kikapcsolja az élő kijelzést, a „Vége” (Alt+V) kilép.\n"
+    "Az F2 (vagy a táblázaton a jobb gombos menü „Elemzés” pontja) megnyitja az\n"
+    "Elemzés ablakot: színek és egy ítélet mutatják meg, egyenletes-e a húzás.\n"
     "\n"
     "Kapcsolók:\n"
     "  --help     ez a súgó\n"
     "  --version  a program változata\n"
+    "  --elemzes  induláskor az Elemzés ablakot is megnyitja\n"
     "\n"
     "A Qt saját kapcsolóit (például -platform, -display, -style, -reverse) a Qt kapja.\n"
     "\n"
@@ -53,6 +56,14 @@ bool EgyenlosegjelesQt(std::string_view nev) {
 
 }  // namespace
 
+// The options that shape the started program; an argument is counted once, wherever it stands.
+TInditas Inditas(std::span<char* const> argumentumok) {
+    TInditas inditas;
+    for (const std::string_view arg : argumentumok)
+        if (arg == "--elemzes") inditas.elemzes = true;
+    return inditas;
+}
+
 std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki, std::ostream& hiba) {
     const auto argumentumok = argv.empty() ? argv : argv.subspan(1);
     bool sugo = false;
@@ -64,6 +75,8 @@ std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki
             sugo = true;
         } else if (arg == "--version") {
             valtozat = true;
+        } else if (arg == "--elemzes") {
+            // Read again by Inditas once the program starts.
         } else if (Benne(kQtErtekes, nev)) {
             if (++i == argumentumok.size()) {
                 hiba << "zorvanto-gui: a „" << arg

@@ -1,7 +1,8 @@
 // The command line of zorvanto-gui, read before the window system is touched: without
 // arguments of its own the program runs; --help and --version answer on standard output
-// and end it, even where there is no display; Qt's own options and their values are left
-// to Qt; anything else is an error.
+// and end it, even where there is no display; --elemzes opens the Elemzés window beside the
+// main window at start; Qt's own options and their values are left to Qt; anything else is
+// an error.
 #pragma once
 
 #include <optional>
@@ -14,5 +15,11 @@ namespace zorvanto {
 // program must end here (0 after an answer on ki, 2 after a one-line error on hiba), and no value when it
 // should go on to start the window.
 std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki, std::ostream& hiba);
+
+// What the options ask of a program that goes on to start, from the arguments after its name.
+struct TInditas {
+    bool elemzes = false;  // open the Elemzés window too
+};
+TInditas Inditas(std::span<char* const> argumentumok);
 
 }  // namespace zorvanto

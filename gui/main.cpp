@@ -12,6 +12,8 @@
 #include "gui/Alkalmazas.h"
 #include "gui/AllapotJelentes.h"
 #include "gui/Parancssor.h"
+#include "gui/elemzes/ElemzesNyito.h"
+#include "gui/elemzes/ElemzesSor.h"
 #include "gui/foablak/FoAblak.h"
 
 int main(int argc, char** argv) {
@@ -32,10 +34,17 @@ int main(int argc, char** argv) {
     zorvanto::TAlkalmazas::setApplicationName(QStringLiteral("zorvanto-gui"));
     zorvanto::TAlkalmazas::setDesktopFileName(QStringLiteral("hu.zorvanto.Zorvanto"));
     zorvanto::TfmZorvanto fmZorvanto(munkasok);
+    zorvanto::TElemzesNyito elemzes(fmZorvanto);
     std::unique_ptr<zorvanto::TAllapotJelentes> jelentes;
-    if (const QString ut = qEnvironmentVariable("ZORVANTO_GUI_STATE"); !ut.isEmpty())
+    if (const QString ut = qEnvironmentVariable("ZORVANTO_GUI_STATE"); !ut.isEmpty()) {
         jelentes = std::make_unique<zorvanto::TAllapotJelentes>(fmZorvanto, ut);
+        jelentes->Kiegeszit([&] {
+            const std::string sor = zorvanto::ElemzesSor(fmZorvanto.FutasAllapot());
+            return (sor.empty() ? QString() : QString::fromStdString(sor) + u'\n') + elemzes.JelentesSorok();
+        });
+    }
     fmZorvanto.show();
+    if (zorvanto::Inditas({argv + 1, static_cast<std::size_t>(argc - 1)}).elemzes) elemzes.Megnyit(0, false);
     const int kod = zorvanto::TAlkalmazas::exec();
     if (jelentes && !jelentes->Vegso()) return 2;
     return kod;

@@ -54,7 +54,10 @@ const AranyRiport::Meres* AranyRiport::Keres(std::string_view nev) const {
 }
 
 int AranyRiport::AranyKiir(std::ostream& ki) const {
-    return ParokKiir(ki) + SkalazasKiir(ki) + GeneratorokKiir(ki);
+    return ParokKiir(ki) + SzintekKiir(ki) +
+           SkalazasKiir(ki, kCsendes, "Quiet run replayed in parallel (CsendesFolytatas), MT19937") +
+           SkalazasKiir(ki, kCsendesSorrend, "The same, counting every trial's order too") +
+           GeneratorokKiir(ki);
 }
 
 int AranyRiport::ParokKiir(std::ostream& ki) const {
@@ -86,8 +89,8 @@ int AranyRiport::ParokKiir(std::ostream& ki) const {
 }
 
 // Parallel efficiency on w workers: the one-worker time over w times the w-worker time.
-int AranyRiport::SkalazasKiir(std::ostream& ki) const {
-    const std::string elotag = std::string(kCsendes) + '/';
+int AranyRiport::SkalazasKiir(std::ostream& ki, std::string_view fajta, std::string_view cim) const {
+    const std::string elotag = std::string(fajta) + '/';
     int teljes = 0;
     bool fejlec = false;
     for (const std::string& nev : sorrend_) {
@@ -96,7 +99,8 @@ int AranyRiport::SkalazasKiir(std::ostream& ki) const {
         if (reszek.size() != 3) continue;
         const Meres* egy = Keres(elotag + reszek[0] + '/' + reszek[1] + "/munkasok:1");
         if (!fejlec) {
-            ki << "\nQuiet run replayed in parallel (CsendesFolytatas), MT19937, wall time per run:\n"
+            ki << '\n'
+               << cim << ", wall time per run:\n"
                << std::left << std::setw(8) << "pass" << std::right << std::setw(4) << "N" << std::setw(10)
                << "workers" << std::setw(12) << "run ms" << std::setw(10) << "speedup" << std::setw(13)
                << "efficiency" << '\n';
@@ -113,6 +117,45 @@ int AranyRiport::SkalazasKiir(std::ostream& ki) const {
         const double gyorsulas = egy->valosNs / m.valosNs;
         ki << std::setw(10) << gyorsulas << std::setw(12) << std::setprecision(0) << 100 * gyorsulas / w
            << "%\n";
+        ++teljes;
+    }
+    return teljes;
+}
+
+// One thread, CPU time per trial: each level on real draws, on nearly free ones, and the draws
+// alone, so each figure stands beside the two limits it is made of.
+int AranyRiport::SzintekKiir(std::ostream& ki) const {
+    const std::string elotag = std::string(kSzint) + "/MersenneVeletlen/";
+    const Meres* huzasok = Keres(std::string(kBlokkHuzasok) + "/MersenneVeletlen/N:10");
+    int teljes = 0;
+    bool fejlec = false;
+    for (const std::string& nev : sorrend_) {
+        if (nev.rfind(elotag, 0) != 0) continue;
+        const std::string kulcs = nev.substr(elotag.size());  // level/pass/N:n
+        const std::vector<std::string> reszek = Darabol(kulcs);
+        if (reszek.size() != 3) continue;
+        if (!fejlec) {
+            ki << "\nQuiet stretch on one thread by vector level, CPU time per trial (draws free = "
+                  "TablaHuzasok):\n"
+               << std::left << std::setw(9) << "level" << std::setw(8) << "pass" << std::right << std::setw(4)
+               << "N" << std::setw(14) << "ns/trial" << std::setw(18) << "draws free ns" << std::setw(18)
+               << "draws alone ns" << '\n';
+            fejlec = true;
+        }
+        const Meres& m = *Keres(nev);
+        const Meres* szabad = Keres(std::string(kSzint) + "/TablaHuzasok/" + kulcs);
+        ki << std::left << std::setw(9) << reszek[0] << std::setw(8) << reszek[1] << std::right
+           << std::setw(4) << Ertek(reszek[2]) << std::fixed << std::setprecision(2) << std::setw(14)
+           << m.cpuNs / m.tetelek;
+        if (szabad != nullptr)
+            ki << std::setw(18) << szabad->cpuNs / szabad->tetelek;
+        else
+            ki << std::setw(18) << "-";
+        if (huzasok != nullptr)
+            ki << std::setw(18) << huzasok->cpuNs / huzasok->tetelek;
+        else
+            ki << std::setw(18) << "-";
+        ki << '\n';
         ++teljes;
     }
     return teljes;

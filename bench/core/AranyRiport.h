@@ -15,10 +15,13 @@ namespace zorvanto::bench {
 
 // Benchmark names are "<kind>/<rest>". For the full run and its draws the rest is
 // "<generator>/<pass>/N:<n>" and pairs them; the quiet replay's is "<pass>/N:<n>/munkasok:<w>";
-// the generators' is the generator's name.
+// the generators' is the generator's name; a vector level's is "<generator>/<level>/<pass>/N:<n>".
 inline constexpr std::string_view kTeljesFutas = "Szimulacio";
 inline constexpr std::string_view kCsakHuzasok = "Veletlen";
 inline constexpr std::string_view kCsendes = "Csendes";
+inline constexpr std::string_view kCsendesSorrend = "CsendesSorrend";
+inline constexpr std::string_view kSzint = "Szint";
+inline constexpr std::string_view kBlokkHuzasok = "BlokkHuzasok";
 inline constexpr std::string_view kGenerator = "Generator";
 
 class AranyRiport : public benchmark::ConsoleReporter {
@@ -41,7 +44,8 @@ private:
     };
     const Meres* Keres(std::string_view nev) const;
     int ParokKiir(std::ostream& ki) const;
-    int SkalazasKiir(std::ostream& ki) const;
+    int SkalazasKiir(std::ostream& ki, std::string_view fajta, std::string_view cim) const;
+    int SzintekKiir(std::ostream& ki) const;
     int GeneratorokKiir(std::ostream& ki) const;
 
     std::map<std::string, Meres, std::less<>> meresek_;  // by the benchmark's name

@@ -1,20 +1,24 @@
 // The loops the core's benchmarks time: a whole run with the counting record step, the same
 // draws with nothing else (the floor any run of the core stands on), a quiet run through the
-// parallel replay, and a generator's outputs alone.
+// parallel replay, a quiet stretch on each vector level, and a generator's outputs alone.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "core/CsendesFolytatas.h"
 #include "core/Faktorialis.h"
 #include "core/Gyak.h"
+#include "core/GyorsSzakasz.h"
 #include "core/MersenneVeletlen.h"
 #include "core/Permutacio.h"
+#include "core/Sorrendek.h"
 #include "core/Szimulacio.h"
 #include "core/Veletlenforras.h"
+#include "core/vektor/Vektor.h"
 
 namespace zorvanto::bench {
 
@@ -61,19 +65,65 @@ void CsakHuzasok(benchmark::State& allapot, int N, bool minKiv) {
 }
 
 // One quiet run of 2·N! trials from the identity through the parallel replay on `munkasok`
-// threads, as the window's quiet run and the text program's experiments make it.
-inline void CsendesFutas(benchmark::State& allapot, int N, bool minKiv, int munkasok) {
+// threads, as the window's quiet run and the text program's experiments make it; with
+// `sorrendekkel` it also counts every trial's order, as the window does for its analysis.
+inline void CsendesFutas(benchmark::State& allapot, int N, bool minKiv, int munkasok, bool sorrendekkel) {
     MersenneVeletlen gen;
     TGyak gyak;
+    TSorrendek sorrendek(N);
     while (allapot.KeepRunning()) {
         gyak.Torol();
+        if (sorrendekkel) sorrendek.Torol();
         TPermutacio P;
         KezdoPerm(P, N);
-        CsendesFolytatas(N, minKiv, gen, gyak, P, KiserletSzam(N), munkasok);
+        CsendesFolytatas(N, minKiv, gen, gyak, P, KiserletSzam(N), munkasok,
+                         sorrendekkel ? &sorrendek : nullptr);
         benchmark::DoNotOptimize(gyak);
+        benchmark::DoNotOptimize(sorrendek.Darabok().data());
         benchmark::ClobberMemory();
     }
     allapot.counters["tetelek"] = KiserletSzam(N);
+}
+
+// A quiet stretch of 2·N! trials on this thread on one vector level (or the portable path),
+// counting as a quiet run does: the one-worker figure of each level. On TablaHuzasok the draws
+// are nearly free, which leaves what the pieces themselves cost.
+template <class G>
+void SzintFutas(benchmark::State& allapot, int N, bool minKiv, reszlet::TSzint szint) {
+    if (!reszlet::SzintKenyszerit(szint)) {
+        allapot.SkipWithError("this processor lacks the level");
+        return;
+    }
+    G gen;
+    TGyak gyak;
+    for (auto _ : allapot) {
+        gyak.Torol();
+        TPermutacio P;
+        KezdoPerm(P, N);
+        reszlet::TGyorsSzakasz<G>{N, minKiv}(gen, &gyak, P, KiserletSzam(N), nullptr, false);
+        benchmark::DoNotOptimize(gyak);
+        benchmark::ClobberMemory();
+    }
+    reszlet::SzintVisszaallit();
+    allapot.counters["tetelek"] = KiserletSzam(N);
+}
+
+// The raw outputs of a quiet run of N alone, taken a block at a time as the pieces take them:
+// the floor of a quiet run on one thread.
+inline void BlokkHuzasok(benchmark::State& allapot, int N) {
+    MersenneVeletlen gen;
+    const std::int64_t osszes = KiserletSzam(N);
+    const auto darab = static_cast<std::size_t>(reszlet::kDarabProba) * static_cast<std::size_t>(N - 1);
+    std::vector<std::uint32_t> x(darab);
+    while (allapot.KeepRunning()) {
+        std::uint32_t osszeg = 0;
+        for (std::int64_t t = 0; t < osszes; t += reszlet::kDarabProba) {
+            gen.Kitolt(x.data(), darab);
+            osszeg += x[static_cast<std::size_t>(t) % darab];
+        }
+        benchmark::DoNotOptimize(osszeg);
+    }
+    allapot.counters["tetelek"] = static_cast<double>(osszes);
 }
 
 inline std::uint32_t Kimenet(std::mt19937& g) {

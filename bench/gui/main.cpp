@@ -22,6 +22,7 @@
 
 #include "bench/Futasido.h"
 #include "bench/MeresRiport.h"
+#include "bench/Munkasszam.h"
 #include "core/Faktorialis.h"
 #include "core/MersenneVeletlen.h"
 #include "core/Szimulacio.h"
@@ -38,7 +39,7 @@ constexpr int kEloN = 5;
 constexpr int kFpsN = 8;
 
 struct Ablak {
-    TfmZorvanto ablak;
+    TfmZorvanto ablak{bench::Munkasszam()};
     Ablak() {
         ablak.show();
         QApplication::processEvents();

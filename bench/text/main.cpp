@@ -10,6 +10,7 @@
 #include "Alapok.h"
 #include "bench/Futasido.h"
 #include "bench/MeresRiport.h"
+#include "bench/Munkasszam.h"
 #include "core/Faktorialis.h"
 #include "text/konzol/Eszkoz.h"
 #include "text/konzol/Konzol.h"
@@ -41,7 +42,7 @@ private:
 struct ProgramKeszen {
     GyorsEszkoz eszkoz;
     text::Konzol konzol{eszkoz};
-    text::Program program{konzol};
+    text::Program program{konzol, bench::Munkasszam()};
     ProgramKeszen() { program.Bekeres(); }
 };
 
@@ -93,7 +94,7 @@ void ProgramHarom(benchmark::State& s) {
     while (s.KeepRunning()) {
         GyorsEszkoz eszkoz;
         text::Konzol konzol(eszkoz);
-        text::Program program(konzol);
+        text::Program program(konzol, bench::Munkasszam());
         program.Futtat();
         benchmark::DoNotOptimize(program.Gyak());
     }

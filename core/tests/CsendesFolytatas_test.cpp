@@ -13,6 +13,7 @@
 #include "core/MersenneVeletlen.h"
 #include "core/Sorrendek.h"
 #include "core/Szimulacio.h"
+#include "core/vektor/Vektor.h"
 
 namespace {
 
@@ -29,6 +30,30 @@ void SorbanEgyenkent(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, st
             zorvanto::BeszurKeveres(P, N, gen);
         zorvanto::Szamlal(gyak, P, N);
     }
+}
+
+// Every test of this file runs on each vector level in turn (and on the portable path); a
+// level this processor lacks is skipped with a note.
+class CsendesSzinten : public testing::TestWithParam<zorvanto::reszlet::TSzint> {
+protected:
+    void SetUp() override {
+        if (!zorvanto::reszlet::SzintKenyszerit(GetParam())) GTEST_SKIP() << "this processor lacks the level";
+    }
+    void TearDown() override { zorvanto::reszlet::SzintVisszaallit(); }
+};
+
+std::string SzintNev(const testing::TestParamInfo<zorvanto::reszlet::TSzint>& i) {
+    switch (i.param) {
+        case zorvanto::reszlet::TSzint::Skalar:
+            return "Skalar";
+        case zorvanto::reszlet::TSzint::Ssse3:
+            return "Ssse3";
+        case zorvanto::reszlet::TSzint::Avx2:
+            return "Avx2";
+        case zorvanto::reszlet::TSzint::Avx512:
+            return "Avx512";
+    }
+    return "Ismeretlen";
 }
 
 struct Allapot {
@@ -104,16 +129,16 @@ void ParhuzamosAzonosASorossal() {
     }
 }
 
-TEST(CsendesFolytatas, ParhuzamosAzonosASorossalMersennevel) {
+TEST_P(CsendesSzinten, ParhuzamosAzonosASorossalMersennevel) {
     ParhuzamosAzonosASorossal<zorvanto::MersenneVeletlen>();
 }
 
-TEST(CsendesFolytatas, ParhuzamosAzonosASorossalLcgvel) {
+TEST_P(CsendesSzinten, ParhuzamosAzonosASorossalLcgvel) {
     ParhuzamosAzonosASorossal<zorvanto::LcgVeletlen>();
 }
 
 // The whole window run for N = 10 against the trial loop itself, both passes, all workers.
-TEST(CsendesFolytatas, TizesTeljesFutasAzonosAKiserletHurokkal) {
+TEST_P(CsendesSzinten, TizesTeljesFutasAzonosAKiserletHurokkal) {
     for (const bool minKiv : {true, false}) {
         zorvanto::MersenneVeletlen genSor, genPar;
         TGyak sor, par;
@@ -160,7 +185,7 @@ TEST(CsendesFolytatas, AltalanosVisszajatszasMegtartjaAzAlakotEsAFelsoHelyekhezN
     }
 }
 
-TEST(CsendesFolytatas, KiserletNelkulSemmiSemValtozik) {
+TEST_P(CsendesSzinten, KiserletNelkulSemmiSemValtozik) {
     zorvanto::MersenneVeletlen gen, ujra;
     gen.Kovetkezo();
     ujra.Kovetkezo();
@@ -173,10 +198,6 @@ TEST(CsendesFolytatas, KiserletNelkulSemmiSemValtozik) {
     EXPECT_EQ(P.elem, elotte.elem);
     ElvartAzonosKovetkezoKimenetek(gen, ujra, "no trials");
 }
-
-}  // namespace
-
-namespace sorrendekkel {
 
 using zorvanto::TSorrendek;
 
@@ -234,16 +255,16 @@ void SorrendekAzonosakASorossal() {
     }
 }
 
-TEST(CsendesFolytatasSorrendekkel, AzonosASorossalMersennevel) {
+TEST_P(CsendesSzinten, SorrendekAzonosASorossalMersennevel) {
     SorrendekAzonosakASorossal<zorvanto::MersenneVeletlen>();
 }
 
-TEST(CsendesFolytatasSorrendekkel, AzonosASorossalLcgvel) {
+TEST_P(CsendesSzinten, SorrendekAzonosASorossalLcgvel) {
     SorrendekAzonosakASorossal<zorvanto::LcgVeletlen>();
 }
 
 // Counts add to what was there: the window counts live trials before a quiet stretch.
-TEST(CsendesFolytatasSorrendekkel, HozzaadANemUresSzamokhoz) {
+TEST_P(CsendesSzinten, SorrendekHozzaadANemUresSzamokhoz) {
     zorvanto::MersenneVeletlen genSor, genPar;
     TGyak gs, gp;
     TPermutacio Ps, Pp;
@@ -259,4 +280,9 @@ TEST(CsendesFolytatasSorrendekkel, HozzaadANemUresSzamokhoz) {
         std::equal(sp.Darabok().begin(), sp.Darabok().end(), ss.Darabok().begin(), ss.Darabok().end()));
 }
 
-}  // namespace sorrendekkel
+INSTANTIATE_TEST_SUITE_P(Szintek, CsendesSzinten,
+                         testing::Values(zorvanto::reszlet::TSzint::Skalar, zorvanto::reszlet::TSzint::Ssse3,
+                                         zorvanto::reszlet::TSzint::Avx2, zorvanto::reszlet::TSzint::Avx512),
+                         SzintNev);
+
+}  // namespace

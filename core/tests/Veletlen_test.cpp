@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "core/LcgVeletlen.h"
 #include "core/MersenneVeletlen.h"
@@ -96,6 +97,32 @@ TEST(LcgVeletlen, AtlepesAzonosAzEgyenkentiHuzassal) {
     EXPECT_EQ(gen.Nyers(), 134775814u);
     gen.Elorelep((std::uint64_t{1} << 33) + 2);
     EXPECT_EQ(gen.Nyers(), 134775813u * 870078620u + 1u);  // two steps on from 134775814, then one
+}
+
+}  // namespace
+
+namespace {
+
+// Outputs a block at a time, in pieces that start and end anywhere in the generator's own
+// blocks of 624 (and in the LCG's eight chains), against one output per call.
+TEST(Generatorok, KitoltesAzonosAzEgyenkentiKimenetekkel) {
+    const std::size_t darabok[] = {0, 1, 7, 8, 9, 17, 623, 624, 625, 2295, 5000};
+    zorvanto::MersenneVeletlen mt;
+    Orakulum orakulum(0);
+    zorvanto::LcgVeletlen lcg, lcgEgyenkent;
+    std::vector<std::uint32_t> ide;
+    for (int kor = 0; kor < 3; ++kor)
+        for (const std::size_t db : darabok) {
+            ide.assign(db + 1, 0xDEADBEEFu);
+            mt.Kitolt(ide.data(), db);
+            for (std::size_t i = 0; i < db; ++i) ASSERT_EQ(ide[i], orakulum()) << db << ' ' << i;
+            EXPECT_EQ(ide[db], 0xDEADBEEFu);
+            lcg.Kitolt(ide.data(), db);
+            for (std::size_t i = 0; i < db; ++i) ASSERT_EQ(ide[i], lcgEgyenkent.Nyers()) << db << ' ' << i;
+            EXPECT_EQ(ide[db], 0xDEADBEEFu);
+        }
+    EXPECT_EQ(mt.Kovetkezo(), orakulum());
+    EXPECT_EQ(lcg.Nyers(), lcgEgyenkent.Nyers());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gui/elemzes/ElemzesAblak.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -14,8 +15,11 @@ namespace zorvanto {
 
 namespace {
 
-// A refresh may take this share of the time between two, at most.
-constexpr double Keret = 20.0;
+// A refresh may take this share of the time between two, at most; but the window follows at
+// least this often, however slow a loaded machine makes its painting.
+constexpr double Keret = 40.0;
+constexpr int LegritkabbMs = 500;
+constexpr qint64 SzovegMs = 500;
 
 }  // namespace
 
@@ -40,17 +44,24 @@ int TElemzesAblak::LapHozzaad(QWidget* lap, const QString& cim) {
     return lapok_->addTab(lap, cim);
 }
 
-void TElemzesAblak::Megnyit(int lap) {
+void TElemzesAblak::Megnyit(int lap, bool aktival) {
     lapok_->setCurrentIndex(lap);
+    setAttribute(Qt::WA_ShowWithoutActivating, !aktival);
     show();
     raise();
-    activateWindow();
+    if (aktival) activateWindow();
 }
 
 void TElemzesAblak::Valtozott() {
     if (!isVisible() || idozito_.isActive()) return;
-    idozito_.start(
-        std::max(KepkockaMs(), static_cast<int>(std::ceil(Keret * elemzes_->Tabla()->UtolsoRajzolasMs()))));
+    const int koltseg = static_cast<int>(std::ceil(Keret * (frissitesMs_ + rajzolasMs_)));
+    idozito_.start(std::clamp(koltseg, KepkockaMs(), std::max(KepkockaMs(), LegritkabbMs)));
+}
+
+void TElemzesAblak::Utoler() {
+    if (!idozito_.isActive()) return;
+    idozito_.stop();
+    Frissit();
 }
 
 void TElemzesAblak::showEvent(QShowEvent* esemeny) {
@@ -60,25 +71,43 @@ void TElemzesAblak::showEvent(QShowEvent* esemeny) {
     Frissit();
 }
 
+// Qt repaints a window's dirty widgets together when it handles its update request: that is
+// what a refresh costs on screen.
+bool TElemzesAblak::event(QEvent* esemeny) {
+    if (esemeny->type() != QEvent::UpdateRequest) return QWidget::event(esemeny);
+    QElapsedTimer ora;
+    ora.start();
+    const bool kezelt = QWidget::event(esemeny);
+    rajzolasMs_ = static_cast<double>(ora.nsecsElapsed()) / 1e6;
+    return kezelt;
+}
+
 int TElemzesAblak::KepkockaMs() const {
     const QScreen* kepernyo = screen();
     const double frekvencia = kepernyo && kepernyo->refreshRate() > 1 ? kepernyo->refreshRate() : 60.0;
     return static_cast<int>(std::ceil(1000.0 / frekvencia));
 }
 
-// The orders cost n! reads (3.6 million at N = 10): during a run they are counted again only
-// once their own share of the time is kept; after a run, always.
+// During a live run the table follows every frame the budget allows; the texts, whose layout
+// costs more, twice a second; the orders (n! reads, 3.6 million at N = 10) once their own
+// share of the time is kept. After a run, everything at once.
 void TElemzesAblak::Frissit() {
-    const TFutasAllapot allapot = forras_();
-    const TTablaProba proba = TablaProba(allapot.gyak, allapot.n, allapot.rogzitett);
-    const bool sorrendekIs = !allapot.fut || !sorrendOra_.isValid() ||
-                             static_cast<double>(sorrendOra_.elapsed()) >= Keret * sorrendMs_;
     QElapsedTimer ora;
     ora.start();
-    elemzes_->Mutat(allapot, proba, sorrendekIs);
+    const TFutasAllapot allapot = forras_();
+    const TTablaProba proba = TablaProba(allapot.gyak, allapot.n, allapot.rogzitett);
+    const bool szovegekIs = !allapot.fut || !szovegOra_.isValid() || szovegOra_.elapsed() >= SzovegMs;
+    const bool sorrendekIs =
+        !allapot.fut || !sorrendOra_.isValid() ||
+        static_cast<double>(sorrendOra_.elapsed()) >= std::clamp(Keret * sorrendMs_, 1000.0, 4000.0);
+    elemzes_->Mutat(allapot, proba, szovegekIs, sorrendekIs);
+    if (szovegekIs) szovegOra_.start();
+    const double ms = static_cast<double>(ora.nsecsElapsed()) / 1e6;
     if (sorrendekIs) {
-        sorrendMs_ = static_cast<double>(ora.nsecsElapsed()) / 1e6;
+        sorrendMs_ = ms;
         sorrendOra_.start();
+    } else if (!szovegekIs) {
+        frissitesMs_ = ms;
     }
     emit Frissult(allapot);
 }

@@ -51,7 +51,7 @@ TElemzesLap::TElemzesLap(QWidget* szulo) : QWidget(szulo) {
     sorrendBlokk_ = Blokk({lbSorrendek_});
     magyarazatok_ = Blokk({lbSzinek, lbP_});
     panel_->setWidget(belso);
-    Mutat({}, {}, true);
+    Mutat({}, {}, true, true);
 }
 
 QWidget* TElemzesLap::Blokk(std::initializer_list<QWidget*> elemek) {
@@ -94,17 +94,18 @@ QLabel* TElemzesLap::Cimke(const QString& nev) {
     return cimke;
 }
 
-void TElemzesLap::Mutat(const TFutasAllapot& allapot, const TTablaProba& proba, bool sorrendekIs) {
+void TElemzesLap::Mutat(const TFutasAllapot& allapot, const TTablaProba& proba, bool szovegekIs,
+                        bool sorrendekIs) {
     const int elozoN = tabla_->Modell().N();
     tabla_->Beallit(allapot.gyak, allapot.n, allapot.rogzitett);
-    const QString itelet = IteletSzoveg(allapot, proba);
-    if (itelet != lbItelet_->text() || allapot.n != elozoN) {
-        lbItelet_->setText(itelet);
-        Elrendez();
+    if (szovegekIs) {
+        lbItelet_->setText(IteletSzoveg(allapot, proba));
+        lbFutas_->setText(FutasSzoveg(allapot));
+        lbSzamok_->setText(SzamokSzoveg(allapot, proba));
+        lbUtolso_->setText(UtolsoSzoveg(allapot));
     }
-    lbFutas_->setText(FutasSzoveg(allapot));
-    lbSzamok_->setText(SzamokSzoveg(allapot, proba));
-    lbUtolso_->setText(UtolsoSzoveg(allapot));
+    if (allapot.n != elozoN || (szovegekIs && lbItelet_->heightForWidth(width()) != lbItelet_->height()))
+        Elrendez();
     if (sorrendekIs) {
         const TSorrendSzoveg sorrendek = SorrendSzoveg(
             allapot.n, allapot.rogzitett,

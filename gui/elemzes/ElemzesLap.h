@@ -23,8 +23,9 @@ class TElemzesLap final : public QWidget {
 public:
     explicit TElemzesLap(QWidget* szulo = nullptr);
 
-    // Shows the run; the orders are counted again only when sorrendekIs (they cost n! reads).
-    void Mutat(const TFutasAllapot& allapot, const TTablaProba& proba, bool sorrendekIs);
+    // Shows the run: the table always; the texts only when szovegekIs (laying out wrapped text
+    // costs more than painting the table), the orders only when sorrendekIs (n! reads).
+    void Mutat(const TFutasAllapot& allapot, const TTablaProba& proba, bool szovegekIs, bool sorrendekIs);
 
     TSzinesTabla* Tabla() const noexcept { return tabla_; }
     QLabel* Itelet() const noexcept { return lbItelet_; }

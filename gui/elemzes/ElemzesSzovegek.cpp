@@ -145,13 +145,13 @@ TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint6
     tabla += QStringLiteral("</table>");
     const std::uint64_t latatlan = megfigyelt(0);
     const QString sosem =
-        QStringLiteral("Sosem húzott sorrend: %1 (%2 %), várható: %3 (%4 %).")
+        QStringLiteral("Sosem húzott sorrend: %1 (%2\u00a0%), várható: %3 (%4\u00a0%).")
             .arg(Egesz(static_cast<std::int64_t>(latatlan)))
             .arg(Tizedes(100.0 * static_cast<double>(latatlan) / static_cast<double>(osszes), 1))
             .arg(Tizedes(VarhatoLatatlan(n, t), 1))
             .arg(Tizedes(100.0 * VarhatoLatatlan(n, t) / static_cast<double>(osszes), 1));
     const QString megjegyzes = QStringLiteral(
-        "Egyenletes húzásnál egy egész futás (2·N! húzás) után is a sorrendek kb. 13,5 %-a "
+        "Egyenletes húzásnál egy egész futás (2·N! húzás) után is a sorrendek kb. 13,5\u00a0%-a "
         "(az e⁻² része) még egyszer sem jött elő: ez nem hiba, hanem a véletlen természete.");
     // The unseen orders first, the remark beside their figure, the table after them.
     const int tablaEleje = static_cast<int>(tabla.indexOf(QStringLiteral("<table")));

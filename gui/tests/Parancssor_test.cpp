@@ -64,7 +64,7 @@ TEST_P(AblakParancssorTeszt, ValaszolVagyAQtraHagyja) {
     EXPECT_EQ(hiba.str(), GetParam().hiba);
 }
 
-const std::string kSugo = "Használat: zorvanto-gui [--help | --version] [Qt-kapcsolók]\n";
+const std::string kSugo = "Használat: zorvanto-gui [kapcsolók] [Qt-kapcsolók]\n";
 const std::string kValtozat = "zorvanto-gui " ZORVANTO_VERSION "\n";
 std::string Ismeretlen(const std::string& arg) {
     return "zorvanto-gui: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-gui --help)\n";
@@ -85,8 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Eset{{"--versions"}, 2, "", Ismeretlen("--versions")},
                       Eset{{"5"}, 2, "", Ismeretlen("5")}, Eset{{""}, 2, "", Ismeretlen("")},
                       Eset{{"-"}, 2, "", Ismeretlen("-")}, Eset{{"--"}, 2, "", Ismeretlen("--")},
-                      Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}),
+                      Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}, Indul({"--elemzes"}),
+                      Indul({"-platform", "offscreen", "--elemzes"}),
+                      Eset{{"--elemzes", "--help"}, 0, kSugo, ""},
+                      Eset{{"--elemzes=1"}, 2, "", Ismeretlen("--elemzes=1")},
+                      Eset{{"-elemzes"}, 2, "", Ismeretlen("-elemzes")}),
     EsetNev);
+
+// --elemzes is seen wherever it stands, and only as itself.
+TEST(AblakParancssor, AzElemzesKapcsolotMegtalalja) {
+    struct TEset {
+        std::vector<std::string> argumentumok;
+        bool elemzes;
+    };
+    const TEset esetek[] = {{{}, false},
+                            {{"--elemzes"}, true},
+                            {{"-platform", "offscreen", "--elemzes"}, true},
+                            {{"--elemzes", "-reverse"}, true},
+                            {{"-reverse"}, false}};
+    for (TEset e : esetek) {
+        std::vector<char*> argv(e.argumentumok.size());
+        std::transform(e.argumentumok.begin(), e.argumentumok.end(), argv.begin(),
+                       [](std::string& s) { return s.data(); });
+        EXPECT_EQ(Inditas(argv).elemzes, e.elemzes) << testing::PrintToString(e.argumentumok);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Qt, AblakParancssorTeszt,

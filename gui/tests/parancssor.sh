@@ -36,7 +36,7 @@ eset() {
 # In these regexes "." also matches a line end.
 nl=$'\n'
 barmi='.*'
-sugo="Használat: zorvanto-gui \[--help \| --version\] \[Qt-kapcsolók\]$nl([^$nl]*$nl)+"
+sugo="Használat: zorvanto-gui \[kapcsolók\] \[Qt-kapcsolók\]$nl([^$nl]*$nl)+"
 verzio="zorvanto-gui ${valtozat//./\\.}$nl"
 ismeretlen() { echo "zorvanto-gui: ismeretlen argumentum: „$1” \(súgó: zorvanto-gui --help\)"; }
 

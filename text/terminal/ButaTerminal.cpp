@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -44,7 +43,7 @@ public:
     }
     ~ButaTerminal() override {
         if (const std::error_code hiba = Lezar())
-            std::cerr << "zorvanto-text: a terminál nem állítható vissza: " << hiba.message() << '\n';
+            HibaUzenet("zorvanto-text: a terminál nem állítható vissza: " + hiba.message());
     }
     ButaTerminal(const ButaTerminal&) = delete;
     ButaTerminal& operator=(const ButaTerminal&) = delete;

@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+
+#include "text/terminal/Karakterkeszlet.h"
 
 namespace zorvanto::text::terminal {
 namespace {
@@ -23,6 +26,17 @@ constexpr int kVegzetesAlap[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, 
 // and when the kernel sent one, the previous handler (a sanitizer's, say) gets the fault again.
 constexpr int kHibak[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 constexpr int kMasok[] = {SIGTSTP, SIGCONT, SIGWINCH};
+
+// What a handler may have to say; turned into the locale's character set beforehand, as a
+// handler cannot call iconv.
+enum Uzenet { kModNemAllt, kNemIrhato, kModNemVeheto, kCtrlZElveszett, kJelekNemAlltak, kUzenetSzam };
+constexpr std::string_view kUzenetek[kUzenetSzam] = {
+    "zorvanto-text: a terminál módja nem állt vissza (stty sane segít)",
+    "zorvanto-text: a terminálra nem lehetett írni",
+    "zorvanto-text: a terminál módja nem állítható vissza a programéra",
+    "zorvanto-text: a Ctrl-Z kezelése elveszett",
+    "zorvanto-text: a jelzések kezelése nem állt vissza",
+};
 
 bool Benne(const int* eleje, const int* vege, int sig) {
     return std::find(eleje, vege, sig) != vege;
@@ -57,11 +71,18 @@ struct Allapot {
     struct sigaction regi[NSIG] = {};
     bool sajat[NSIG] = {};         // the handler is ours (an ignored signal stays ignored)
     struct sigaction megallas {};  // the stop handler, put back after each stop
+    char uzenet[kUzenetSzam][192] = {};
+    std::size_t uzenet_hossz[kUzenetSzam] = {};
 };
 Allapot allapot;
 
 // A stack for the handlers, so that a crash by stack overflow still gives the terminal back.
 alignas(16) char tartalek_verem[64 * 1024];
+
+void Masol(char* cel, std::size_t meret, std::size_t& hossz, std::string_view s) {
+    hossz = std::min(s.size(), meret);
+    std::memcpy(cel, s.data(), hossz);
+}
 
 // Async-signal-safe: write(2) only. False when not all of it could be written.
 bool JelIr(int fd, const char* p, std::size_t n) {
@@ -80,9 +101,23 @@ bool JelIr(int fd, const char* p, std::size_t n) {
 }
 
 // A handler cannot throw or stop to ask: what it cannot put right it says on stderr, so that
-// a terminal left wrong is at least explained.
-void JelUzen(std::string_view uzenet) {
-    JelIr(STDERR_FILENO, uzenet.data(), uzenet.size());
+// a terminal left wrong is at least explained. On a line of its own, as the cursor may stand
+// anywhere in a raw terminal.
+void JelUzen(Uzenet u) {
+    JelIr(STDERR_FILENO, "\r\n", 2);
+    JelIr(STDERR_FILENO, allapot.uzenet[u], allapot.uzenet_hossz[u]);
+    JelIr(STDERR_FILENO, "\r\n", 2);
+}
+
+void UzenetekElo() {
+    for (int u = 0; u < kUzenetSzam; ++u) {
+        std::string s(kUzenetek[u]);
+        try {
+            if (isatty(STDERR_FILENO) == 1) s = HelyiSzoveg(s);
+        } catch (...) {  // out of memory: the UTF-8 text will do
+        }
+        Masol(allapot.uzenet[u], sizeof allapot.uzenet[u], allapot.uzenet_hossz[u], s);
+    }
 }
 
 // A process outside the terminal's foreground that sets its modes or writes control bytes
@@ -110,9 +145,9 @@ void Elenged(bool urit) {
     if (!Eloterben()) return;  // the shell has the terminal and has put its own modes back
     const bool kiirva = JelIr(allapot.ki_fd, allapot.ki, allapot.ki_hossz);
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
-        JelUzen("\r\nzorvanto-text: a terminál módja nem állt vissza (stty sane segít)\r\n");
+        JelUzen(kModNemAllt);
     else if (!kiirva)
-        JelUzen("\r\nzorvanto-text: a terminálra nem lehetett írni\r\n");
+        JelUzen(kNemIrhato);
     if (urit) tcflush(allapot.fd, TCIFLUSH);
 }
 
@@ -124,12 +159,11 @@ void Visszavesz() {
         return;
     }
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.nyers) != 0) {
-        JelUzen("\r\nzorvanto-text: a terminál módja nem állítható vissza a programéra\r\n");
+        JelUzen(kModNemVeheto);
         return;
     }
     allapot.nyers_van = 1;
-    if (!JelIr(allapot.ki_fd, allapot.be, allapot.be_hossz))
-        JelUzen("\r\nzorvanto-text: a terminálra nem lehetett írni\r\n");
+    if (!JelIr(allapot.ki_fd, allapot.be, allapot.be_hossz)) JelUzen(kNemIrhato);
 }
 
 void Jelez(char c) {
@@ -169,8 +203,7 @@ void Megallas(int sig) {
     const int e = errno;
     Elenged(false);
     Ujrakuld(sig);  // stops here, if at all; the continue handler runs before this returns
-    if (sigaction(sig, &allapot.megallas, nullptr) != 0)
-        JelUzen("\r\nzorvanto-text: a Ctrl-Z kezelése elveszett\r\n");
+    if (sigaction(sig, &allapot.megallas, nullptr) != 0) JelUzen(kCtrlZElveszett);
     Visszavesz();
     errno = e;
     Jelez('C');
@@ -187,11 +220,6 @@ void Folytatas(int) {
 
 void Atmeretezes(int) {
     Jelez('W');
-}
-
-void Masol(char* cel, std::size_t meret, std::size_t& hossz, std::string_view s) {
-    hossz = std::min(s.size(), meret);
-    std::memcpy(cel, s.data(), hossz);
 }
 
 struct sigaction Kezelo(int sig) {
@@ -270,6 +298,7 @@ JelKezeles::Tartas::~Tartas() {
 JelKezeles::JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios& nyers) {
     if (allapot.telepitve) throw std::logic_error("a terminál már meg van nyitva");
     JelekOsszeir();
+    UzenetekElo();
     if (pipe2(allapot.cso, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "a jelzések csöve nem jött létre");
     TartalekVerem();
@@ -307,10 +336,10 @@ JelKezeles::JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios&
 JelKezeles::~JelKezeles() {
     Tartas t;
     if (allapot.nyers_van != 0 && Eloterben() && tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
-        JelUzen("zorvanto-text: a terminál módja nem állt vissza (stty sane segít)\n");
+        JelUzen(kModNemAllt);
     allapot.aktiv = 0;
     allapot.nyers_van = 0;
-    if (!RegiVissza(allapot.jel_szam)) JelUzen("zorvanto-text: a jelzések kezelése nem állt vissza\n");
+    if (!RegiVissza(allapot.jel_szam)) JelUzen(kJelekNemAlltak);
     CsoZar();
     allapot.telepitve = false;
 }

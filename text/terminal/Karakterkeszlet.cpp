@@ -2,11 +2,13 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 
@@ -133,6 +135,12 @@ std::string HelyiSzoveg(std::string_view utf8) {
     if (!a.Jo()) return std::string(utf8);
     if (auto s = a.Egeszben(utf8)) return *s;
     return std::string(utf8);
+}
+
+void HibaUzenet(std::string_view utf8) {
+    std::string sor(utf8);
+    sor += '\n';
+    std::cerr << (isatty(STDERR_FILENO) == 1 ? HelyiSzoveg(sor) : sor) << std::flush;
 }
 
 }  // namespace zorvanto::text::terminal

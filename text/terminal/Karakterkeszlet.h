@@ -48,4 +48,7 @@ private:
 // lacks is transliterated (– as -). Unchanged in UTF-8 and in the C locale.
 std::string HelyiSzoveg(std::string_view utf8);
 
+// A line on standard error, in the locale's set when that is a terminal.
+void HibaUzenet(std::string_view utf8);
+
 }  // namespace zorvanto::text::terminal

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <iostream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -67,12 +66,12 @@ public:
           eredeti_(EredetiMod(be)),
           jelek_(be, ki, eredeti_, NyersMod(eredeti_)) {
         if (!kk_.Utf8()) dekoder_.EgyBajtos(kk_.Bemenet());
-        jelek_.Nyers(ti_.BillentyuzetBe());
+        jelek_.Nyers(ti_.Kezdes());
         jelek_.KilepesBeallit("\r\n" + ti_.BillentyuzetKi());
     }
     ~TerminalEszkoz() override {
         if (const std::error_code hiba = Lezar())
-            std::cerr << "zorvanto-text: a terminál nem állítható vissza: " << hiba.message() << '\n';
+            HibaUzenet("zorvanto-text: a terminál nem állítható vissza: " + hiba.message());
     }
     TerminalEszkoz(const TerminalEszkoz&) = delete;
     TerminalEszkoz& operator=(const TerminalEszkoz&) = delete;

@@ -79,6 +79,7 @@ Terminfo Terminfo::Betolt(int fd) {
     t.sarok_gorget_ = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
     t.alt_.be = KitoltesNelkul(Kepesseg("smacs"));
     t.alt_.ki = KitoltesNelkul(Kepesseg("rmacs"));
+    t.enacs_ = KitoltesNelkul(Kepesseg("enacs"));
     t.alt_.arnyek = t.alt_.be.empty() || t.alt_.ki.empty() ? 0 : Ckboard(Kepesseg("acsc"));
     const bool papir = tigetflag("hc") > 0;
     for (const auto& [nev, kod] : kKulcsNevek) {

@@ -23,6 +23,9 @@ public:
     std::string Kurzor(int x, int y) const;
     // Clears the whole screen and homes the cursor.
     const std::string& Torles() const noexcept { return torles_; }
+    // What taking the terminal writes: the alternate character set made ready (enacs, which
+    // SO-style entries need) and keypad transmit mode on; empty where the terminal has neither.
+    std::string Kezdes() const { return enacs_ + smkx_; }
     // Keypad transmit mode on and off; empty where the terminal has none.
     const std::string& BillentyuzetBe() const noexcept { return smkx_; }
     const std::string& BillentyuzetKi() const noexcept { return rmkx_; }
@@ -35,7 +38,7 @@ public:
     const std::vector<Kulcs>& Kulcsok() const noexcept { return kulcsok_; }
 
 private:
-    std::string cup_, torles_, smkx_, rmkx_;
+    std::string cup_, torles_, smkx_, rmkx_, enacs_;
     bool sarok_gorget_ = false;
     AltKeszlet alt_;
     std::vector<Kulcs> kulcsok_;

@@ -75,7 +75,8 @@ TEST_F(Bash, CtrlZUtanAKillVegetVet) {
     Lefuttat("jobs > munkak; jobs > munkak2");
     EXPECT_EQ(Fajl("munkak2"), "");
     EXPECT_TRUE(ModokAShelle());
-    EXPECT_GT(t.SorAhol("Terminated"), 0);
+    // bash tells of the end once: at its next prompt, or in the first jobs if that came first.
+    EXPECT_TRUE(t.SorAhol("Terminated") > 0 || Fajl("munkak").find("Terminated") != std::string::npos);
 }
 
 // bg lets the program go on in the background, where it must leave the terminal to the

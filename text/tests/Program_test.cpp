@@ -97,6 +97,22 @@ public:
     Tmux t;
 };
 
+// The last row that holds anything, counted from 1.
+int UtolsoTeleSor(const Tmux& t) {
+    const auto kep = t.Kep();
+    for (int y = static_cast<int>(kep.size()); y >= 1; --y)
+        if (!kep[static_cast<std::size_t>(y) - 1].empty()) return y;
+    return 0;
+}
+
+// The row being answered is the terminal's last line, the cursor right behind its prompt.
+bool VarKerdes(const Tmux& t, const std::string& sor, int x) {
+    return Varj([&] {
+        const int y = UtolsoTeleSor(t);
+        return y > 0 && t.Sor(y) == sor && t.Kurzor() == std::pair<int, int>{x, y};
+    });
+}
+
 class Program : public testing::Test, public Futas {
 protected:
     void SetUp() override {
@@ -260,6 +276,26 @@ TEST(ProgramFelvetel, KepATerminalonAtiratAFajlba) {
     const auto cso = Futtat({"sh", "-c", "printf '1\\n1\\nabc' | " + Idezet(kProgram)});
     ASSERT_EQ(cso.first, 0);
     EXPECT_EQ(PorgoNelkul(FajlTartalom(f.t.Mappa() / "ora.txt")), cso.second);
+}
+
+// The same with a terminal that cannot move its cursor: its line-by-line screen on the
+// terminal, the transcript in the file.
+TEST(ProgramFelvetel, ButaTerminalonIs) {
+    Futas f(80, 25, "tmux-256color", "TERM=dumb ", " > ora.txt");
+    ASSERT_TRUE(VarKerdes(f.t, "N:", 3));
+    f.t.Billentyuk({"1", "Enter"});
+    ASSERT_TRUE(VarKerdes(f.t, "K:", 3));
+    f.t.Billentyuk({"1", "Enter"});
+    for (const char* cim :
+         {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)", "Kombinációk"}) {
+        ASSERT_TRUE(Varj([&] { return f.t.SorAhol(cim) > 0; })) << cim;
+        ASSERT_TRUE(VarKerdes(f.t, "Mehetünk?", 11));
+        f.t.Billentyuk({"Enter"});
+    }
+    EXPECT_EQ(f.Statusz(), 0);
+    EXPECT_TRUE(f.ModokVisszaallva());
+    const auto cso = Futtat({"sh", "-c", "printf '1\\n1\\nabc' | " + Idezet(kProgram)});
+    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "ora.txt"), cso.second);
 }
 
 TEST_F(Program, CtrlCAJelentesnel) {
@@ -477,22 +513,6 @@ TEST_F(Program, CtrlCKicsiTerminalon) {
     ASSERT_GT(cim, 0);
     EXPECT_EQ(t.Sor(cim + 2), "           1▒     2▒");
     EXPECT_EQ(t.SorAhol("PROMPT$"), t.SorAhol("Mehetünk?") + 1);
-}
-
-// The last row that holds anything, counted from 1.
-int UtolsoTeleSor(const Tmux& t) {
-    const auto kep = t.Kep();
-    for (int y = static_cast<int>(kep.size()); y >= 1; --y)
-        if (!kep[static_cast<std::size_t>(y) - 1].empty()) return y;
-    return 0;
-}
-
-// The row being answered is the terminal's last line, the cursor right behind its prompt.
-bool VarKerdes(const Tmux& t, const std::string& sor, int x) {
-    return Varj([&] {
-        const int y = UtolsoTeleSor(t);
-        return y > 0 && t.Sor(y) == sor && t.Kurzor() == std::pair<int, int>{x, y};
-    });
 }
 
 // A terminal that cannot move its cursor keeps its own line mode; the screens come line by

@@ -232,7 +232,7 @@ void ElemzesAblakTeszt::SorrendekEgyFuggetlenSzamlalassal() {
         for (const std::string& s : kulonbozo) egyszer += huzottak.count(s) == 1;
         QVERIFY2(lb->accessibleName().contains(QStringLiteral("1-szor: %1 sorrend").arg(egyszer)),
                  qPrintable(lb->accessibleName()));
-        QVERIFY(lb->text().contains(QStringLiteral("13,5 %")));
+        QVERIFY(lb->text().contains(QStringLiteral("13,5\u00a0%")));
     }
 }
 

@@ -65,6 +65,23 @@ TEST(Sorszerkeszto, SzerkesztoBillentyuk) {
         {"Backspace never rubs out the prompt", "\b" + kDel + "ab\b\b\b\b\b\r", {}, "N:"},
         {"Esc removes the whole line", "abc" + kEsc + "9\r", {"9"}, "N:9"},
         {"Tab separates words like a blank", "4\t5\r", {"4", "5"}, "N:4 5"},
+        {"Ctrl-U removes the whole line",
+         "12 34\x15"
+         "9\r",
+         {"9"},
+         "N:9"},
+        {"Ctrl-W removes the last word",
+         "12 34\x17"
+         "5\r",
+         {"12", "5"},
+         "N:12 5"},
+        {"Ctrl-W takes the blanks behind the word too", "12 34  \x17\r", {"12"}, "N:12"},
+        {"Ctrl-W twice", "1 2 3\x17\x17\r", {"1"}, "N:1"},
+        {"Ctrl-W on an empty line",
+         "\x17\x17"
+         "7\r",
+         {"7"},
+         "N:7"},
         {"other control codes are ignored", "\x01z\x1f\x02\r", {"z"}, "N:z"},
         // 0 0x48 is cursor up: its scan code is the letter H's byte and must not be typed.
         {"a two-part key is ignored", std::string("a\0\x48", 3) + "b\x82\r", {"ab\x82"}, "N:ab\x82"},
@@ -79,6 +96,18 @@ TEST(Sorszerkeszto, SzerkesztoBillentyuk) {
         EXPECT_EQ(t.kep.WhereY(), 2);
         EXPECT_EQ(t.Maradek(), 0u);
     }
+}
+
+// A line longer than its kept runs: Ctrl-W takes the counted end with the word it cuts, as
+// the number reading takes them together, and the echo goes back as far as the screen allows.
+TEST(Sorszerkeszto, CtrlWAHosszuSorVegen) {
+    std::string hosszu = "5 ";
+    for (std::size_t i = 0; i < GepeltSor::MaxFutam + 10; ++i) hosszu += static_cast<char>('a' + i % 2);
+    Gepelo t;
+    t.Kezd(25);
+    EXPECT_EQ(t.Gepel(hosszu + "\x17"
+                               "7\r"),
+              (Szavak_t{"5", "7"}));
 }
 
 TEST(Sorszerkeszto, AzElsoBillentyuSortKezdATobbiFolytatja) {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvanto::text {
@@ -84,6 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}, Eset{{"x", "--version"}, 2, "", Ismeretlen("x")},
         Eset{{"-platform", "xcb"}, 2, "", Ismeretlen("-platform")}),
     EsetNev);
+
+// Every message fits 80 columns: a long argument is cut, its end shown as "…", in characters,
+// not bytes; a short one is quoted whole.
+TEST(SzovegParancssor, AzUzenetek80OszloposakMaradnak) {
+    const std::pair<std::string, std::string> esetek[] = {
+        {std::string(11, 'x'), "„" + std::string(11, 'x') + "”"},
+        {std::string(12, 'x'), "„" + std::string(10, 'x') + "…”"},
+        {"éééééééééééééééééééééééééééééééééééééééé", "„éééééééééé…”"},
+    };
+    for (const auto& [arg, idezve] : esetek) {
+        std::string nev = "zorvanto-text";
+        std::string a = arg;
+        std::vector<char*> argv = {nev.data(), a.data()};
+        std::ostringstream ki;
+        std::ostringstream hiba;
+        EXPECT_EQ(ParancssorKezel(argv, ki, hiba), 2);
+        const std::string sor = hiba.str();
+        EXPECT_EQ(sor, "zorvanto-text: ismeretlen argumentum: " + idezve + " (súgó: zorvanto-text --help)\n");
+        std::size_t oszlopok = 0;
+        for (char c : sor) oszlopok += (static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\n';
+        EXPECT_LE(oszlopok, 80u);
+    }
+    EXPECT_EQ(MunkasszamUzenet("x"),
+              "zorvanto-text: ZORVANTO_WORKERS: 1 és 256 közötti egész szám kell, nem „x”.");
+}
 
 TEST(SzovegParancssor, ProgramNevNelkul) {
     std::ostringstream ki;

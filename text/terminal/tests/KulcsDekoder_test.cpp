@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,6 +34,39 @@ struct Eset {
 
 void PrintTo(const Eset& e, std::ostream* os) {
     *os << e.nev;
+}
+
+// An Enter sent as CR LF or CR NUL is one CR; a LF or NUL of its own, or after a pause, stays.
+TEST(KulcsDekoder, CrLfEsCrNulEgyEnter) {
+    const Eset esetek[] = {
+        {"CR LF", "\r\n", {13}},
+        {"CR NUL", std::string("\r\0", 2), {13}},
+        {"two Enters of CR LF", "\r\n\r\n", {13, 13}},
+        {"only the byte right after", "\r\n\n", {13, 10}},
+        {"CR CR LF", "\r\r\n", {13, 13}},
+        {"LF CR", "\n\r", {10, 13}},
+        {"a NUL alone is Ctrl-@", std::string("\0", 1), {0, 3}},
+        {"Esc CR LF", "\x1b\r\n", {27, 13}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        EXPECT_EQ(Dekodol(e.bajtok), e.kodok);
+    }
+    KulcsDekoder d;
+    Dekodol(d, "\r");
+    d.Hezag();
+    EXPECT_EQ(Dekodol(d, "\n"), std::vector<int>{10});
+}
+
+// An 8-bit set's letters are one byte each, read by the table; UTF-8 is not looked for.
+TEST(KulcsDekoder, EgyBajtosKeszlet) {
+    std::array<std::uint8_t, 128> tabla{};
+    tabla.fill('?');
+    tabla[0xE9 - 0x80] = 0x82;  // é in Latin-2 and in code page 437
+    tabla[0xC3 - 0x80] = 'A';
+    KulcsDekoder d;
+    d.EgyBajtos(tabla);
+    EXPECT_EQ(Dekodol(d, "\xe9\xc3\xa9x\x1b[A"), (std::vector<int>{0x82, 'A', '?', 'x', 0, 72}));
 }
 
 class AnsiKulcsok : public testing::TestWithParam<Eset> {};

@@ -56,6 +56,36 @@ TEST_F(RajzoloTeszt, KilepesAzUtolsoHasznaltSorAla) {
     EXPECT_EQ(Rajzolo::UtolsoSor(ures), 1);
 }
 
+// A short terminal shows the rows from elso on at its top, the cursor with them; the shell
+// then comes below the last of them.
+TEST_F(RajzoloTeszt, KesobbiElsoSortolATerminalTetejen) {
+    for (int y = 1; y <= 25; ++y) {
+        k_.GotoXY(1, y);
+        k_.IrSzam(y);
+    }
+    k_.GotoXY(3, 25);
+    const std::string ki = r_.Frissit(k_, 80, 24, 2);
+    EXPECT_NE(ki.find("\x1b[1;1H2"), std::string::npos);
+    EXPECT_NE(ki.find("\x1b[24;1H25"), std::string::npos);
+    EXPECT_EQ(ki.find("\x1b[25;"), std::string::npos);
+    EXPECT_EQ(ki.substr(ki.size() - 7), "\x1b[24;3H");
+    EXPECT_EQ(r_.Kilepes(k_, 2), "\x1b[24;1H\r\n");
+    // One row further down: every row changed on the terminal, and only those are drawn.
+    const std::string tovabb = r_.Frissit(k_, 80, 23, 3);
+    EXPECT_NE(tovabb.find("\x1b[1;1H3"), std::string::npos);
+    EXPECT_EQ(tovabb.rfind("\x1b[H\x1b[2J", 0), std::string::npos);
+}
+
+// In an 8-bit set each character is its own byte; the shade goes through the alternate set.
+TEST(RajzoloKeszlet, Latin2Bajtok) {
+    const Terminfo ti = Terminfo::Ansi();
+    const Karakterkeszlet kk = Karakterkeszlet::EgyBajtos("ISO-8859-2", {"\x1b(0", "\x1b(B", 'a'});
+    Rajzolo r(ti, kk);
+    Kepernyo k;
+    k.Ir("Sz\x82ls\x94s\x82gek\xb1");
+    EXPECT_NE(r.Frissit(k, 80, 25).find("Sz\xe9ls\xf6s\xe9gek\x1b(0a\x1b(B"), std::string::npos);
+}
+
 TEST_F(RajzoloTeszt, SimaSorokVegiSzokozokNelkul) {
     k_.Ir("\x82 ");
     k_.GotoXY(1, 3);

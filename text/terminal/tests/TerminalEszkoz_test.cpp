@@ -4,6 +4,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -156,12 +158,16 @@ TEST_P(Kilepes, VisszaadjaATerminalt) {
     p.KilepettRendben(e.statusz);
 }
 
-// A real crash under AddressSanitizer is its report's exit, after the terminal came back.
+// A real crash under AddressSanitizer ends as its report does (an abort with abort_on_error,
+// else status 1), after the terminal came back.
+int OsszeomlasStatusz() {
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kOsszeomlasStatusz = 1;
+    const char* beallitas = std::getenv("ASAN_OPTIONS");
+    return beallitas != nullptr && std::strstr(beallitas, "abort_on_error=1") != nullptr ? 128 + SIGABRT : 1;
 #else
-constexpr int kOsszeomlasStatusz = 128 + SIGSEGV;
+    return 128 + SIGSEGV;
 #endif
+}
 
 // Every signal whose default action ends the process, sent or met for real.
 INSTANTIATE_TEST_SUITE_P(Utak, Kilepes,
@@ -181,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Utak, Kilepes,
                                          KilepesEset{"Sigbus", SIGBUS, nullptr, 128 + SIGBUS},
                                          KilepesEset{"Sigfpe", SIGFPE, nullptr, 128 + SIGFPE},
                                          KilepesEset{"Sigill", SIGILL, nullptr, 128 + SIGILL},
-                                         KilepesEset{"Osszeomlas", 0, "s", kOsszeomlasStatusz},
+                                         KilepesEset{"Osszeomlas", 0, "s", OsszeomlasStatusz()},
                                          KilepesEset{"Kivetel", 0, "x", 2},
                                          KilepesEset{"Abort", 0, "a", 128 + SIGABRT}),
                          [](const testing::TestParamInfo<KilepesEset>& i) {

@@ -203,10 +203,12 @@ std::string Burok(const std::filesystem::path& d, const std::string& parancs) {
     // is reset to its default in the child, so the child still dies of it. Afterwards the
     // signals are ignored, so that keys sent late cannot cut the notes short. Flow control
     // goes off once the modes are noted: a late Ctrl-S would otherwise stop the terminal's
-    // output and leave the printf below blocked for ever (clearing IXON restarts it).
+    // output and leave the printf below blocked for ever (clearing IXON restarts it). The
+    // hangup comes back last: the sleep that keeps the pane open must die with the server,
+    // or every test would leave a process holding a terminal (and the system has only 4096).
     return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + Idezet(d.string()) + " && stty -g > elotte; " +
            parancs + " 2> hiba; r=$?; trap '' INT QUIT TERM HUP TSTP; stty -g > utana; stty -ixon; " +
-           "printf 'PROMPT$ '; echo $r > k.tmp; mv k.tmp kilepes; exec sleep 100000";
+           "printf 'PROMPT$ '; echo $r > k.tmp; mv k.tmp kilepes; trap - HUP; exec sleep 100000";
 }
 
 int Varakozo(const std::string& tty) {

@@ -6,8 +6,9 @@
 //   p  spins like the report's prompt (VanKod and Szunet) until a key comes
 //   x  throws an exception through the device's owner
 //   a  aborts
-//   s  crashes: writes through a null pointer
+//   s  crashes: writes to a page it may not touch
 // Usage: terminal_proba <dir>; its pid goes to <dir>/pid once the pattern is shown.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -30,10 +31,12 @@ using zorvanto::text::Eszkoz;
 using zorvanto::text::Kepernyo;
 using zorvanto::text::Varakozas;
 
-// Out of the compiler's sight, so that the write is made and faults.
-volatile int* Semmi() {
-    static volatile int* volatile semmi = nullptr;
-    return semmi;
+// A page without access: writing there faults in the kernel (a null pointer would be caught
+// by the undefined-behaviour sanitizer first, which exits without a signal).
+volatile int* Tilos() {
+    void* lap = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (lap == MAP_FAILED) std::abort();
+    return static_cast<volatile int*>(lap);
 }
 
 void Minta(Kepernyo& k) {
@@ -67,7 +70,7 @@ public:
             if (kod == 'p') Porog();
             if (kod == 'x') throw std::runtime_error("a próba hibát dobott");
             if (kod == 'a') std::abort();
-            if (kod == 's') *Semmi() = 1;
+            if (kod == 's') *Tilos() = 1;
         }
     }
 

@@ -1,0 +1,60 @@
+// Each table entry is found by running the group's steps on the identity: a step applied to
+// σ as if σ were the permutation turns σ into σ∘step.
+#include "core/Atrendezes.h"
+
+#include <mutex>
+#include <utility>
+
+namespace zorvanto::reszlet {
+
+namespace {
+
+// The step of draw i with result r on σ, as the pass makes it on a permutation.
+void Lepes(TAtrendezes& s, bool minKiv, int i, int r) {
+    const auto hely = [&s](int p) -> std::uint8_t& { return s[static_cast<std::size_t>(p)]; };
+    if (minKiv) {
+        std::swap(hely(i), hely(i + r));  // place i + 1 <-> place i + 1 + r
+        return;
+    }
+    // Element i + 2 (place i + 1 from 0) inserted at place r; the ones at r..i move up.
+    const std::uint8_t t = hely(i + 1);
+    for (int m = i; m >= r; --m) hely(m + 1) = hely(m);
+    hely(r) = t;
+}
+
+TAtrendezesTablak Epit(int N, bool minKiv) {
+    TAtrendezesTablak t;
+    const TCsoportok cs = Csoportok(N, minKiv);
+    for (int g = 0; g < kCsoportok; ++g) {
+        int db = 1;
+        for (int i = cs.eleje[g]; i < cs.vege[g]; ++i) db *= Tartomany(N, minKiv, i);
+        t.tabla[static_cast<std::size_t>(g)].resize(static_cast<std::size_t>(db));
+        for (int index = 0; index < db; ++index) {
+            TAtrendezes s;
+            for (std::size_t p = 0; p < s.size(); ++p) s[p] = static_cast<std::uint8_t>(p);
+            // The digits of index, the group's last draw least significant.
+            int r[16] = {};
+            int maradek = index;
+            for (int i = cs.vege[g] - 1; i >= cs.eleje[g]; --i) {
+                r[i] = maradek % Tartomany(N, minKiv, i);
+                maradek /= Tartomany(N, minKiv, i);
+            }
+            for (int i = cs.eleje[g]; i < cs.vege[g]; ++i) Lepes(s, minKiv, i, r[i]);
+            t.tabla[static_cast<std::size_t>(g)][static_cast<std::size_t>(index)] = s;
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+const TAtrendezesTablak& AtrendezesTablak(int N, bool minKiv) {
+    static TAtrendezesTablak tablak[11][2];
+    static std::once_flag kesz[11][2];
+    const auto n = static_cast<std::size_t>(N);
+    const std::size_t m = minKiv ? 1 : 0;
+    std::call_once(kesz[n][m], [&] { tablak[n][m] = Epit(N, minKiv); });
+    return tablak[n][m];
+}
+
+}  // namespace zorvanto::reszlet

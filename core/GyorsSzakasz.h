@@ -1,0 +1,114 @@
+// The stretch of trials of the quiet replay for the two passes and the programs' two
+// generators (and the benchmarks' pre-made draws): whole pieces of trials on the vector level this processor
+// has (see core/vektor/Vektor.h), with the draws taken a block at a time; the passes themselves where there
+// is no such level.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+
+#include "core/Atrendezes.h"
+#include "core/Gyak.h"
+#include "core/Keveres.h"
+#include "core/Permutacio.h"
+#include "core/Sorrendek.h"
+#include "core/vektor/Vektor.h"
+
+namespace zorvanto::reszlet {
+
+// Called as TProbaSzakasz is (see CsendesFolytatas.h): db trials on P with gen, counted into
+// *gyak unless null, orders into *sorrendek unless null (atomically when kozos). G is a source
+// with Kitolt(ide, db), the next db raw outputs; a draw is Veletlen's multiply-shift of one.
+template <class G>
+struct TGyorsSzakasz {
+    int N;
+    bool minKiv;
+
+    void operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendek* sorrendek,
+                    bool kozos) const;
+};
+
+namespace gyors {
+
+inline void Sorrend(TSorrendek& s, const TPermutacio& P, bool kozos) noexcept {
+    if (kozos)
+        s.SzamolParhuzamosan(P);
+    else
+        s.Szamol(P);
+}
+
+// The orders of a piece's k trials. The counts of N = 10 fill 14.5 MB, so nearly every count
+// is a cache miss: the ranks come first, and each count is fetched a few trials before it is
+// raised, so that the misses overlap instead of waiting one after the other (an atomic add
+// waits for its line before anything after it may go on).
+inline void SorokatSzamol(TSorrendek& s, const std::uint8_t* sorok, int k, int N, bool kozos) noexcept {
+    constexpr int kElore = 32;
+    std::uint32_t rangok[kDarabProba];
+    TPermutacio R;
+    for (int i = 0; i < k; ++i) {
+        std::memcpy(&R.elem[1], sorok + std::ptrdiff_t{16} * i, static_cast<std::size_t>(N));
+        rangok[i] = SorrendRang(R, N);
+    }
+    std::uint32_t* const d = s.Darabok().data();
+    for (int i = 0; i < k && i < kElore; ++i) __builtin_prefetch(d + rangok[i], 1);
+    for (int i = 0; i < k; ++i) {
+        if (i + kElore < k) __builtin_prefetch(d + rangok[i + kElore], 1);
+        if (kozos)
+            std::atomic_ref<std::uint32_t>(d[rangok[i]]).fetch_add(1, std::memory_order_relaxed);
+        else
+            ++d[rangok[i]];
+    }
+}
+
+// The passes one trial at a time: the portable path, and N = 1.
+template <class G>
+void Skalar(int N, bool minKiv, G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendek* sorrendek,
+            bool kozos) {
+    G g = gen;
+    TPermutacio Q = P;
+    for (std::int64_t t = 0; t < db; ++t) {
+        if (minKiv)
+            MinKivKeveres(Q, N, g);
+        else
+            BeszurKeveres(Q, N, g);
+        if (gyak != nullptr) Szamlal(*gyak, Q, N);
+        if (sorrendek != nullptr) Sorrend(*sorrendek, Q, kozos);
+    }
+    gen = g;
+    P = Q;
+}
+
+}  // namespace gyors
+
+template <class G>
+void TGyorsSzakasz<G>::operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendek* sorrendek,
+                                  bool kozos) const {
+    const int mod = sorrendek != nullptr ? 2 : gyak != nullptr ? 1 : 0;
+    const TDarabFv fv = N >= 2 ? DarabFv(AktivSzint(), N, minKiv, mod) : nullptr;
+    if (fv == nullptr) {
+        gyors::Skalar(N, minKiv, gen, gyak, P, db, sorrendek, kozos);
+        return;
+    }
+    const TAtrendezesTablak& t = AtrendezesTablak(N, minKiv);
+    const std::uint8_t* const tablak[kCsoportok] = {t.tabla[0].front().data(), t.tabla[1].front().data(),
+                                                    t.tabla[2].front().data()};
+    TGyak nemSzamolt;  // orders without a table still pass through the counting piece
+    std::int32_t* const cellak = mod == 0 ? nullptr : &(gyak != nullptr ? *gyak : nemSzamolt).cella[0][0];
+    const int h = N - 1;
+    alignas(64) std::uint32_t x[kDarabProba * (MaxN - 1)];
+    alignas(16) std::uint8_t sorok[kDarabProba * 16];
+    alignas(16) std::uint8_t q[16] = {};
+    for (int p = 1; p <= N; ++p) q[p - 1] = P[p];
+    while (db > 0) {
+        const int k = static_cast<int>(std::min<std::int64_t>(db, kDarabProba));
+        gen.Kitolt(x, static_cast<std::size_t>(k) * static_cast<std::size_t>(h));
+        fv(TVektorDarab{x, k, q, tablak, cellak, sorok});
+        if (mod == 2) gyors::SorokatSzamol(*sorrendek, sorok, k, N, kozos);
+        db -= k;
+    }
+    for (int p = 1; p <= N; ++p) P[p] = q[p - 1];
+}
+
+}  // namespace zorvanto::reszlet

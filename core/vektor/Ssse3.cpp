@@ -1,0 +1,11 @@
+// The trial pieces built for this level's instructions (see VektorMag.h).
+#define ZORVANTO_SZINT 1
+#include "core/vektor/VektorMag.h"
+
+namespace zorvanto::reszlet::ssse3 {
+
+TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept {
+    return Valaszt(N, minKiv, mod);
+}
+
+}  // namespace zorvanto::reszlet::ssse3

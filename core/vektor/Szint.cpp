@@ -1,0 +1,66 @@
+// The level is looked up once; __builtin_cpu_supports also checks that the system saves the
+// wider registers, so a level it reports can run.
+#include <atomic>
+
+#include "core/vektor/Vektor.h"
+
+namespace zorvanto::reszlet {
+
+namespace {
+
+TSzint Felmer() noexcept {
+#ifdef ZORVANTO_X86_VEKTOR
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return TSzint::Avx512;
+    if (__builtin_cpu_supports("avx2")) return TSzint::Avx2;
+    if (__builtin_cpu_supports("ssse3")) return TSzint::Ssse3;
+#endif
+    return TSzint::Skalar;
+}
+
+std::atomic<int>& Kenyszeritett() noexcept {
+    static std::atomic<int> szint{-1};
+    return szint;
+}
+
+}  // namespace
+
+TSzint LegjobbSzint() noexcept {
+    static const TSzint szint = Felmer();
+    return szint;
+}
+
+TSzint AktivSzint() noexcept {
+    const int k = Kenyszeritett().load(std::memory_order_relaxed);
+    return k >= 0 ? static_cast<TSzint>(k) : LegjobbSzint();
+}
+
+bool SzintKenyszerit(TSzint szint) noexcept {
+    if (static_cast<int>(szint) > static_cast<int>(LegjobbSzint())) return false;
+    Kenyszeritett().store(static_cast<int>(szint), std::memory_order_relaxed);
+    return true;
+}
+
+void SzintVisszaallit() noexcept {
+    Kenyszeritett().store(-1, std::memory_order_relaxed);
+}
+
+TDarabFv DarabFv(TSzint szint, int N, bool minKiv, int mod) noexcept {
+#ifdef ZORVANTO_X86_VEKTOR
+    switch (szint) {
+        case TSzint::Avx512:
+            return avx512::DarabFv(N, minKiv, mod);
+        case TSzint::Avx2:
+            return avx2::DarabFv(N, minKiv, mod);
+        case TSzint::Ssse3:
+            return ssse3::DarabFv(N, minKiv, mod);
+        case TSzint::Skalar:
+            break;
+    }
+#else
+    (void)szint, (void)N, (void)minKiv, (void)mod;
+#endif
+    return nullptr;
+}
+
+}  // namespace zorvanto::reszlet

@@ -1,0 +1,53 @@
+// The vector forms of a stretch of trials, one set per instruction-set level, and the choice
+// among them. A level's code is built for its instructions only and called only where the
+// processor has them.
+#pragma once
+
+#include <cstdint>
+
+namespace zorvanto::reszlet {
+
+// Scalar: the passes themselves, one position at a time; builds and runs everywhere.
+enum class TSzint : int { Skalar = 0, Ssse3 = 1, Avx2 = 2, Avx512 = 3 };
+
+// One piece of at most kDarabProba trials for a level's code. The permutation q is 16 bytes,
+// place p + 1 in byte p, 0 above N; x holds each trial's N - 1 raw outputs in order.
+struct TVektorDarab {
+    const std::uint32_t* x;
+    int db;
+    std::uint8_t* q;
+    const std::uint8_t* const* tablak;  // the three groups' tables (TAtrendezesTablak)
+    std::int32_t* gyak;                 // TGyak's cells, rows of MaxN + 1; null: no counting
+    std::uint8_t* sorok;                // null, or each trial's permutation, 16 bytes apiece
+};
+
+// Byte counters wrap at 256, so a piece is never longer than this.
+inline constexpr int kDarabProba = 255;
+
+// What a piece does: 0 moves only, 1 also counts into gyak, 2 also writes sorok.
+using TDarabFv = void (*)(const TVektorDarab&);
+
+namespace ssse3 {
+TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept;
+}
+namespace avx2 {
+TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept;
+}
+namespace avx512 {
+TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept;
+}
+
+// The best level this processor has.
+TSzint LegjobbSzint() noexcept;
+// The level quiet runs use: the best one, unless a test chose another.
+TSzint AktivSzint() noexcept;
+// For tests and benchmarks: quiet runs use `szint` from now on. False, and nothing changes,
+// when this processor lacks it.
+bool SzintKenyszerit(TSzint szint) noexcept;
+// Back to the best level.
+void SzintVisszaallit() noexcept;
+
+// A level's piece function, or null for the scalar level.
+TDarabFv DarabFv(TSzint szint, int N, bool minKiv, int mod) noexcept;
+
+}  // namespace zorvanto::reszlet

@@ -1,0 +1,177 @@
+// The piece loop of every vector level, included by each level's own source with
+// ZORVANTO_SZINT set to 1 (SSSE3), 2 (AVX2) or 3 (AVX-512 BW/VL) and compiled for those
+// instructions. Everything here has internal linkage, so no function built for one level
+// can stand in for another's at link time; for the same reason it uses no templates of the
+// standard library.
+//
+// A trial: its draws give three table indices, the three rearrangements are composed off
+// the chain (two byte shuffles), and the chain from trial to trial is one shuffle of the
+// permutation. Counting compares the permutation with every value and subtracts the masks
+// from byte counters (value v's counter has a byte per place), added to the 32-bit table
+// at the end of the piece. AVX2 holds two values' counters in one register, AVX-512 four.
+#include <immintrin.h>
+
+#include <cstdint>
+
+#include "core/Csoportok.h"
+#include "core/vektor/Vektor.h"
+
+namespace {
+
+using zorvanto::reszlet::TDarabFv;
+using zorvanto::reszlet::TVektorDarab;
+
+constexpr int kSor = 11;  // a TGyak row: MaxN + 1 cells
+
+// The table index of group g of a trial whose outputs start at x.
+template <int N, bool M, int G>
+[[gnu::always_inline]] inline unsigned Index(const std::uint32_t* x) {
+    constexpr zorvanto::reszlet::TCsoportok cs = zorvanto::reszlet::Csoportok(N, M);
+    constexpr int eleje = cs.eleje[G];
+    constexpr int vege = cs.vege[G];
+    unsigned index = 0;
+#pragma GCC unroll 16
+    for (int i = eleje; i < vege; ++i) {
+        const std::uint64_t n = static_cast<std::uint64_t>(M ? N - i : i + 2);
+        index = index * static_cast<unsigned>(n) + static_cast<unsigned>((x[i] * n) >> 32);
+    }
+    return index;
+}
+
+template <int N, bool M, int G>
+constexpr bool kUres =
+    zorvanto::reszlet::Csoportok(N, M).eleje[G] == zorvanto::reszlet::Csoportok(N, M).vege[G];
+
+[[gnu::always_inline]] inline __m128i Betolt(const std::uint8_t* tabla, unsigned index) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(tabla + std::size_t{16} * index));
+}
+
+#if ZORVANTO_SZINT == 1
+using Szamlalo = __m128i;
+constexpr int kSavok = 1;  // values per counter register
+#elif ZORVANTO_SZINT == 2
+using Szamlalo = __m256i;
+constexpr int kSavok = 2;
+#else
+using Szamlalo = __m512i;
+constexpr int kSavok = 4;
+#endif
+
+// Value v's counter is lane (v - 1) % kSavok of register (v - 1) / kSavok.
+template <int N>
+struct Szamlalok {
+    static constexpr int kDb = (N + kSavok - 1) / kSavok;
+    Szamlalo c[kDb];
+    Szamlalo ertek[kDb];  // the values of each lane, broadcast over its bytes
+
+    [[gnu::always_inline]] inline Szamlalok() {
+        for (int k = 0; k < kDb; ++k) {
+#if ZORVANTO_SZINT == 1
+            c[k] = _mm_setzero_si128();
+            ertek[k] = _mm_set1_epi8(static_cast<char>(k + 1));
+#elif ZORVANTO_SZINT == 2
+            c[k] = _mm256_setzero_si256();
+            ertek[k] = _mm256_setr_m128i(_mm_set1_epi8(static_cast<char>(2 * k + 1)),
+                                         _mm_set1_epi8(static_cast<char>(2 * k + 2)));
+#else
+            c[k] = _mm512_setzero_si512();
+            alignas(64) std::uint8_t b[64];
+            for (int i = 0; i < 64; ++i) b[i] = static_cast<std::uint8_t>(4 * k + i / 16 + 1);
+            ertek[k] = _mm512_load_si512(b);
+#endif
+        }
+    }
+
+    [[gnu::always_inline]] inline void Szamol(__m128i q) {
+#if ZORVANTO_SZINT == 1
+#pragma GCC unroll 16
+        for (int k = 0; k < kDb; ++k) c[k] = _mm_sub_epi8(c[k], _mm_cmpeq_epi8(q, ertek[k]));
+#elif ZORVANTO_SZINT == 2
+        const __m256i q2 = _mm256_broadcastsi128_si256(q);
+#pragma GCC unroll 16
+        for (int k = 0; k < kDb; ++k) c[k] = _mm256_sub_epi8(c[k], _mm256_cmpeq_epi8(q2, ertek[k]));
+#else
+        // The masked form: GCC 12 takes the plain one's undefined source for an uninitialised read.
+        const __m512i q4 = _mm512_maskz_broadcast_i32x4(0xFFFF, q);
+        const __m512i egy = _mm512_set1_epi8(1);
+#pragma GCC unroll 16
+        for (int k = 0; k < kDb; ++k)
+            c[k] = _mm512_mask_add_epi8(c[k], _mm512_cmpeq_epi8_mask(q4, ertek[k]), c[k], egy);
+#endif
+    }
+
+    // Adds the counts to the table, value v's row, places 1..N.
+    [[gnu::always_inline]] inline void Kiurit(std::int32_t* gyak) const {
+        alignas(64) std::uint8_t b[kDb * kSavok * 16];
+        for (int k = 0; k < kDb; ++k) {
+#if ZORVANTO_SZINT == 1
+            _mm_store_si128(reinterpret_cast<__m128i*>(b + 16 * k), c[k]);
+#elif ZORVANTO_SZINT == 2
+            _mm256_store_si256(reinterpret_cast<__m256i*>(b + 32 * k), c[k]);
+#else
+            _mm512_store_si512(reinterpret_cast<__m512i*>(b + 64 * k), c[k]);
+#endif
+        }
+        for (int v = 1; v <= N; ++v)
+            for (int p = 0; p < N; ++p) gyak[v * kSor + p + 1] += b[16 * (v - 1) + p];
+    }
+};
+
+template <int N, bool M, int Mod>
+void Darab(const TVektorDarab& d) {
+    constexpr int h = N - 1;
+    const std::uint8_t* const t0 = d.tablak[0];
+    const std::uint8_t* const t1 = d.tablak[1];
+    const std::uint8_t* const t2 = d.tablak[2];
+    __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.q));
+    Szamlalok<N> sz;
+    const std::uint32_t* x = d.x;
+    for (int t = 0; t < d.db; ++t, x += h) {
+        __m128i s = Betolt(t0, Index<N, M, 0>(x));
+        if constexpr (!kUres<N, M, 1>) s = _mm_shuffle_epi8(s, Betolt(t1, Index<N, M, 1>(x)));
+        if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, Index<N, M, 2>(x)));
+        q = _mm_shuffle_epi8(q, s);
+        if constexpr (Mod >= 1) sz.Szamol(q);
+        if constexpr (Mod == 2)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d.sorok + std::ptrdiff_t{16} * t), q);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d.q), q);
+    if constexpr (Mod >= 1) sz.Kiurit(d.gyak);
+}
+
+template <int N, bool M>
+TDarabFv Mod(int mod) {
+    return mod == 0 ? &Darab<N, M, 0> : mod == 1 ? &Darab<N, M, 1> : &Darab<N, M, 2>;
+}
+
+template <int N>
+TDarabFv Pass(bool minKiv, int mod) {
+    return minKiv ? Mod<N, true>(mod) : Mod<N, false>(mod);
+}
+
+TDarabFv Valaszt(int N, bool minKiv, int mod) {
+    switch (N) {
+        case 2:
+            return Pass<2>(minKiv, mod);
+        case 3:
+            return Pass<3>(minKiv, mod);
+        case 4:
+            return Pass<4>(minKiv, mod);
+        case 5:
+            return Pass<5>(minKiv, mod);
+        case 6:
+            return Pass<6>(minKiv, mod);
+        case 7:
+            return Pass<7>(minKiv, mod);
+        case 8:
+            return Pass<8>(minKiv, mod);
+        case 9:
+            return Pass<9>(minKiv, mod);
+        case 10:
+            return Pass<10>(minKiv, mod);
+        default:
+            return nullptr;  // N = 1 draws nothing and needs no vectors
+    }
+}
+
+}  // namespace

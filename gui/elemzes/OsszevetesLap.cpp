@@ -1,0 +1,175 @@
+#include "gui/elemzes/OsszevetesLap.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/Faktorialis.h"
+#include "gui/elemzes/OsszevetesFuttato.h"
+#include "gui/elemzes/OsszevetesPanel.h"
+#include "gui/elemzes/OsszevetesSor.h"
+
+namespace zorvanto {
+
+namespace {
+
+// Runs shorter than this finish without a progress bar flashing up.
+constexpr int PillanatMs = 150;
+constexpr int HaladasMs = 50;
+
+QString Lecke() {
+    return QStringLiteral(
+        "Mind a nyolc futás 2·N! keverést végez, mindegyik a saját véletlenszám-forrásából (a „mag” "
+        "száma a neve mellett áll, így bárki megismételheti). A felső sorban láncolt futások vannak: "
+        "minden keverés az előző eredményét keveri tovább, ahogy a főablakban. Az alsó sorban minden "
+        "keverés az 1, 2, …, N sorrendből indul.\n"
+        "1. A láncolás elrejti a hibát. A „Naiv csere” rossz keverés: minden helyet egy bármelyik "
+        "helyről választott számmal cserél ki. Alul, 1..N-ből indítva, a táblázata nem egyenletes. "
+        "Felül, láncolva, egyenletesnek látszik, pedig ugyanaz a rossz keverés: a sok egymás utáni "
+        "keverés elmossa a hibát.\n"
+        "2. Az egyenletes táblázat még nem jelent jó keverést. A „Forgatás” csak elforgatja a sort, "
+        "így minden szám ugyanakkora eséllyel kerül minden helyre, és a táblázata egyenletesnek "
+        "látszhat. De az N! sorrend közül csak N különbözőt rak ki: nézd meg alatta a sorrendek "
+        "számát. A színek átlós csíkjai is elárulják.\n"
+        "A MinKiv és a Beszúr jó keverés: többnyire egyenletesnek látszanak. Néha egy jó keverés is "
+        "kaphat „gyanús” ítéletet: száz futásból nagyjából egyszer ez a véletlen műve.");
+}
+
+}  // namespace
+
+TOsszevetesLap::TOsszevetesLap(int munkasok, QWidget* szulo)
+    : QWidget(szulo), futtato_(new TOsszevetesFuttato(munkasok, this)) {
+    setAccessibleName(QStringLiteral("Összevetés"));
+    auto* cim = new QLabel(QStringLiteral("Nyolc keverés egymás mellett"), this);
+    cim->setObjectName(QStringLiteral("lbCim"));
+    QFont vastag = cim->font();
+    vastag.setBold(true);
+    vastag.setPointSizeF(vastag.pointSizeF() * 1.25);
+    cim->setFont(vastag);
+    lbLecke_ = new QLabel(Lecke(), this);
+    lbLecke_->setObjectName(QStringLiteral("lbLecke"));
+    lbLecke_->setWordWrap(true);
+    lbLecke_->setTextFormat(Qt::PlainText);
+    lbAllapot_ = new QLabel(this);
+    lbAllapot_->setObjectName(QStringLiteral("lbAllapot"));
+    halado_ = new QProgressBar(this);
+    halado_->setObjectName(QStringLiteral("halado"));
+    halado_->setRange(0, 1000);
+    halado_->setAccessibleName(QStringLiteral("A számolás állapota"));
+    halado_->hide();
+
+    auto* allapotSor = new QHBoxLayout;
+    allapotSor->addWidget(lbAllapot_, 1);
+    allapotSor->addWidget(halado_, 1);
+    auto* racs = new QGridLayout;
+    racs->setSpacing(6);
+    for (std::size_t i = 0; i < kOsszevetesFutasok.size(); ++i) {
+        const TOsszevetesFutas& f = kOsszevetesFutasok[i];
+        panelek_[i] = new TOsszevetesPanel(f, this);
+        racs->addWidget(panelek_[i], f.mod == TMod::Lancolt ? 0 : 1, static_cast<int>(f.modszer));
+    }
+    for (int oszlop = 0; oszlop < 4; ++oszlop) racs->setColumnStretch(oszlop, 1);
+    auto* sorok = new QVBoxLayout(this);
+    sorok->addWidget(cim);
+    sorok->addWidget(lbLecke_);
+    sorok->addLayout(allapotSor);
+    sorok->addLayout(racs, 1);
+
+    connect(futtato_, &TOsszevetesFuttato::Kesz, this, &TOsszevetesLap::Kesz);
+    idozito_.setInterval(HaladasMs);
+    connect(&idozito_, &QTimer::timeout, this, &TOsszevetesLap::Halad);
+    kesleltetes_.setSingleShot(true);
+    connect(&kesleltetes_, &QTimer::timeout, this, [this] {
+        if (!futtato_->Fut()) return;
+        Halad();
+        halado_->show();
+        idozito_.start();
+    });
+}
+
+TOsszevetesLap::~TOsszevetesLap() {
+    futtato_->Megszakit();
+}
+
+bool TOsszevetesLap::Fut() const noexcept {
+    return futtato_->Fut();
+}
+
+void TOsszevetesLap::NBeallit(int n) {
+    if (n < 1 || n > MaxN || n == n_) return;
+    n_ = n;
+    kesz_ = false;
+    if (isVisible()) Indit();
+}
+
+void TOsszevetesLap::showEvent(QShowEvent* esemeny) {
+    QWidget::showEvent(esemeny);
+    if (n_ > 0 && !kesz_ && !(futtato_->Fut() && futtato_->N() == n_)) Indit();
+}
+
+// Another tab in front leaves the runs going; only a closed window ends them.
+void TOsszevetesLap::hideEvent(QHideEvent* esemeny) {
+    QWidget::hideEvent(esemeny);
+    if (window()->isVisible() || !futtato_->Fut()) return;
+    futtato_->Megszakit();
+    idozito_.stop();
+    kesleltetes_.stop();
+    halado_->hide();
+}
+
+void TOsszevetesLap::Indit() {
+    eredmenyek_.clear();
+    probak_.clear();
+    for (TOsszevetesPanel* p : panelek_) p->Torol();
+    const QLocale hu(QLocale::Hungarian);
+    if (!futtato_->Indit(n_)) {
+        lbAllapot_->setText(
+            QStringLiteral("A számolást nem sikerült elindítani: a rendszer nem adott új szálat. "
+                           "Nyisd meg újra az ablakot, hogy újra próbálja."));
+        return;
+    }
+    lbAllapot_->setText(QStringLiteral("Számolás: N = %1, futásonként %2 keverés…")
+                            .arg(n_)
+                            .arg(hu.toString(static_cast<qlonglong>(KiserletSzam(n_)))));
+    halado_->setValue(0);
+    kesleltetes_.start(PillanatMs);
+}
+
+void TOsszevetesLap::Halad() {
+    halado_->setValue(static_cast<int>(futtato_->Haladas() * 1000.0));
+}
+
+void TOsszevetesLap::Kesz() {
+    idozito_.stop();
+    kesleltetes_.stop();
+    halado_->hide();
+    eredmenyek_ = futtato_->Eredmenyek();
+    probak_.clear();
+    for (std::size_t i = 0; i < eredmenyek_.size() && i < panelek_.size(); ++i) {
+        const TOsszevetesEredmeny& e = eredmenyek_[i];
+        probak_.push_back(TablaProba(e.gyak, e.n, e.t));
+        panelek_[i]->Mutat(e, probak_.back());
+    }
+    kesz_ = true;
+    const QLocale hu(QLocale::Hungarian);
+    lbAllapot_->setText(QStringLiteral("Kész: N = %1, futásonként %2 keverés.")
+                            .arg(futtato_->N())
+                            .arg(hu.toString(static_cast<qlonglong>(KiserletSzam(futtato_->N())))));
+    emit Elkeszult();
+}
+
+std::vector<std::string> TOsszevetesLap::AllapotSorok() const {
+    std::vector<std::string> sorok;
+    if (!kesz_) return sorok;
+    sorok.reserve(eredmenyek_.size());
+    for (std::size_t i = 0; i < eredmenyek_.size(); ++i)
+        sorok.push_back(OsszevetesSor(eredmenyek_[i], probak_[i]));
+    return sorok;
+}
+
+}  // namespace zorvanto

@@ -1,0 +1,45 @@
+// One comparison run on the Összevetés page: its name and seed, its small coloured table,
+// the verdict with p, and how many distinct orders it drew out of N!. A screen reader hears
+// the same through the panel's accessible name and description.
+#pragma once
+
+#include <QGroupBox>
+
+#include "core/Osszevetes.h"
+#include "stats/TablaProba.h"
+
+class QLabel;
+
+namespace zorvanto {
+
+class TSzinesTabla;
+
+class TOsszevetesPanel final : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TOsszevetesPanel(const TOsszevetesFutas& futas, QWidget* szulo = nullptr);
+
+    // The run's results and their test; Torol() shows an empty panel while a new N runs.
+    void Mutat(const TOsszevetesEredmeny& eredmeny, const TTablaProba& proba);
+    void Torol();
+
+    TSzinesTabla* Tabla() const noexcept { return tabla_; }
+    QLabel* Itelet() const noexcept { return lbItelet_; }
+    QLabel* Sorrendek() const noexcept { return lbSorrendek_; }
+
+private:
+    TOsszevetesFutas futas_;
+    TSzinesTabla* tabla_;
+    QLabel* lbItelet_;
+    QLabel* lbSorrendek_;
+};
+
+// The names a learner reads: "Naiv csere", "mindig 1..N-ből".
+QString ModszerNev(TModszer m);
+QString ModNev(TMod m);
+// "Egyenletesnek látszik (p = 0,686)." and the other bands, as the Elemzés page says them.
+QString OsszevetesItelet(const TTablaProba& proba);
+// "Különböző sorrendek: 616 a 720 lehetséges közül"
+QString SorrendekSzoveg(std::uint64_t latott, int n);
+
+}  // namespace zorvanto

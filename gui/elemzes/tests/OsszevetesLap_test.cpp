@@ -1,0 +1,175 @@
+// The Összevetés page in the Elemzés window on real widgets (offscreen platform): it runs
+// for the N it is given when shown, follows a new N and drops the superseded runs, leaves
+// a hidden window alone, ends its runs when the window closes, and says its figures to a
+// screen reader. The figures themselves are checked against the Python model through the
+// real program (osszevetes_valos.py).
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+
+#include "core/Faktorialis.h"
+#include "gui/elemzes/ElemzesAblak.h"
+#include "gui/elemzes/OsszevetesLap.h"
+#include "gui/elemzes/OsszevetesPanel.h"
+
+using namespace zorvanto;
+
+namespace {
+
+constexpr int Turelem = 120'000;  // a hang guard only
+
+// The window with the page as its second tab, as the program builds it.
+struct Ablak {
+    TElemzesAblak ablak{[] { return TFutasAllapot{}; }};
+    TOsszevetesLap* lap = new TOsszevetesLap(4);
+    int index = ablak.LapHozzaad(lap, QStringLiteral("Összevetés"));
+};
+
+// The N of every state line, or -1 when they disagree or there are none.
+int SorokN(const std::vector<std::string>& sorok) {
+    int n = -1;
+    // Not std::regex: GCC 12 at -O1 warns inside its headers, and warnings are errors.
+    static const QRegularExpression minta(
+        QStringLiteral(R"(^osszevetes: \w+ \w+ \d+ (\d+) \d+ \S+ \d+ \S+ \d+$)"));
+    for (const std::string& s : sorok) {
+        const QRegularExpressionMatch m = minta.match(QString::fromStdString(s));
+        if (!m.hasMatch()) return -1;
+        const int ez = m.captured(1).toInt();
+        if (n != -1 && ez != n) return -1;
+        n = ez;
+    }
+    return n;
+}
+
+}  // namespace
+
+class OsszevetesLapTeszt : public QObject {
+    Q_OBJECT
+
+private slots:
+    void MegjelenveIndulKeszenNyolcSor();
+    void UjNElavultFutastEldob();
+    void RejtettAblakbanNemSzamol();
+    void BezarasMegszakitja();
+    void HaladasjelzoHosszuFutasnal();
+    void KepernyoolvasoHallja();
+};
+
+void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
+    Ablak a;
+    a.lap->NBeallit(6);
+    QVERIFY(!a.lap->Fut());  // nothing runs while the window is closed
+    QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
+    a.ablak.Megnyit(a.index);
+    QVERIFY(kesz.wait(Turelem));
+    const auto sorok = a.lap->AllapotSorok();
+    QCOMPARE(sorok.size(), std::size_t{8});
+    QCOMPARE(SorokN(sorok), 6);
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+        const auto& f = kOsszevetesFutasok[i];
+        const std::string eleje = "osszevetes: " + std::string(ModszerKod(f.modszer)) + ' ' +
+                                  std::string(ModKod(f.mod)) + ' ' + std::to_string(f.mag) + " 6 1440 ";
+        QVERIFY2(sorok[i].starts_with(eleje), sorok[i].c_str());
+    }
+    QVERIFY(a.lap->Allapot()->text().contains(QStringLiteral("Kész: N = 6")));
+}
+
+// N changes twice while a long run goes: only the last N's results ever show.
+void OsszevetesLapTeszt::UjNElavultFutastEldob() {
+    Ablak a;
+    a.lap->NBeallit(10);
+    a.ablak.Megnyit(a.index);
+    QVERIFY(a.lap->Fut());
+    QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
+    a.lap->NBeallit(9);
+    a.lap->NBeallit(5);
+    QVERIFY(kesz.wait(Turelem));
+    QCOMPARE(SorokN(a.lap->AllapotSorok()), 5);
+    QTest::qWait(300);  // time enough for a stale result to arrive, were one still queued
+    QCOMPARE(kesz.count(), 1);
+    QCOMPARE(SorokN(a.lap->AllapotSorok()), 5);
+}
+
+// Behind the other tab a new N waits; the page starts when its tab comes to the front.
+void OsszevetesLapTeszt::RejtettAblakbanNemSzamol() {
+    Ablak a;
+    a.ablak.Megnyit(0);
+    a.lap->NBeallit(7);
+    QVERIFY(!a.lap->Fut());
+    QVERIFY(a.lap->AllapotSorok().empty());
+    QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
+    a.ablak.Lapok()->setCurrentIndex(a.index);
+    QVERIFY(kesz.wait(Turelem));
+    QCOMPARE(SorokN(a.lap->AllapotSorok()), 7);
+}
+
+void OsszevetesLapTeszt::BezarasMegszakitja() {
+    Ablak a;
+    a.lap->NBeallit(10);
+    a.ablak.Megnyit(a.index);
+    QVERIFY(a.lap->Fut());
+    QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
+    a.ablak.close();
+    QVERIFY(!a.lap->Fut());
+    QTest::qWait(300);
+    QCOMPARE(kesz.count(), 0);
+    QVERIFY(a.lap->AllapotSorok().empty());
+    // Opened again, it starts over and finishes.
+    a.ablak.Megnyit(a.index);
+    QVERIFY(kesz.wait(Turelem));
+    QCOMPARE(SorokN(a.lap->AllapotSorok()), 10);
+}
+
+void OsszevetesLapTeszt::HaladasjelzoHosszuFutasnal() {
+    Ablak a;
+    a.lap->NBeallit(10);
+    a.ablak.Megnyit(a.index);
+    QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
+    bool latszott = false;
+    int legtobb = 0;
+    while (kesz.count() == 0) {
+        QVERIFY(kesz.wait(20) || a.lap->Fut());
+        if (a.lap->Halado()->isVisible()) {
+            latszott = true;
+            legtobb = std::max(legtobb, a.lap->Halado()->value());
+        }
+    }
+    QVERIFY(latszott);
+    QVERIFY(legtobb > 0);
+    QVERIFY(!a.lap->Halado()->isVisible());
+}
+
+// What a screen reader reads for each panel: its name with the seed, the verdict with p and
+// the distinct orders; the naive swap from 1..N is called not uniform at N = 6.
+void OsszevetesLapTeszt::KepernyoolvasoHallja() {
+    Ablak a;
+    a.lap->NBeallit(6);
+    QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
+    a.ablak.Megnyit(a.index);
+    QVERIFY(kesz.wait(Turelem));
+    for (std::size_t i = 0; i < kOsszevetesFutasok.size(); ++i) {
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(a.lap->Panel(i));
+        QVERIFY(panel != nullptr);
+        const QString nev = panel->text(QAccessible::Name);
+        const QString leiras = panel->text(QAccessible::Description);
+        QVERIFY2(nev.contains(ModszerNev(kOsszevetesFutasok[i].modszer)), qPrintable(nev));
+        QVERIFY2(nev.contains(QStringLiteral("mag: %1").arg(kOsszevetesFutasok[i].mag)), qPrintable(nev));
+        QVERIFY2(leiras.contains(QStringLiteral("p ")), qPrintable(leiras));
+        QVERIFY2(leiras.contains(QStringLiteral("a 720 lehetséges közül")), qPrintable(leiras));
+    }
+    const QString naiv =
+        QAccessible::queryAccessibleInterface(a.lap->Panel(5))->text(QAccessible::Description);
+    QVERIFY2(naiv.startsWith(QStringLiteral("Nem egyenletes")), qPrintable(naiv));
+    const QString forgatas =
+        QAccessible::queryAccessibleInterface(a.lap->Panel(6))->text(QAccessible::Description);
+    QVERIFY2(forgatas.contains(QStringLiteral("Különböző sorrendek: 6 a 720")), qPrintable(forgatas));
+}
+
+QTEST_MAIN(OsszevetesLapTeszt)
+#include "OsszevetesLap_test.moc"
