@@ -1,5 +1,7 @@
 #include "gui/foablak/FoAblak.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -9,7 +11,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+#include <QtMath>
+
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "gui/Betuk.h"
@@ -394,32 +400,69 @@ void TfmZorvanto::changeEvent(QEvent* esemeny) {
     if (esemeny->type() == QEvent::PaletteChange) CimkeSzinek();
 }
 
-// Each time the window is shown its place is checked once the window manager has put its
-// frame around it: the frame's size is known only then.
+// Each time the window is shown its place is checked, and checked again until the window
+// manager has put its frame around it: the frame's size is known only then, and the window
+// manager says so in a property of the window (_NET_FRAME_EXTENTS), which moves nothing.
 bool TfmZorvanto::event(QEvent* esemeny) {
     const bool eredmeny = QWidget::event(esemeny);
-    switch (esemeny->type()) {
-        case QEvent::Show:
-            elhelyezes_ = true;
-            Elhelyez();
-            break;
-        case QEvent::Move:
-        case QEvent::WindowActivate:
-            if (elhelyezes_) Elhelyez();
-            if (esemeny->type() == QEvent::WindowActivate) elhelyezes_ = false;
-            break;
-        default:
-            break;
-    }
+    if (esemeny->type() == QEvent::Show) elhelyezes_ = true;
+    const bool ujHely = esemeny->type() == QEvent::Show || esemeny->type() == QEvent::Move ||
+                        esemeny->type() == QEvent::WindowActivate;
+    if (ujHely && elhelyezes_) Elhelyez();
     return eredmeny;
+}
+
+bool TfmZorvanto::nativeEvent(const QByteArray& tipus, void* uzenet, qintptr* eredmeny) {
+    if (elhelyezes_ && tipus == "xcb_generic_event_t") {
+        const auto* x = static_cast<const xcb_generic_event_t*>(uzenet);
+        // Queued: Qt reads the new frame only after this.
+        if ((x->response_type & ~0x80) == XCB_PROPERTY_NOTIFY)
+            QMetaObject::invokeMethod(this, &TfmZorvanto::Elhelyez, Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(tipus, uzenet, eredmeny);
+}
+
+// The frame as the X server has it, in logical pixels: the window's outermost ancestor below
+// the root. Qt's own frameGeometry() leaves out a frame whose size the window manager did not
+// announce to it.
+std::optional<QRect> TfmZorvanto::XKeret() const {
+    // Other platforms (offscreen among them) may offer the interface without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() ||
+        !windowHandle())
+        return std::nullopt;
+    xcb_connection_t* kapcsolat = x11->connection();
+    auto ablak = static_cast<xcb_window_t>(winId());
+    for (;;) {
+        xcb_query_tree_reply_t* fa =
+            xcb_query_tree_reply(kapcsolat, xcb_query_tree(kapcsolat, ablak), nullptr);
+        if (!fa) return std::nullopt;
+        const bool legfelso = fa->parent == fa->root || fa->parent == XCB_NONE;
+        const xcb_window_t szulo = fa->parent;
+        std::free(fa);
+        if (legfelso) break;
+        ablak = szulo;
+    }
+    xcb_get_geometry_reply_t* g =
+        xcb_get_geometry_reply(kapcsolat, xcb_get_geometry(kapcsolat, ablak), nullptr);
+    if (!g) return std::nullopt;
+    const qreal arany = windowHandle()->devicePixelRatio();
+    const QRect keret(qFloor(g->x / arany), qFloor(g->y / arany),
+                      qCeil((g->width + 2 * g->border_width) / arany),
+                      qCeil((g->height + 2 * g->border_width) / arany));
+    std::free(g);
+    return keret;
 }
 
 void TfmZorvanto::Elhelyez() {
     const QScreen* kepernyo = screen();
-    if (!kepernyo) return;
-    const QRect keret = frameGeometry();
+    if (!elhelyezes_ || !kepernyo) return;
+    const QRect keret = XKeret().value_or(frameGeometry());
     const QPoint hely = Elfer(keret, kepernyo->availableGeometry());
-    if (hely != keret.topLeft()) move(hely);
+    // Asked for as the frame's place, so the window manager puts its frame there.
+    if (hely != keret.topLeft()) windowHandle()->setFramePosition(hely);
+    // Fitted with the window manager's frame: from now on the place is the user's.
+    if (keret.size() != size()) elhelyezes_ = false;
 }
 
 void TfmZorvanto::resizeEvent(QResizeEvent* esemeny) {

@@ -82,6 +82,7 @@ signals:
 
 protected:
     bool event(QEvent* esemeny) override;
+    bool nativeEvent(const QByteArray& tipus, void* uzenet, qintptr* eredmeny) override;
     void changeEvent(QEvent* esemeny) override;
     void closeEvent(QCloseEvent* esemeny) override;
     void resizeEvent(QResizeEvent* esemeny) override;
@@ -98,6 +99,7 @@ private:
     QSize LegkisebbMeret() const;
     void Gyorsbillentyu(const QKeySequence& billentyu, const std::function<void()>& tett);
     void Elhelyez();
+    std::optional<QRect> XKeret() const;
     void SzamMezo();
     void Racs();
     void VegeGomb();
@@ -131,7 +133,7 @@ private:
     std::optional<TFutas> futas_;  // the run on hand, or the last one
     std::optional<TKeres> kovetkezo_;
 
-    bool elhelyezes_ = false;   // shown, and its frame not yet checked against the screen
+    bool elhelyezes_ = false;   // shown, and not yet fitted to the screen with its frame
     bool bezarasKert_ = false;  // closed during a run: the rest is quiet, then the window closes
     bool zarul_ = false;        // closing or torn down: focus changes are no editing
 

@@ -625,7 +625,15 @@ protected:
             case Tett::Keret: {
                 const XNezet x(Kijelzo::nev);
                 ASSERT_NE(x.d, nullptr);
-                const std::vector<int> k = x.Keret(std::stoul(ablak_)), kep = x.Kepernyo();
+                const std::vector<int> kep = x.Kepernyo();
+                std::vector<int> k;
+                // The window manager and the program take a few round trips to settle the frame.
+                Varakozik([&] {
+                    k = x.Keret(std::stoul(ablak_));
+                    return k.size() == 4 && k[0] >= 0 && k[1] >= 0 && k[0] + k[2] <= kep[2] &&
+                           k[1] + k[3] <= kep[3] &&
+                           (l.szamok.empty() || (k[0] == l.szamok[0] && k[1] == l.szamok[1]));
+                });
                 ASSERT_EQ(k.size(), 4u);
                 EXPECT_TRUE(k[0] >= 0 && k[1] >= 0 && k[0] + k[2] <= kep[2] && k[1] + k[3] <= kep[3])
                     << "frame " << k[0] << "," << k[1] << " " << k[2] << "x" << k[3] << " on a " << kep[2]
