@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 
 #include "core/Atrendezes.h"
 #include "core/Gyak.h"
@@ -39,18 +38,12 @@ inline void Sorrend(TSorrendek& s, const TPermutacio& P, bool kozos) noexcept {
         s.Szamol(P);
 }
 
-// The orders of a piece's k trials. The counts of N = 10 fill 14.5 MB, so nearly every count
-// is a cache miss: the ranks come first, and each count is fetched a few trials before it is
-// raised, so that the misses overlap instead of waiting one after the other (an atomic add
-// waits for its line before anything after it may go on).
-inline void SorokatSzamol(TSorrendek& s, const std::uint8_t* sorok, int k, int N, bool kozos) noexcept {
-    constexpr int kElore = 32;
-    std::uint32_t rangok[kDarabProba];
-    TPermutacio R;
-    for (int i = 0; i < k; ++i) {
-        std::memcpy(&R.elem[1], sorok + std::ptrdiff_t{16} * i, static_cast<std::size_t>(N));
-        rangok[i] = SorrendRang(R, N);
-    }
+// The orders of a piece's k trials, from their ranks. The counts of N = 10 fill 14.5 MB, so
+// nearly every count is a cache miss: each is fetched a few trials before it is raised, so
+// that the misses overlap instead of waiting one after the other (an atomic add waits for its
+// line before anything after it may go on).
+inline void RangokatSzamol(TSorrendek& s, const std::uint32_t* rangok, int k, bool kozos) noexcept {
+    constexpr int kElore = 12;
     std::uint32_t* const d = s.Darabok().data();
     for (int i = 0; i < k && i < kElore; ++i) __builtin_prefetch(d + rangok[i], 1);
     for (int i = 0; i < k; ++i) {
@@ -98,14 +91,14 @@ void TGyorsSzakasz<G>::operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int6
     std::int32_t* const cellak = mod == 0 ? nullptr : &(gyak != nullptr ? *gyak : nemSzamolt).cella[0][0];
     const int h = N - 1;
     alignas(64) std::uint32_t x[kDarabProba * (MaxN - 1)];
-    alignas(16) std::uint8_t sorok[kDarabProba * 16];
+    std::uint32_t rangok[kDarabProba];
     alignas(16) std::uint8_t q[16] = {};
     for (int p = 1; p <= N; ++p) q[p - 1] = P[p];
     while (db > 0) {
         const int k = static_cast<int>(std::min<std::int64_t>(db, kDarabProba));
         gen.Kitolt(x, static_cast<std::size_t>(k) * static_cast<std::size_t>(h));
-        fv(TVektorDarab{x, k, q, tablak, cellak, sorok});
-        if (mod == 2) gyors::SorokatSzamol(*sorrendek, sorok, k, N, kozos);
+        fv(TVektorDarab{x, k, q, tablak, cellak, rangok});
+        if (mod == 2) gyors::RangokatSzamol(*sorrendek, rangok, k, kozos);
         db -= k;
     }
     for (int p = 1; p <= N; ++p) P[p] = q[p - 1];

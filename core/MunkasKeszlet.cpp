@@ -30,20 +30,20 @@ int TMunkasKeszlet::Szalak() const {
 void TMunkasKeszlet::InditasKorlat(int db) {
     const std::lock_guard<std::mutex> z(zar_);
     korlat_ = db;
-    elutasitva_ = false;
 }
 
 // Called with futas_ held, so no job is running and the list only grows here.
 void TMunkasKeszlet::Bovit(int cel) {
     const std::lock_guard<std::mutex> z(zar_);
-    while (static_cast<int>(szalak_.size()) < cel && !elutasitva_) {
+    while (static_cast<int>(szalak_.size()) < cel) {
         if (korlat_ >= 0 && static_cast<int>(szalak_.size()) >= korlat_) break;
         try {
             szalak_.emplace_back([this] { Hurok(); });
         } catch (const std::system_error&) {
-            // Out of threads or of memory for a stack (a low `ulimit -v`): the job goes on with
-            // the threads it has.
-            elutasitva_ = true;
+            // Out of threads or of memory for a stack (a low `ulimit -v`, a full pids cgroup):
+            // this job goes on with the threads there are; the next one tries again, as the
+            // shortage may pass.
+            break;
         }
     }
 }

@@ -48,7 +48,6 @@ private:
     int kiosztando_ = 0;  // copies of the job not yet taken by a pool thread
     int futo_ = 0;        // copies taken and not yet finished
     int korlat_ = -1;
-    bool elutasitva_ = false;  // the system refused a thread once: no more tries
     bool leall_ = false;
 };
 

@@ -41,10 +41,34 @@ private:
     int vegUtaniOlvasas_ = 0;
 };
 
+constexpr std::size_t kMaxFutam = zorvanto::text::GepeltSor::MaxFutam;
+
+// How much of a line the program keeps as runs of equal characters: all of it, or up to the
+// character that would start run kMaxFutam + 1.
+std::size_t Megtartott(const std::string& sor) {
+    std::size_t futamok = 0;
+    for (std::size_t i = 0; i < sor.size(); ++i) {
+        if (i == 0 || sor[i] != sor[i - 1]) ++futamok;
+        if (futamok > kMaxFutam) return i;
+    }
+    return sor.size();
+}
+
+// Ctrl-W: the blanks at the end and the word before them; in a line longer than its kept
+// runs, the part past them and the word it cuts.
+void SzoTorol(std::string& sor) {
+    const std::size_t marad = Megtartott(sor);
+    if (marad < sor.size())
+        sor.resize(marad);
+    else
+        while (!sor.empty() && sor.back() == ' ') sor.pop_back();
+    while (!sor.empty() && sor.back() != ' ') sor.pop_back();
+}
+
 // The lines as the editor should hand them over: Enter is 13 or 10 (a 10 right after a 13
-// is that same Enter), Backspace 8 or 127, Esc 27, a 0 swallows the byte after it, Tab is a
-// blank, other control bytes are dropped. A last line without Enter ends with the input,
-// unless it is empty.
+// is that same Enter), Backspace 8 or 127, Esc 27 and Ctrl-U 21 clear the line, Ctrl-W 23
+// its last word, a 0 swallows the byte after it, Tab is a blank, other control bytes are
+// dropped. A last line without Enter ends with the input, unless it is empty.
 std::vector<std::string> Sorok(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> sorok;
     std::string sor;
@@ -64,8 +88,10 @@ std::vector<std::string> Sorok(const std::uint8_t* data, std::size_t size) {
             ++i;
         } else if (b == 8 || b == 127) {
             if (!sor.empty()) sor.pop_back();
-        } else if (b == 27) {
+        } else if (b == 27 || b == 21) {
             sor.clear();
+        } else if (b == 23) {
+            SzoTorol(sor);
         } else if (b == 9) {
             sor += ' ';
         } else if (b >= 32) {
@@ -103,20 +129,11 @@ std::optional<std::int32_t> Szam(const std::string& szo) {
     return static_cast<std::int32_t>(ertek);
 }
 
-constexpr std::size_t kMaxFutam = zorvanto::text::GepeltSor::MaxFutam;
-
 // The words of a line as the program keeps it: a line of more than kMaxFutam runs of equal
 // characters keeps only those; the word that reaches past them, or else the rest, is one
 // word that is no number (nullopt).
 std::vector<std::optional<std::string>> Szavak(const std::string& sor) {
-    std::size_t futamok = 0, marad = sor.size();
-    for (std::size_t i = 0; i < sor.size(); ++i) {
-        if (i == 0 || sor[i] != sor[i - 1]) ++futamok;
-        if (futamok > kMaxFutam) {
-            marad = i;
-            break;
-        }
-    }
+    const std::size_t marad = Megtartott(sor);
     std::vector<std::optional<std::string>> szavak;
     std::size_t i = 0;
     for (;;) {

@@ -23,12 +23,17 @@ bool Ido(std::size_t i, std::uint8_t mag) {
 }
 
 // Bytes without Esc: ASCII as itself, NUL as Ctrl-@'s two-part code, Ctrl-D as the end,
-// a well-formed UTF-8 character as its code page 437 byte, anything broken as one '?'.
+// a well-formed UTF-8 character as its code page 437 byte, anything broken as one '?'; a LF
+// or NUL right after a CR is part of that Enter.
 std::vector<int> Referencia(const std::uint8_t* d, std::size_t n, std::uint8_t mag) {
     std::vector<int> ki;
     std::size_t i = 0;
     while (i < n) {
         const std::uint8_t b = d[i];
+        if (i > 0 && d[i - 1] == 13 && (b == 10 || b == 0)) {
+            ++i;
+            continue;
+        }
         if (b < 0x80) {
             if (b == 0) {
                 ki.push_back(0);

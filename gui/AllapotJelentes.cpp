@@ -57,6 +57,10 @@ bool TAllapotJelentes::Vegso() {
     return Ir(Szoveg("vegso"));
 }
 
+void TAllapotJelentes::Kiir(const char* mikor) {
+    if (!Ir(Szoveg(mikor))) QApplication::exit(2);
+}
+
 void TAllapotJelentes::Kiegeszit(std::function<QString()> sorok) {
     kiegeszitesek_.push_back(std::move(sorok));
 }

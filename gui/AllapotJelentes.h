@@ -24,6 +24,9 @@ public:
     bool Vegso();
     // More lines from another window, each ended by a newline, written before the grid.
     void Kiegeszit(std::function<QString()> sorok);
+    // Writes the state now, when another window's lines have changed; an unwritable file
+    // ends the program with status 2, as at the other times.
+    void Kiir(const char* mikor);
 
 protected:
     bool eventFilter(QObject* cel, QEvent* esemeny) override;

@@ -17,11 +17,14 @@ constexpr std::string_view kSugo =
     "„Csendben” (Alt+C) kikapcsolja az élő kijelzést, a „Vége” (Alt+V) kilép.\n"
     "Az F2 (vagy a táblázaton a jobb gombos menü „Elemzés” pontja) megnyitja az\n"
     "Elemzés ablakot: színek és egy ítélet mutatják meg, egyenletes-e a húzás.\n"
+    "Az F3 (mindkét ablakban) az Elemzés ablak Összevetés lapját nyitja meg: nyolc\n"
+    "keverés (jók és rosszak, láncolva és mindig 1..N-ből) táblázata egymás mellett.\n"
     "\n"
     "Kapcsolók:\n"
-    "  --help     ez a súgó\n"
-    "  --version  a program változata\n"
-    "  --elemzes  induláskor az Elemzés ablakot is megnyitja\n"
+    "  --help        ez a súgó\n"
+    "  --version     a program változata\n"
+    "  --elemzes     induláskor az Elemzés ablakot is megnyitja\n"
+    "  --osszevetes  induláskor az Elemzés ablakot az Összevetés lapon nyitja meg\n"
     "\n"
     "A Qt saját kapcsolóit (például -platform, -display, -style, -reverse) a Qt kapja.\n"
     "\n"
@@ -60,7 +63,10 @@ bool EgyenlosegjelesQt(std::string_view nev) {
 TInditas Inditas(std::span<char* const> argumentumok) {
     TInditas inditas;
     for (const std::string_view arg : argumentumok)
-        if (arg == "--elemzes") inditas.elemzes = true;
+        if (arg == "--elemzes")
+            inditas.elemzes = true;
+        else if (arg == "--osszevetes")
+            inditas.osszevetes = true;
     return inditas;
 }
 
@@ -75,7 +81,7 @@ std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki
             sugo = true;
         } else if (arg == "--version") {
             valtozat = true;
-        } else if (arg == "--elemzes") {
+        } else if (arg == "--elemzes" || arg == "--osszevetes") {
             // Read again by Inditas once the program starts.
         } else if (Benne(kQtErtekes, nev)) {
             if (++i == argumentumok.size()) {

@@ -14,6 +14,7 @@
 #include "gui/Parancssor.h"
 #include "gui/elemzes/ElemzesNyito.h"
 #include "gui/elemzes/ElemzesSor.h"
+#include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/foablak/FoAblak.h"
 
 int main(int argc, char** argv) {
@@ -35,16 +36,24 @@ int main(int argc, char** argv) {
     zorvanto::TAlkalmazas::setDesktopFileName(QStringLiteral("hu.zorvanto.Zorvanto"));
     zorvanto::TfmZorvanto fmZorvanto(munkasok);
     zorvanto::TElemzesNyito elemzes(fmZorvanto);
+    zorvanto::TOsszevetesNyito osszevetes(fmZorvanto, elemzes, munkasok);
     std::unique_ptr<zorvanto::TAllapotJelentes> jelentes;
     if (const QString ut = qEnvironmentVariable("ZORVANTO_GUI_STATE"); !ut.isEmpty()) {
         jelentes = std::make_unique<zorvanto::TAllapotJelentes>(fmZorvanto, ut);
         jelentes->Kiegeszit([&] {
             const std::string sor = zorvanto::ElemzesSor(fmZorvanto.FutasAllapot());
-            return (sor.empty() ? QString() : QString::fromStdString(sor) + u'\n') + elemzes.JelentesSorok();
+            return (sor.empty() ? QString() : QString::fromStdString(sor) + u'\n') + elemzes.JelentesSorok() +
+                   osszevetes.JelentesSorok();
         });
+        QObject::connect(&osszevetes, &zorvanto::TOsszevetesNyito::Valtozott, jelentes.get(),
+                         [&jelentes] { jelentes->Kiir("osszevetes"); });
     }
     fmZorvanto.show();
-    if (zorvanto::Inditas({argv + 1, static_cast<std::size_t>(argc - 1)}).elemzes) elemzes.Megnyit(0, false);
+    const zorvanto::TInditas inditas = zorvanto::Inditas({argv + 1, static_cast<std::size_t>(argc - 1)});
+    if (inditas.osszevetes)
+        osszevetes.Megnyit(false);
+    else if (inditas.elemzes)
+        elemzes.Megnyit(0, false);
     const int kod = zorvanto::TAlkalmazas::exec();
     if (jelentes && !jelentes->Vegso()) return 2;
     return kod;

@@ -110,6 +110,7 @@ int AranyRiport::SkalazasKiir(std::ostream& ki, std::string_view fajta, std::str
         const int w = std::stoi(Ertek(reszek[2]));
         ki << std::left << std::setw(8) << reszek[0] << std::right << std::setw(4) << Ertek(reszek[1])
            << std::setw(10) << w << std::fixed << std::setprecision(2) << std::setw(12) << m.valosNs * 1e-6;
+        ++teljes;  // a run of one worker count has no speedup to show, and needs none
         if (egy == nullptr) {
             ki << std::setw(10) << "-" << std::setw(13) << "-" << '\n';
             continue;
@@ -117,7 +118,6 @@ int AranyRiport::SkalazasKiir(std::ostream& ki, std::string_view fajta, std::str
         const double gyorsulas = egy->valosNs / m.valosNs;
         ki << std::setw(10) << gyorsulas << std::setw(12) << std::setprecision(0) << 100 * gyorsulas / w
            << "%\n";
-        ++teljes;
     }
     return teljes;
 }

@@ -38,7 +38,8 @@ struct Munka {
 
 TEST(MunkasKeszlet, MindenMunkaKeszMireVisszater) {
     TMunkasKeszlet keszlet;
-    for (int tobbi : {0, 1, 3, 7}) {
+    int elsoUtan = -1;
+    for (int tobbi : {7, 0, 1, 3, 7}) {
         for (int ismetles = 0; ismetles < 20; ++ismetles) {
             Munka m;
             const int futott = keszlet.Futtat(tobbi, [&m] { m(); });
@@ -46,9 +47,12 @@ TEST(MunkasKeszlet, MindenMunkaKeszMireVisszater) {
             EXPECT_GE(futott, 1);
             EXPECT_LE(futott, tobbi + 1);
             EXPECT_LE(static_cast<int>(m.szalak.size()), futott);
+            if (elsoUtan < 0) elsoUtan = keszlet.Szalak();
         }
     }
-    EXPECT_EQ(keszlet.Szalak(), 7);  // started once, kept across jobs
+    // Started by the first job (as many as the system allowed, at most 7), kept for the rest.
+    EXPECT_LE(elsoUtan, 7);
+    EXPECT_EQ(keszlet.Szalak(), elsoUtan);
 }
 
 // The system refusing threads, played by the test hook: the job runs on what is there.
@@ -60,7 +64,7 @@ TEST(MunkasKeszlet, ElutasitottSzalNemHibaAMunkaLefut) {
         const int futott = keszlet.Futtat(15, [&m] { m(); });
         EXPECT_EQ(m.kesz.load(), 10'000);
         EXPECT_LE(futott, korlat + 1);
-        EXPECT_EQ(keszlet.Szalak(), korlat);
+        EXPECT_LE(keszlet.Szalak(), korlat);
     }
 }
 

@@ -18,13 +18,13 @@ struct TVektorDarab {
     std::uint8_t* q;
     const std::uint8_t* const* tablak;  // the three groups' tables (TAtrendezesTablak)
     std::int32_t* gyak;                 // TGyak's cells, rows of MaxN + 1; null: no counting
-    std::uint8_t* sorok;                // null, or each trial's permutation, 16 bytes apiece
+    std::uint32_t* rangok;              // null, or each trial's order as SorrendRang gives it
 };
 
 // Byte counters wrap at 256, so a piece is never longer than this.
 inline constexpr int kDarabProba = 255;
 
-// What a piece does: 0 moves only, 1 also counts into gyak, 2 also writes sorok.
+// What a piece does: 0 moves only, 1 also counts into gyak, 2 also writes rangok.
 using TDarabFv = void (*)(const TVektorDarab&);
 
 namespace ssse3 {

@@ -91,7 +91,8 @@ struct Szamlalok {
 #pragma GCC unroll 16
         for (int k = 0; k < kDb; ++k) c[k] = _mm256_sub_epi8(c[k], _mm256_cmpeq_epi8(q2, ertek[k]));
 #else
-        // The masked form: GCC 12 takes the plain one's undefined source for an uninitialised read.
+        // The masked forms here and below: GCC 12 takes the plain ones' undefined source for an
+        // uninitialised read.
         const __m512i q4 = _mm512_maskz_broadcast_i32x4(0xFFFF, q);
         const __m512i egy = _mm512_set1_epi8(1);
 #pragma GCC unroll 16
@@ -117,6 +118,90 @@ struct Szamlalok {
     }
 };
 
+// The rank of an order (Lehmer's code, as SorrendRang): the sum over positions i of
+// (N - 1 - i)! times how many later positions hold a smaller value. Row i is position i's
+// value broadcast over a copy of the permutation; comparing, masking to the later positions
+// and summing the bytes (psadbw) gives each count, multiplied by its factorial in 64-bit
+// lanes. kSavok rows to a register, as the counters.
+template <int N>
+struct Rangolo {
+    static constexpr int kDb = (N - 1 + kSavok - 1) / kSavok;
+    Szamlalo sor[kDb];     // shuffle: every byte of row i's lane takes place i
+    Szamlalo maszk[kDb];   // 1 at places i < j < N of row i's lane
+    Szamlalo szorzo[kDb];  // (N - 1 - i)! in both 64-bit halves of row i's lane
+
+    [[gnu::always_inline]] inline Rangolo() {
+        alignas(64) std::uint8_t s[kSavok * 16];
+        alignas(64) std::uint8_t m[kSavok * 16];
+        alignas(64) std::uint64_t f[kSavok * 2];
+        for (int k = 0; k < kDb; ++k) {
+            for (int l = 0; l < kSavok; ++l) {
+                const int i = kSavok * k + l;
+                std::uint64_t fakt = 1;
+                for (int a = 2; a <= N - 1 - i; ++a) fakt *= static_cast<std::uint64_t>(a);
+                const std::ptrdiff_t sav = l;
+                f[2 * sav] = f[2 * sav + 1] = i < N - 1 ? fakt : 0;
+                for (int j = 0; j < 16; ++j) {
+                    s[16 * sav + j] = static_cast<std::uint8_t>(i < 16 ? i : 0);
+                    m[16 * sav + j] = static_cast<std::uint8_t>(i < N - 1 && j > i && j < N ? 1 : 0);
+                }
+            }
+#if ZORVANTO_SZINT == 1
+            sor[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(s));
+            maszk[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(m));
+            szorzo[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(f));
+#elif ZORVANTO_SZINT == 2
+            sor[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(s));
+            maszk[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(m));
+            szorzo[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(f));
+#else
+            sor[k] = _mm512_load_si512(s);
+            maszk[k] = _mm512_load_si512(m);
+            szorzo[k] = _mm512_load_si512(f);
+#endif
+        }
+    }
+
+    // Values are 1..10 and 0 above N, so the signed byte compare serves.
+    [[gnu::always_inline]] inline std::uint32_t Rang(__m128i q) const {
+#if ZORVANTO_SZINT == 1
+        __m128i osszeg = _mm_setzero_si128();
+#pragma GCC unroll 16
+        for (int k = 0; k < kDb; ++k) {
+            const __m128i kisebb = _mm_and_si128(_mm_cmpgt_epi8(_mm_shuffle_epi8(q, sor[k]), q), maszk[k]);
+            osszeg =
+                _mm_add_epi64(osszeg, _mm_mul_epu32(_mm_sad_epu8(kisebb, _mm_setzero_si128()), szorzo[k]));
+        }
+#elif ZORVANTO_SZINT == 2
+        const __m256i q2 = _mm256_broadcastsi128_si256(q);
+        __m256i o = _mm256_setzero_si256();
+#pragma GCC unroll 16
+        for (int k = 0; k < kDb; ++k) {
+            const __m256i kisebb =
+                _mm256_and_si256(_mm256_cmpgt_epi8(_mm256_shuffle_epi8(q2, sor[k]), q2), maszk[k]);
+            o = _mm256_add_epi64(
+                o, _mm256_mul_epu32(_mm256_sad_epu8(kisebb, _mm256_setzero_si256()), szorzo[k]));
+        }
+        __m128i osszeg = _mm_add_epi64(_mm256_castsi256_si128(o), _mm256_extracti128_si256(o, 1));
+#else
+        const __m512i q4 = _mm512_maskz_broadcast_i32x4(0xFFFF, q);
+        __m512i o = _mm512_setzero_si512();
+#pragma GCC unroll 16
+        for (int k = 0; k < kDb; ++k) {
+            const __m512i kisebb = _mm512_and_si512(
+                _mm512_movm_epi8(_mm512_cmpgt_epi8_mask(_mm512_shuffle_epi8(q4, sor[k]), q4)), maszk[k]);
+            o = _mm512_add_epi64(
+                o, _mm512_maskz_mul_epu32(0xFF, _mm512_sad_epu8(kisebb, _mm512_setzero_si512()), szorzo[k]));
+        }
+        const __m256i o2 = _mm256_add_epi64(_mm512_maskz_extracti64x4_epi64(0xF, o, 0),
+                                            _mm512_maskz_extracti64x4_epi64(0xF, o, 1));
+        __m128i osszeg = _mm_add_epi64(_mm256_castsi256_si128(o2), _mm256_extracti128_si256(o2, 1));
+#endif
+        osszeg = _mm_add_epi64(osszeg, _mm_unpackhi_epi64(osszeg, osszeg));
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si64(osszeg));
+    }
+};
+
 template <int N, bool M, int Mod>
 void Darab(const TVektorDarab& d) {
     constexpr int h = N - 1;
@@ -125,6 +210,7 @@ void Darab(const TVektorDarab& d) {
     const std::uint8_t* const t2 = d.tablak[2];
     __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.q));
     Szamlalok<N> sz;
+    Rangolo<N> rg;
     const std::uint32_t* x = d.x;
     for (int t = 0; t < d.db; ++t, x += h) {
         __m128i s = Betolt(t0, Index<N, M, 0>(x));
@@ -132,8 +218,7 @@ void Darab(const TVektorDarab& d) {
         if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, Index<N, M, 2>(x)));
         q = _mm_shuffle_epi8(q, s);
         if constexpr (Mod >= 1) sz.Szamol(q);
-        if constexpr (Mod == 2)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d.sorok + std::ptrdiff_t{16} * t), q);
+        if constexpr (Mod == 2) d.rangok[t] = rg.Rang(q);
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d.q), q);
     if constexpr (Mod >= 1) sz.Kiurit(d.gyak);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "gui/elemzes/ElemzesSzovegek.h"
+#include "gui/elemzes/SorrendAbra.h"
 #include "gui/elemzes/SzinMagyarazat.h"
 #include "gui/elemzes/SzinesTabla.h"
 
@@ -48,7 +49,9 @@ TElemzesLap::TElemzesLap(QWidget* szulo) : QWidget(szulo) {
     // Three blocks: the figures, the orders, the explanations. A wide panel puts the orders in a
     // column of their own; a narrow one has them after the figures, before the long texts.
     fo_ = Blokk({lbFutas_, lbSzamok_, magyarazat_, lbUtolso_});
-    sorrendBlokk_ = Blokk({lbSorrendek_});
+    abra_ = new TSorrendAbra;
+    abra_->setObjectName(QStringLiteral("abraSorrendek"));
+    sorrendBlokk_ = Blokk({abra_, lbSorrendek_});
     magyarazatok_ = Blokk({lbSzinek, lbP_});
     panel_->setWidget(belso);
     Mutat({}, {}, true, true);
@@ -107,11 +110,12 @@ void TElemzesLap::Mutat(const TFutasAllapot& allapot, const TTablaProba& proba, 
     if (allapot.n != elozoN || (szovegekIs && lbItelet_->heightForWidth(width()) != lbItelet_->height()))
         Elrendez();
     if (sorrendekIs) {
-        const TSorrendSzoveg sorrendek = SorrendSzoveg(
-            allapot.n, allapot.rogzitett,
-            allapot.sorrendek ? allapot.sorrendek->Gyakorisagok() : std::vector<std::uint64_t>{});
+        const std::vector<std::uint64_t> hanyszor =
+            allapot.sorrendek ? allapot.sorrendek->Gyakorisagok() : std::vector<std::uint64_t>{};
+        const TSorrendSzoveg sorrendek = SorrendSzoveg(allapot.n, allapot.rogzitett, hanyszor);
         lbSorrendek_->setText(sorrendek.tabla);
         lbSorrendek_->setAccessibleName(sorrendek.felolvasva);
+        abra_->Beallit(allapot.n, allapot.rogzitett, hanyszor, sorrendek.felolvasva);
     }
 }
 

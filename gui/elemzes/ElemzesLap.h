@@ -16,6 +16,7 @@ class QScrollArea;
 namespace zorvanto {
 
 class TSzinesTabla;
+class TSorrendAbra;
 class TSzinMagyarazat;
 
 class TElemzesLap final : public QWidget {
@@ -51,6 +52,7 @@ private:
     QLabel* lbSzamok_;
     QLabel* lbP_;
     TSzinMagyarazat* magyarazat_;
+    TSorrendAbra* abra_;
     QLabel* lbSorrendek_;
     QLabel* lbUtolso_;
 };

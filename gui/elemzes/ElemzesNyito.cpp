@@ -60,6 +60,7 @@ TElemzesAblak& TElemzesNyito::Ablak() {
         ablak_->setAttribute(Qt::WA_QuitOnClose, false);
         connect(&fo_, &TfmZorvanto::FutasValtozott, ablak_.get(), &TElemzesAblak::Valtozott);
         Elhelyez();
+        emit AblakKeszult(*ablak_);
     }
     return *ablak_;
 }

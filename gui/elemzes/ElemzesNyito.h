@@ -31,6 +31,10 @@ public:
     // while it is open.
     QString JelentesSorok() const;
 
+signals:
+    // The window has just been made, before it is first shown: further pages add themselves.
+    void AblakKeszult(TElemzesAblak& ablak);
+
 private:
     void Elhelyez();
 

@@ -122,7 +122,7 @@ TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint6
                         "border=1><tr><th>hányszor</th><th>sorrend</th><th>várható</th></tr>")
                         .arg(n)
                         .arg(Egesz(osszes));
-    QStringList felolvasva{QStringLiteral("Sorrendek, az %1 lehetséges közül:").arg(Egesz(osszes))};
+    QStringList felolvasva{QStringLiteral("Sorrendek, a lehetséges %1 közül:").arg(Egesz(osszes))};
     double varhatoEddig = 0;
     for (std::int64_t k = 0; k <= sorok; ++k) {
         const bool utolsoSor = osszevont && k == sorok;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -74,11 +75,22 @@ TOsszevetesLap::TOsszevetesLap(int munkasok, QWidget* szulo)
         racs->addWidget(panelek_[i], f.mod == TMod::Lancolt ? 0 : 1, static_cast<int>(f.modszer));
     }
     for (int oszlop = 0; oszlop < 4; ++oszlop) racs->setColumnStretch(oszlop, 1);
-    auto* sorok = new QVBoxLayout(this);
+    // In a window too small for eight tables and the text (it may be as small as the main
+    // window) the page scrolls; at its usual size it does not.
+    auto* belso = new QWidget;
+    auto* sorok = new QVBoxLayout(belso);
     sorok->addWidget(cim);
     sorok->addWidget(lbLecke_);
     sorok->addLayout(allapotSor);
     sorok->addLayout(racs, 1);
+    auto* gorgeto = new QScrollArea(this);
+    gorgeto->setObjectName(QStringLiteral("gorgeto"));
+    gorgeto->setFrameShape(QFrame::NoFrame);
+    gorgeto->setWidgetResizable(true);
+    gorgeto->setWidget(belso);
+    auto* egesz = new QVBoxLayout(this);
+    egesz->setContentsMargins(0, 0, 0, 0);
+    egesz->addWidget(gorgeto);
 
     connect(futtato_, &TOsszevetesFuttato::Kesz, this, &TOsszevetesLap::Kesz);
     idozito_.setInterval(HaladasMs);
@@ -120,6 +132,7 @@ void TOsszevetesLap::hideEvent(QHideEvent* esemeny) {
     idozito_.stop();
     kesleltetes_.stop();
     halado_->hide();
+    lbAllapot_->setText(QStringLiteral("A számolás megszakadt, mert az ablak bezárult."));
 }
 
 void TOsszevetesLap::Indit() {
@@ -138,6 +151,7 @@ void TOsszevetesLap::Indit() {
                             .arg(hu.toString(static_cast<qlonglong>(KiserletSzam(n_)))));
     halado_->setValue(0);
     kesleltetes_.start(PillanatMs);
+    emit Indult();
 }
 
 void TOsszevetesLap::Halad() {

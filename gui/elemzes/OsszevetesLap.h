@@ -40,6 +40,8 @@ public:
     QLabel* Allapot() const noexcept { return lbAllapot_; }
 
 signals:
+    // A comparison has started: AllapotSorok has no lines until Elkeszult.
+    void Indult();
     // The results of a comparison are on show.
     void Elkeszult();
 

@@ -25,6 +25,8 @@ QString PSzoveg(double p) {
     return QStringLiteral("p = %1").arg(Hu().toString(p, 'f', jegy));
 }
 
+constexpr int MinTabla = 80;
+
 }  // namespace
 
 QString ModszerNev(TModszer m) {
@@ -66,15 +68,26 @@ QString SorrendekSzoveg(std::uint64_t latott, int n) {
 }
 
 TOsszevetesPanel::TOsszevetesPanel(const TOsszevetesFutas& futas, QWidget* szulo)
-    : QGroupBox(szulo), futas_(futas) {
+    : QFrame(szulo), futas_(futas) {
     const QString nev = QStringLiteral("%1, %2").arg(ModszerNev(futas.modszer), ModNev(futas.mod));
-    setTitle(QStringLiteral("%1 (mag: %2)").arg(nev).arg(futas.mag));
+    cim_ = QStringLiteral("%1 (mag: %2)").arg(nev).arg(futas.mag);
+    setFrameShape(QFrame::StyledPanel);
+    auto* lbCim = new QLabel(cim_, this);
+    lbCim->setObjectName(QStringLiteral("lbCim"));
+    lbCim->setWordWrap(true);
+    QFont vastag = lbCim->font();
+    vastag.setBold(true);
+    lbCim->setFont(vastag);
     setObjectName(QStringLiteral("panel%1%2")
                       .arg(QString::fromLatin1(ModszerKod(futas.modszer).data()),
                            QString::fromLatin1(ModKod(futas.mod).data())));
     tabla_ = new TSzinesTabla(this);
     tabla_->setObjectName(QStringLiteral("tabla"));
     tabla_->setAccessibleName(QStringLiteral("%1: táblázat").arg(nev));
+    // The table takes what height is left (its font follows); a view's usual wish of 192
+    // pixels would make the page scroll at the window's first size.
+    tabla_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    tabla_->setMinimumSize(MinTabla, MinTabla);
     lbItelet_ = new QLabel(this);
     lbItelet_->setObjectName(QStringLiteral("lbItelet"));
     lbItelet_->setWordWrap(true);
@@ -84,6 +97,7 @@ TOsszevetesPanel::TOsszevetesPanel(const TOsszevetesFutas& futas, QWidget* szulo
     auto* sorok = new QVBoxLayout(this);
     sorok->setContentsMargins(4, 4, 4, 4);
     sorok->setSpacing(2);
+    sorok->addWidget(lbCim);
     sorok->addWidget(tabla_, 1);
     sorok->addWidget(lbItelet_);
     sorok->addWidget(lbSorrendek_);
@@ -94,7 +108,7 @@ void TOsszevetesPanel::Mutat(const TOsszevetesEredmeny& eredmeny, const TTablaPr
     tabla_->Beallit(eredmeny.gyak, eredmeny.n, eredmeny.t);
     lbItelet_->setText(OsszevetesItelet(proba));
     lbSorrendek_->setText(SorrendekSzoveg(eredmeny.latott, eredmeny.n) + QLatin1Char('.'));
-    setAccessibleName(title());
+    setAccessibleName(cim_);
     setAccessibleDescription(
         QStringLiteral("%1 %2.").arg(lbItelet_->text(), SorrendekSzoveg(eredmeny.latott, eredmeny.n)));
 }
@@ -103,7 +117,7 @@ void TOsszevetesPanel::Torol() {
     tabla_->Beallit(TGyak{}, 0, 0);
     lbItelet_->setText(QStringLiteral("Számolás…"));
     lbSorrendek_->clear();
-    setAccessibleName(title());
+    setAccessibleName(cim_);
     setAccessibleDescription(lbItelet_->text());
 }
 

@@ -1,9 +1,10 @@
 // One comparison run on the Összevetés page: its name and seed, its small coloured table,
 // the verdict with p, and how many distinct orders it drew out of N!. A screen reader hears
-// the same through the panel's accessible name and description.
+// the same through the panel's accessible name and description. Its texts wrap, so eight
+// panels side by side fit a narrow window.
 #pragma once
 
-#include <QGroupBox>
+#include <QFrame>
 
 #include "core/Osszevetes.h"
 #include "stats/TablaProba.h"
@@ -14,7 +15,7 @@ namespace zorvanto {
 
 class TSzinesTabla;
 
-class TOsszevetesPanel final : public QGroupBox {
+class TOsszevetesPanel final : public QFrame {
     Q_OBJECT
 public:
     explicit TOsszevetesPanel(const TOsszevetesFutas& futas, QWidget* szulo = nullptr);
@@ -29,6 +30,7 @@ public:
 
 private:
     TOsszevetesFutas futas_;
+    QString cim_;
     TSzinesTabla* tabla_;
     QLabel* lbItelet_;
     QLabel* lbSorrendek_;

@@ -53,7 +53,7 @@ QVariant TSzinesModell::data(const QModelIndex& index, int szerep) const {
             return SzovegSzin(ZSzin(ZErtek(gyak_, n_, t_, v, p)));
         case Qt::AccessibleDescriptionRole:
         case Qt::ToolTipRole:
-            return QStringLiteral("%1. érték a(z) %2. helyen: %3")
+            return QStringLiteral("%1. érték, %2. hely: %3")
                 .arg(v)
                 .arg(p)
                 .arg(ZLeiras(ZErtek(gyak_, n_, t_, v, p)));

@@ -79,35 +79,40 @@ std::string ErtekNelkul(const std::string& arg) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sajat, AblakParancssorTeszt,
-    ::testing::Values(Indul({}), Eset{{"--help"}, 0, kSugo, ""}, Eset{{"--version"}, 0, kValtozat, ""},
-                      Eset{{"--version", "--help"}, 0, kSugo, ""}, Eset{{"-h"}, 2, "", Ismeretlen("-h")},
-                      Eset{{"-help"}, 2, "", Ismeretlen("-help")},
-                      Eset{{"--versions"}, 2, "", Ismeretlen("--versions")},
-                      Eset{{"5"}, 2, "", Ismeretlen("5")}, Eset{{""}, 2, "", Ismeretlen("")},
-                      Eset{{"-"}, 2, "", Ismeretlen("-")}, Eset{{"--"}, 2, "", Ismeretlen("--")},
-                      Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}, Indul({"--elemzes"}),
-                      Indul({"-platform", "offscreen", "--elemzes"}),
-                      Eset{{"--elemzes", "--help"}, 0, kSugo, ""},
-                      Eset{{"--elemzes=1"}, 2, "", Ismeretlen("--elemzes=1")},
-                      Eset{{"-elemzes"}, 2, "", Ismeretlen("-elemzes")}),
+    ::testing::Values(
+        Indul({}), Eset{{"--help"}, 0, kSugo, ""}, Eset{{"--version"}, 0, kValtozat, ""},
+        Eset{{"--version", "--help"}, 0, kSugo, ""}, Eset{{"-h"}, 2, "", Ismeretlen("-h")},
+        Eset{{"-help"}, 2, "", Ismeretlen("-help")}, Eset{{"--versions"}, 2, "", Ismeretlen("--versions")},
+        Eset{{"5"}, 2, "", Ismeretlen("5")}, Eset{{""}, 2, "", Ismeretlen("")},
+        Eset{{"-"}, 2, "", Ismeretlen("-")}, Eset{{"--"}, 2, "", Ismeretlen("--")},
+        Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}, Indul({"--elemzes"}),
+        Indul({"-platform", "offscreen", "--elemzes"}), Eset{{"--elemzes", "--help"}, 0, kSugo, ""},
+        Eset{{"--elemzes=1"}, 2, "", Ismeretlen("--elemzes=1")},
+        Eset{{"-elemzes"}, 2, "", Ismeretlen("-elemzes")}, Indul({"--osszevetes"}),
+        Indul({"--osszevetes", "--elemzes"}), Eset{{"--osszevetes=1"}, 2, "", Ismeretlen("--osszevetes=1")},
+        Eset{{"-osszevetes"}, 2, "", Ismeretlen("-osszevetes")}),
     EsetNev);
 
-// --elemzes is seen wherever it stands, and only as itself.
+// --elemzes and --osszevetes are seen wherever they stand, and only as themselves.
 TEST(AblakParancssor, AzElemzesKapcsolotMegtalalja) {
     struct TEset {
         std::vector<std::string> argumentumok;
         bool elemzes;
+        bool osszevetes = false;
     };
     const TEset esetek[] = {{{}, false},
                             {{"--elemzes"}, true},
                             {{"-platform", "offscreen", "--elemzes"}, true},
                             {{"--elemzes", "-reverse"}, true},
-                            {{"-reverse"}, false}};
+                            {{"-reverse"}, false},
+                            {{"--osszevetes"}, false, true},
+                            {{"-platform", "offscreen", "--osszevetes", "--elemzes"}, true, true}};
     for (TEset e : esetek) {
         std::vector<char*> argv(e.argumentumok.size());
         std::transform(e.argumentumok.begin(), e.argumentumok.end(), argv.begin(),
                        [](std::string& s) { return s.data(); });
         EXPECT_EQ(Inditas(argv).elemzes, e.elemzes) << testing::PrintToString(e.argumentumok);
+        EXPECT_EQ(Inditas(argv).osszevetes, e.osszevetes) << testing::PrintToString(e.argumentumok);
     }
 }
 

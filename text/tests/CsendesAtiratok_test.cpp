@@ -69,9 +69,18 @@ TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
 
 // 256 workers in 1.5 GB of address space: most of their threads cannot start. The run goes
 // on with the ones that did, or none, and its transcript is the stored one, silently.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
+#define ZORVANTO_ARNYEKMEMORIA 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZORVANTO_ARNYEKMEMORIA 1
+#endif
+
 TEST(CsendesAtiratok, AzElNemInduloSzalakNemHibak) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's shadow memory needs more address space than the limit";
+#if defined(ZORVANTO_ARNYEKMEMORIA)
+    GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than the limit";
 #endif
     const Kimenet k = Futtat("ZORVANTO_WORKERS=256 sh -c 'ulimit -v 1500000 && exec \"$0\"'", "9\n4\nabc");
     EXPECT_EQ(k.statusz, 0);

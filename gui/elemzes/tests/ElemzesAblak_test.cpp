@@ -280,9 +280,9 @@ void ElemzesAblakTeszt::LegfeljebbKepkockankentFrissul() {
                             .arg(frissult.count())
                             .arg(eltelt)
                             .arg(valtozas)));
-    QTest::qWait(100);
-    QCOMPARE(ablak.ElemzesLap()->Tabla()->model()->index(0, 0).data().toString(),
-             QString::number(allapot.gyak(1, 1)));
+    // The last refresh comes a frame after the last change, later on a loaded machine.
+    QTRY_COMPARE(ablak.ElemzesLap()->Tabla()->model()->index(0, 0).data().toString(),
+                 QString::number(allapot.gyak(1, 1)));
 }
 
 void ElemzesAblakTeszt::RejtveNemFrissul() {
@@ -297,7 +297,7 @@ void ElemzesAblakTeszt::RejtveNemFrissul() {
     QCOMPARE(olvasas, 0);
     ablak.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ablak));
-    QVERIFY(olvasas >= 1);
+    QTRY_VERIFY(olvasas >= 1);
 }
 
 void ElemzesAblakTeszt::LapokFulekben() {

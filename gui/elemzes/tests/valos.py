@@ -166,6 +166,8 @@ class Program:
         return var(lambda: (a := self.allapot()) and len(a["futasok"]) >= db and a, f"{db}. futás vége")
 
     def kilep(self):
+        # A popup menu left open (a retried one) would take the keys: Escape closes it first.
+        self.kijelzo.billentyu("Escape")
         self.kijelzo.aktival(self.fo)
         self.kijelzo.billentyu("alt+v")
         try:
@@ -294,22 +296,25 @@ def eset_f2(k):
     prog = Program(k)
     if k.ablak("^Elemzés"):
         raise Hiba("az Elemzés ablak magától megnyílt")
-    # A live run of N = 5 (240 trials, each position handling the window's events); F2 during
-    # it, and closing the window again, change nothing of the run.
+    # A live run of N = 7 (10080 trials, each position handling the window's events); F2 during
+    # it, and closing the window again, change nothing of the run; then "Csendben" ends it.
     k.aktival(prog.fo)
     k.kattint(*kozep(prog.allapot(), "edN"))
-    k.billentyu("ctrl+a", "5", "Return")
+    k.billentyu("ctrl+a", "7", "Return")
     time.sleep(0.3)
     k.billentyu("F2")
     elemzes = var(lambda: k.ablak("^Elemzés"), "F2 futás közben megnyitja az Elemzés ablakot")
     k.aktival(elemzes)
     k.billentyu("alt+F4")
     var(lambda: not k.ablak("^Elemzés"), "az Elemzés ablak bezárul")
+    k.aktival(prog.fo)
+    k.billentyu("alt+c")
     a = prog.futas_utan(1)
-    gyak, _, utolso = Modell().futas(5, True)
-    if a["futasok"] != [["5", "MinKiv", "240", "240", "teljes"]]:
-        raise Hiba(f"a futások: {a['futasok']}")
-    if not np.array_equal(racs_tabla(a, 5), gyak):
+    gyak, _, utolso = Modell().futas(7, True)
+    f = a["futasok"]
+    if len(f) != 1 or f[0][:3] != ["7", "MinKiv", "10080"] or f[0][4] != "teljes" or not 0 < int(f[0][3]) < 10080:
+        raise Hiba(f"a futások: {f} (egy élő kezdetű, csendben befejezett futás várt)")
+    if not np.array_equal(racs_tabla(a, 7), gyak):
         raise Hiba("a főablak táblája nem az, amit a húzások adnak")
     if a["lbPerm"] != "Permutáció: " + "".join(map(str, utolso)):
         raise Hiba(f"a címke: {a['lbPerm']}")
@@ -321,9 +326,9 @@ def eset_f2(k):
     k.billentyu("alt+c")
     k.kattint(*kozep(prog.allapot(), "rbBeszur"))
     a = prog.futas_utan(2)
-    if a.get("elemzes.ablak") != "nyitva" or not a["elemzes"].startswith("5 240 "):
+    if a.get("elemzes.ablak") != "nyitva" or not a["elemzes"].startswith("7 10080 "):
         raise Hiba(f"a második futás után: {a.get('elemzes.ablak')}, {a.get('elemzes')}")
-    ellenoriz_sort(elemzes_sor(a), racs_tabla(a, 5))
+    ellenoriz_sort(elemzes_sor(a), racs_tabla(a, 7))
     prog.kilep()
 
 
@@ -331,19 +336,30 @@ def eset_menu(k):
     prog = Program(k)
     a = csendes_futas(k, prog, 4, 1)
     x, y, w, h = hely(a, "sgGyak.viewport")
-    # "Másolás", the first entry: the whole table goes to the clipboard.
-    k.kattint(x + 30, y + 30, gomb="3")
-    time.sleep(0.5)
-    k.billentyu("Down", "Return")
     vart = "\n".join("\t".join(sor) for sor in a["racs"][: 5]) + "\n"
-    var(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=k.env, capture_output=True,
-                               text=True).stdout == vart, "a Másolás a vágólapra teszi a táblázatot", 20)
+
+    def vagolap():
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=k.env, capture_output=True,
+                              text=True).stdout
+
+    def menubol(lefele, kesz, mi):
+        # A loaded machine may show the menu late: the keys are sent again to a menu opened anew.
+        for _ in range(5):
+            k.aktival(prog.fo)
+            k.kattint(x + 30, y + 30, gomb="3")
+            time.sleep(0.5)
+            k.billentyu(*(["Down"] * lefele), "Return")
+            try:
+                return var(kesz, mi, 10)
+            except Hiba:
+                k.billentyu("Escape")
+        raise Hiba(mi + ": a menü nem működött")
+
+    # "Másolás", the first entry: the whole table goes to the clipboard.
+    menubol(1, lambda: vagolap() == vart, "a Másolás a vágólapra teszi a táblázatot")
     if k.ablak("^Elemzés"):
         raise Hiba("a Másolás megnyitotta az Elemzés ablakot")
-    k.kattint(x + 30, y + 30, gomb="3")
-    time.sleep(0.5)
-    k.billentyu("Down", "Down", "Return")
-    var(lambda: k.ablak("^Elemzés"), "a menü „Elemzés” pontja megnyitja az ablakot")
+    menubol(2, lambda: k.ablak("^Elemzés"), "a menü „Elemzés” pontja megnyitja az ablakot")
     prog.kilep()
 
 
@@ -475,7 +491,7 @@ def eset_akadalymentes(k):
     if not any(latatlan in nev for _, nev, _ in fa):
         raise Hiba(f"a sorrendek nem olvashatók ({latatlan!r})")
     szam = a["racs"][1][1]
-    if not any(szerep == "table cell" and nev == szam and leiras.startswith("1. érték a(z) 1. helyen: z =")
+    if not any(szerep == "table cell" and nev == szam and leiras.startswith("1. érték, 1. hely: z =")
                for szerep, nev, leiras in fa):
         raise Hiba(f"az (1, 1) cella ({szam}) nem olvasható z-vel együtt")
     if not any(szerep == "page tab" and nev == "Elemzés" for szerep, nev, _ in fa):

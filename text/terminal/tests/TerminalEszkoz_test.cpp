@@ -158,10 +158,22 @@ TEST_P(Kilepes, VisszaadjaATerminalt) {
     p.KilepettRendben(e.statusz);
 }
 
-// A real crash under AddressSanitizer ends as its report does (an abort with abort_on_error,
-// else status 1), after the terminal came back.
+// A real crash under a sanitizer ends as its report does, after the terminal came back:
+// AddressSanitizer's by an abort with abort_on_error, else with status 1; ThreadSanitizer's
+// with its status 66.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZORVANTO_TSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define ZORVANTO_TSAN 1
+#endif
+
 int OsszeomlasStatusz() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZORVANTO_TSAN)
+    return 66;
+#elif defined(__SANITIZE_ADDRESS__)
     const char* beallitas = std::getenv("ASAN_OPTIONS");
     return beallitas != nullptr && std::strstr(beallitas, "abort_on_error=1") != nullptr ? 128 + SIGABRT : 1;
 #else

@@ -1,6 +1,7 @@
 #include "Tmux.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -101,8 +102,18 @@ void Tmux::Indit(const std::string& parancs, int w, int h, const std::string& te
 }
 
 Tmux::~Tmux() {
+    // The pane's shell starts with the hangup ignored (tmux's server passes that on), and an
+    // ignored signal stays ignored through exec, so the sleep that keeps the pane open would
+    // outlive the server, holding a terminal each: the system has only a few thousand, and a
+    // few runs of the suite used them all. Its process group is ended outright.
     try {
+        const int pane =
+            std::atoi(Futtat(Parancs({"display-message", "-p", "-t", "z", "#{pane_pid}"})).second.c_str());
         Futtat({"tmux", "-L", foglalat_, "kill-server"});
+        if (pane > 1) {
+            kill(-pane, SIGKILL);
+            kill(pane, SIGKILL);
+        }
     } catch (...) {  // the test is over either way
     }
     std::error_code e;
@@ -203,9 +214,8 @@ std::string Burok(const std::filesystem::path& d, const std::string& parancs) {
     // is reset to its default in the child, so the child still dies of it. Afterwards the
     // signals are ignored, so that keys sent late cannot cut the notes short. Flow control
     // goes off once the modes are noted: a late Ctrl-S would otherwise stop the terminal's
-    // output and leave the printf below blocked for ever (clearing IXON restarts it). The
-    // hangup comes back last: the sleep that keeps the pane open must die with the server,
-    // or every test would leave a process holding a terminal (and the system has only 4096).
+    // output and leave the printf below blocked for ever (clearing IXON restarts it).  The
+    // sleep that keeps the pane open is ended with the server (see ~Tmux).
     return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + Idezet(d.string()) + " && stty -g > elotte; " +
            parancs + " 2> hiba; r=$?; trap '' INT QUIT TERM HUP TSTP; stty -g > utana; stty -ixon; " +
            "printf 'PROMPT$ '; echo $r > k.tmp; mv k.tmp kilepes; trap - HUP; exec sleep 100000";
