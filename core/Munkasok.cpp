@@ -63,7 +63,9 @@ int CgroupKorlat() {
         const auto k1 = sor.find(':');
         const auto k2 = sor.find(':', k1 + 1);
         if (k1 == std::string::npos || k2 == std::string::npos) continue;
-        const std::string vezerlok = "," + sor.substr(k1 + 1, k2 - k1 - 1) + ",";
+        // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on "," + a temporary.
+        std::string vezerlok(1, ',');
+        vezerlok.append(sor, k1 + 1, k2 - k1 - 1).push_back(',');
         const std::string ut = sor.substr(k2 + 1);
         if (vezerlok == ",,") {
             for (const std::string& o : Osei(ut))

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -359,7 +360,30 @@ void JelKezeles::KilepesBeallit(std::string_view ki) {
     Masol(allapot.ki, sizeof allapot.ki, allapot.ki_hossz, ki);
 }
 
+namespace {
+
+// A paste longer than the terminal's input queue arrives in pieces, each written as the
+// program reads the one before: flushing the queue once at the end would leave the pieces
+// still on their way to the shell, which runs them as commands. So input is read and dropped
+// until none has come for a while (bounded, so a key held down cannot keep the program up).
+void Kiurit(int fd) noexcept {
+    constexpr int kCsendMs = 80;
+    constexpr auto kLegfeljebb = std::chrono::seconds(1);
+    const auto hatar = std::chrono::steady_clock::now() + kLegfeljebb;
+    char szemet[4096];
+    while (std::chrono::steady_clock::now() < hatar) {
+        pollfd figyelt{fd, POLLIN, 0};
+        const int kesz = poll(&figyelt, 1, kCsendMs);
+        if (kesz < 0 && errno == EINTR) continue;
+        if (kesz <= 0 || (figyelt.revents & POLLIN) == 0) return;
+        if (read(fd, szemet, sizeof szemet) <= 0) return;
+    }
+}
+
+}  // namespace
+
 std::error_code JelKezeles::Visszaad(std::string_view ki) noexcept {
+    if (allapot.nyers_van != 0 && Eloterben()) Kiurit(allapot.fd);
     Tartas t;
     allapot.aktiv = 0;
     if (allapot.nyers_van == 0) return {};

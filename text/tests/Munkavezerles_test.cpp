@@ -101,8 +101,8 @@ TEST_F(Bash, BgUtanHatterbenFgUtanElol) {
     EXPECT_TRUE(ModokAShelle());
 }
 
-// A paste into the last report, longer than one read takes: its rest is dropped when the
-// program ends, so the shell does not run it as commands.
+// A paste into the last report, longer than the terminal can hold at once, so it is still
+// arriving when the program ends: its rest is dropped, so the shell does not run it.
 TEST_F(Bash, AMaradekBeillesztesNemAShellre) {
     Parancs("");  // nothing: the program reads the line as no answer
     t.Billentyuk({"1", "Enter"});
@@ -113,7 +113,9 @@ TEST_F(Bash, AMaradekBeillesztesNemAShellre) {
         t.Billentyuk({"Space"});
     }
     ASSERT_TRUE(t.VarSor(1, " Kombinációk"));
-    t.Beilleszt("x" + std::string(6000, 'y') + "\necho ROSSZ > rossz\n");
+    t.Beilleszt("x" + std::string(100000, 'y') + "\necho ROSSZ > rossz\n");
+    // The next command is typed once the shell's prompt is back, as a user would.
+    ASSERT_TRUE(t.VarSzoveg("$"));
     Lefuttat("echo JO > jo");
     EXPECT_EQ(Fajl("jo"), "JO\n");
     EXPECT_FALSE(std::filesystem::exists(t.Mappa() / "rossz"));

@@ -1,8 +1,8 @@
 // The Összevetés page in the Elemzés window on real widgets (offscreen platform): it runs
 // for the N it is given when shown, follows a new N and drops the superseded runs, leaves
-// a hidden window alone, ends its runs when the window closes, and says its figures to a
-// screen reader. The figures themselves are checked against the Python model through the
-// real program (osszevetes_valos.py).
+// a hidden window alone, ends its runs when the window closes, says its figures to a
+// screen reader, and F3 brings it from either window. The figures themselves are checked against the Python
+// model through the real program (osszevetes_valos.py).
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -15,8 +15,11 @@
 
 #include "core/Faktorialis.h"
 #include "gui/elemzes/ElemzesAblak.h"
+#include "gui/elemzes/ElemzesNyito.h"
 #include "gui/elemzes/OsszevetesLap.h"
+#include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/elemzes/OsszevetesPanel.h"
+#include "gui/foablak/FoAblak.h"
 
 using namespace zorvanto;
 
@@ -59,6 +62,7 @@ private slots:
     void BezarasMegszakitja();
     void HaladasjelzoHosszuFutasnal();
     void KepernyoolvasoHallja();
+    void F3MindketAblakbolIdeHoz();
 };
 
 void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
@@ -169,6 +173,38 @@ void OsszevetesLapTeszt::KepernyoolvasoHallja() {
     const QString forgatas =
         QAccessible::queryAccessibleInterface(a.lap->Panel(6))->text(QAccessible::Description);
     QVERIFY2(forgatas.contains(QStringLiteral("Különböző sorrendek: 6 a 720")), qPrintable(forgatas));
+}
+
+// F3 in the main window opens the Elemzés window on this page; in the Elemzés window, on its
+// first page, it turns to this one. The page is there also when F2 made the window.
+void OsszevetesLapTeszt::F3MindketAblakbolIdeHoz() {
+    for (const bool elobbF2 : {false, true}) {
+        TfmZorvanto fo(2);
+        TElemzesNyito elemzes(fo);
+        TOsszevetesNyito osszevetes(fo, elemzes, 2);
+        fo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fo));
+        if (elobbF2) {
+            QTest::keyClick(&fo, Qt::Key_F2);
+            QVERIFY(elemzes.Nyitva());
+            QCOMPARE(elemzes.Ablak().Lapok()->currentIndex(), 0);
+            fo.activateWindow();
+        }
+        QTest::keyClick(&fo, Qt::Key_F3);
+        QVERIFY(elemzes.Nyitva());
+        QTabWidget* lapok = elemzes.Ablak().Lapok();
+        QCOMPARE(lapok->count(), 2);
+        QCOMPARE(lapok->currentWidget(), static_cast<QWidget*>(osszevetes.Lap()));
+        QCOMPARE(lapok->tabText(1), QStringLiteral("Összevetés"));
+        lapok->setCurrentIndex(0);
+        QTest::keyClick(&elemzes.Ablak(), Qt::Key_F3);
+        QCOMPARE(lapok->currentWidget(), static_cast<QWidget*>(osszevetes.Lap()));
+        // It runs for the main window's N, 4 at start.
+        QSignalSpy kesz(osszevetes.Lap(), &TOsszevetesLap::Elkeszult);
+        if (osszevetes.Lap()->AllapotSorok().empty()) QVERIFY(kesz.wait(Turelem));
+        QCOMPARE(SorokN(osszevetes.Lap()->AllapotSorok()), 4);
+        QCOMPARE(osszevetes.JelentesSorok().count(u'\n'), 8);
+    }
 }
 
 QTEST_MAIN(OsszevetesLapTeszt)

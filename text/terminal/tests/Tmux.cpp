@@ -136,7 +136,11 @@ void Tmux::Szoveg(const std::string& s) const {
 }
 
 void Tmux::Beilleszt(const std::string& s) const {
-    Futtat(Parancs({"set-buffer", "-b", "z", "--", s}));
+    // Through a file: tmux refuses a command whose arguments exceed its message size, so a
+    // long paste given as an argument would quietly paste nothing.
+    const auto fajl = mappa_ / "beillesztes";
+    std::ofstream(fajl, std::ios::binary) << s;
+    Futtat(Parancs({"load-buffer", "-b", "z", fajl.string()}));
     Futtat(Parancs({"paste-buffer", "-b", "z", "-d", "-t", "z"}));
 }
 
