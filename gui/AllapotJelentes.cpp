@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,8 +41,14 @@ TAllapotJelentes::TAllapotJelentes(TfmZorvanto& ablak, QString ut) : ablak_(abla
 bool TAllapotJelentes::eventFilter(QObject* cel, QEvent* esemeny) {
     if (cel == &ablak_ && esemeny->type() == QEvent::WindowActivate && !kezdoKesz_) {
         kezdoKesz_ = true;
+        // Queued: Qt gives the focus back to the window's control only after the activation.
         // An unwritable file fails the program now rather than leave a driver waiting.
-        if (!Ir(Szoveg("kezdo"))) QApplication::exit(2);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!Ir(Szoveg("kezdo"))) QApplication::exit(2);
+            },
+            Qt::QueuedConnection);
     }
     return QObject::eventFilter(cel, esemeny);
 }
@@ -63,8 +70,9 @@ QString TAllapotJelentes::Szoveg(const char* mikor) const {
     QTextStream ki(&s);
     ki << "allapot: " << mikor << '\n';
     ki << "ablak: " << Hely(&ablak_) << '\n';
-    const std::initializer_list<const QWidget*> vezerlok{ablak_.edN,      ablak_.btLassan, ablak_.bbVege,
-                                                         ablak_.rbMinKiv, ablak_.rbBeszur, ablak_.sgGyak};
+    const std::initializer_list<const QWidget*> vezerlok{ablak_.lbN,      ablak_.lbPerm,    ablak_.edN,
+                                                         ablak_.btLassan, ablak_.bbVege,    ablak_.rbMinKiv,
+                                                         ablak_.rbBeszur, ablak_.rgPGombok, ablak_.sgGyak};
     for (const QWidget* w : vezerlok) ki << "hely " << w->objectName() << ": " << Hely(w) << '\n';
     ki << "hely sgGyak.viewport: " << Hely(ablak_.sgGyak->viewport()) << '\n';
 

@@ -1,6 +1,7 @@
 // A test's view of the running program: with ZORVANTO_GUI_STATE naming a file, the window's
-// state is written there once the window is first active, after every run and when the event
-// loop has ended: where each control lies on the screen (so a driver can aim its pointer),
+// state is written there once the window is first active and its focus is back, after every
+// run (once the window shows the run's end) and when the event loop has ended: where each
+// control lies on the screen (so a driver can aim its pointer),
 // the box, the method, live mode, the label, every run so far with its trials, and the
 // grid's cells. The file is replaced whole each time, so a reader never sees half of it.
 #pragma once

@@ -1,7 +1,7 @@
 // zorvanto-gui: the window shows how often each value lands in each position when random
 // permutations are drawn over and over. Exit status 0; 2 for a wrong argument, a
-// ZORVANTO_WORKERS that is no worker count, or when ZORVANTO_GUI_STATE names a file that
-// cannot be written.
+// ZORVANTO_WORKERS that is no worker count, no display to open the window on, or when
+// ZORVANTO_GUI_STATE names a file that cannot be written.
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
         std::cerr << "zorvanto-gui: " << e.what() << '\n';
         return 2;
     }
+    zorvanto::TKijelzoFigyelo kijelzo;
     zorvanto::TAlkalmazas alkalmazas(argc, argv);
+    kijelzo.Kesz();
     zorvanto::TAlkalmazas::setApplicationName(QStringLiteral("zorvanto-gui"));
     zorvanto::TAlkalmazas::setDesktopFileName(QStringLiteral("hu.zorvanto.Zorvanto"));
     zorvanto::TAlkalmazas::setWindowIcon(zorvanto::AlkalmazasIkon());

@@ -44,12 +44,13 @@ struct Ablak {
         ablak.show();
         QApplication::processEvents();
     }
-    // Confirms n in the box, as Enter would, and makes the run the window queues for
-    // the event loop.
+    // Confirms n in the box, as Enter would, and runs the event loop until the run it starts
+    // (stepped from the loop, a position at a time while live) has ended.
     void Megerosit(int n) {
         ablak.edN->setText(QString::number(n));
         ablak.edNEditingDone();
-        QCoreApplication::sendPostedEvents(&ablak, QEvent::MetaCall);
+        do QCoreApplication::processEvents(QEventLoop::AllEvents);
+        while (ablak.Fut());
     }
     // A tiny run between the measured ones, so the next one rebuilds.
     void Elokeszit(bool csendes) {

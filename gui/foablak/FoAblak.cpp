@@ -1,12 +1,21 @@
 #include "gui/foablak/FoAblak.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+#include <QtMath>
+
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "gui/Betuk.h"
@@ -39,13 +48,26 @@ T* Uj(T* w, const char* nev, QRect hely) {
 QLabel* Cimke(QWidget* szulo, const char* nev, QRect hely, const QString& szoveg) {
     auto* cimke = Uj(new QLabel(szulo), nev, hely);
     cimke->setFont(CimkeBetu());
-    QPalette paletta = cimke->palette();
-    paletta.setColor(QPalette::WindowText, Qt::black);
-    cimke->setPalette(paletta);
     cimke->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cimke->setText(szoveg);
     cimke->adjustSize();
     return cimke;
+}
+
+// Black on a light window, as the labels were drawn; on a dark one black would vanish, so
+// they take the palette's own text colour there.
+QColor CimkeSzin(const QPalette& paletta) {
+    const QColor hatter = paletta.color(QPalette::Window);
+    return hatter.lightnessF() < 0.5 ? paletta.color(QPalette::WindowText) : QColor(Qt::black);
+}
+
+// Where a frame of this size goes: where it is, when it fits the area; otherwise moved just
+// enough to fit, and to the area's top-left corner where it is larger than the area.
+QPoint Elfer(const QRect& keret, const QRect& terulet) {
+    QPoint hely = keret.topLeft();
+    hely.setX(std::max(terulet.left(), std::min(hely.x(), terulet.right() + 1 - keret.width())));
+    hely.setY(std::max(terulet.top(), std::min(hely.y(), terulet.bottom() + 1 - keret.height())));
+    return hely;
 }
 
 QString Felirat(const TPermutacio& P, int n) {
@@ -77,6 +99,7 @@ TfmZorvanto::TfmZorvanto(int munkasok, QWidget* szulo) : QWidget(szulo), munkaso
     // top-left corner at (291, 155).
     resize(400, 319);
     move(291, 155);
+    setMinimumSize(LegkisebbMeret());
     fmZorvantoCreate();
     edN->setFocus();
     edN->selectAll();
@@ -91,11 +114,35 @@ TfmZorvanto::~TfmZorvanto() {
 void TfmZorvanto::Cimkek() {
     lbN = Cimke(this, "lbN", {10, 20, 30, 20}, QStringLiteral("N:"));
     lbPerm = Cimke(this, "lbPerm", {120, 20, 216, 20}, QStringLiteral("Permutáció:"));
+    CimkeSzinek();
+}
+
+void TfmZorvanto::CimkeSzinek() {
+    for (QLabel* cimke : {lbN, lbPerm}) {
+        QPalette paletta = cimke->palette();
+        paletta.setColor(QPalette::WindowText, CimkeSzin(palette()));
+        cimke->setPalette(paletta);
+    }
 }
 
 void TfmZorvanto::SzamMezo() {
     edN = Uj(new TSzerkesztoMezo(QStringLiteral("4"), this), "edN", {40, 20, 50, 20});
     edNAlap_ = edN->palette();
+    // A screen reader names the box by its label.
+    lbN->setBuddy(edN);
+}
+
+// The smallest client area in which no control lies over another: "Vége", riding with the
+// bottom edge, stays below "Csendben", the grid keeps its header and a column in view, and
+// the label has room for the longest permutation, that of 10.
+QSize TfmZorvanto::LegkisebbMeret() const {
+    constexpr int Koz = 10;
+    const int magas = btLassan->geometry().bottom() + 1 + Koz + bbVege->height() + VegeLent;
+    const int cimke =
+        lbPerm->x() + lbPerm->fontMetrics().horizontalAdvance(Elotag + QStringLiteral("12345678910"));
+    const int racs = RacsBal + sgGyak->horizontalHeader()->defaultSectionSize() +
+                     sgGyak->verticalHeader()->width() + 2 * sgGyak->frameWidth() + RacsJobb;
+    return {std::max(cimke + Koz, racs), magas};
 }
 
 void TfmZorvanto::Racs() {
@@ -139,6 +186,17 @@ void TfmZorvanto::Billentyuzet() {
     for (QAbstractButton* gomb :
          std::initializer_list<QAbstractButton*>{bbVege, btLassan, rbMinKiv, rbBeszur})
         enterGomb_->Hozzaad(gomb);
+    // For the keyboard alone: the method buttons and the grid are no tab stops. A shortcut
+    // clicks a method as the mouse would, without moving the focus.
+    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { rbMinKiv->click(); });
+    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { rbBeszur->click(); });
+    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { sgGyak->MindMasol(); });
+}
+
+void TfmZorvanto::Gyorsbillentyu(const QKeySequence& billentyu, const std::function<void()>& tett) {
+    auto* gyors = new QShortcut(billentyu, this);
+    gyors->setContext(Qt::WindowShortcut);
+    connect(gyors, &QShortcut::activated, this, tett);
 }
 
 void TfmZorvanto::Kapcsolatok() {
@@ -335,6 +393,76 @@ void TfmZorvanto::closeEvent(QCloseEvent* esemeny) {
     zarul_ = true;
     edN->SetJelez(false);
     esemeny->accept();
+}
+
+void TfmZorvanto::changeEvent(QEvent* esemeny) {
+    QWidget::changeEvent(esemeny);
+    if (esemeny->type() == QEvent::PaletteChange) CimkeSzinek();
+}
+
+// Each time the window is shown its place is checked, and checked again until the window
+// manager has put its frame around it: the frame's size is known only then, and the window
+// manager says so in a property of the window (_NET_FRAME_EXTENTS), which moves nothing.
+bool TfmZorvanto::event(QEvent* esemeny) {
+    const bool eredmeny = QWidget::event(esemeny);
+    if (esemeny->type() == QEvent::Show) elhelyezes_ = true;
+    const bool ujHely = esemeny->type() == QEvent::Show || esemeny->type() == QEvent::Move ||
+                        esemeny->type() == QEvent::WindowActivate;
+    if (ujHely && elhelyezes_) Elhelyez();
+    return eredmeny;
+}
+
+bool TfmZorvanto::nativeEvent(const QByteArray& tipus, void* uzenet, qintptr* eredmeny) {
+    if (elhelyezes_ && tipus == "xcb_generic_event_t") {
+        const auto* x = static_cast<const xcb_generic_event_t*>(uzenet);
+        // Queued: Qt reads the new frame only after this.
+        if ((x->response_type & ~0x80) == XCB_PROPERTY_NOTIFY)
+            QMetaObject::invokeMethod(this, &TfmZorvanto::Elhelyez, Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(tipus, uzenet, eredmeny);
+}
+
+// The frame as the X server has it, in logical pixels: the window's outermost ancestor below
+// the root. Qt's own frameGeometry() leaves out a frame whose size the window manager did not
+// announce to it.
+std::optional<QRect> TfmZorvanto::XKeret() const {
+    // Other platforms (offscreen among them) may offer the interface without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() ||
+        !windowHandle())
+        return std::nullopt;
+    xcb_connection_t* kapcsolat = x11->connection();
+    auto ablak = static_cast<xcb_window_t>(winId());
+    for (;;) {
+        xcb_query_tree_reply_t* fa =
+            xcb_query_tree_reply(kapcsolat, xcb_query_tree(kapcsolat, ablak), nullptr);
+        if (!fa) return std::nullopt;
+        const bool legfelso = fa->parent == fa->root || fa->parent == XCB_NONE;
+        const xcb_window_t szulo = fa->parent;
+        std::free(fa);
+        if (legfelso) break;
+        ablak = szulo;
+    }
+    xcb_get_geometry_reply_t* g =
+        xcb_get_geometry_reply(kapcsolat, xcb_get_geometry(kapcsolat, ablak), nullptr);
+    if (!g) return std::nullopt;
+    const qreal arany = windowHandle()->devicePixelRatio();
+    const QRect keret(qFloor(g->x / arany), qFloor(g->y / arany),
+                      qCeil((g->width + 2 * g->border_width) / arany),
+                      qCeil((g->height + 2 * g->border_width) / arany));
+    std::free(g);
+    return keret;
+}
+
+void TfmZorvanto::Elhelyez() {
+    const QScreen* kepernyo = screen();
+    if (!elhelyezes_ || !kepernyo) return;
+    const QRect keret = XKeret().value_or(frameGeometry());
+    const QPoint hely = Elfer(keret, kepernyo->availableGeometry());
+    // Asked for as the frame's place, so the window manager puts its frame there.
+    if (hely != keret.topLeft()) windowHandle()->setFramePosition(hely);
+    // Fitted with the window manager's frame: from now on the place is the user's.
+    if (keret.size() != size()) elhelyezes_ = false;
 }
 
 void TfmZorvanto::resizeEvent(QResizeEvent* esemeny) {

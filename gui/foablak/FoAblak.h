@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/Gyak.h"
@@ -20,6 +21,7 @@
 #include "gui/foablak/FutasAllapot.h"
 
 class QGroupBox;
+class QKeySequence;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -79,6 +81,9 @@ signals:
     void FutasValtozott();
 
 protected:
+    bool event(QEvent* esemeny) override;
+    bool nativeEvent(const QByteArray& tipus, void* uzenet, qintptr* eredmeny) override;
+    void changeEvent(QEvent* esemeny) override;
     void closeEvent(QCloseEvent* esemeny) override;
     void resizeEvent(QResizeEvent* esemeny) override;
 
@@ -90,6 +95,11 @@ private:
     };
 
     void Cimkek();
+    void CimkeSzinek();
+    QSize LegkisebbMeret() const;
+    void Gyorsbillentyu(const QKeySequence& billentyu, const std::function<void()>& tett);
+    void Elhelyez();
+    std::optional<QRect> XKeret() const;
     void SzamMezo();
     void Racs();
     void VegeGomb();
@@ -123,6 +133,7 @@ private:
     std::optional<TFutas> futas_;  // the run on hand, or the last one
     std::optional<TKeres> kovetkezo_;
 
+    bool elhelyezes_ = false;   // shown, and not yet fitted to the screen with its frame
     bool bezarasKert_ = false;  // closed during a run: the rest is quiet, then the window closes
     bool zarul_ = false;        // closing or torn down: focus changes are no editing
 

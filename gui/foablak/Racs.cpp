@@ -1,6 +1,7 @@
 #include "gui/foablak/Racs.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -46,6 +47,14 @@ TRacs::TRacs(QAbstractItemModel* modell, QWidget* szulo) : QTableView(szulo) {
     setFocusPolicy(Qt::ClickFocus);
     // Grid line colour is a style hint only a style sheet can set for one view; the corner
     // cell is Qt's own button and gets the raised look of the header cells the same way.
+    setAccessibleName(QStringLiteral("Gyakoriságok"));
+    setAccessibleDescription(
+        QStringLiteral("Hányszor került az egyes értékek mindegyike az egyes helyekre: soronként egy érték, "
+                       "oszloponként egy hely."));
+    auto* masolas = new QAction(QStringLiteral("&Másolás"), this);
+    connect(masolas, &QAction::triggered, this, &TRacs::Masol);
+    addAction(masolas);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     setStyleSheet(
         QStringLiteral("QTableView { gridline-color: #c0c0c0; }"
                        "QTableCornerButton::section { background: palette(button); border: 1px solid;"
@@ -58,8 +67,18 @@ void TRacs::keyPressEvent(QKeyEvent* esemeny) {
         QTableView::keyPressEvent(esemeny);
         return;
     }
-    QGuiApplication::clipboard()->setText(TablazatSzoveg(*model(), Masolando()));
+    Masol();
     esemeny->accept();
+}
+
+void TRacs::Masol() {
+    if (model()) QGuiApplication::clipboard()->setText(TablazatSzoveg(*model(), Masolando()));
+}
+
+void TRacs::MindMasol() {
+    if (model())
+        QGuiApplication::clipboard()->setText(
+            TablazatSzoveg(*model(), QRect(0, 0, model()->columnCount(), model()->rowCount())));
 }
 
 QRect TRacs::Masolando() const {

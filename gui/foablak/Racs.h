@@ -1,7 +1,8 @@
 // The grid sgGyak: the frequency table as a string grid would show it, headers as raised
-// cells, no editing, a rectangle of cells selectable with the mouse. Ctrl+C or Ctrl+Insert
-// copies the selection, or the whole table when at most one cell is selected, as
-// tab-separated lines with the position and value headers, ready to paste into a spreadsheet.
+// cells, no editing, a rectangle of cells selectable with the mouse. Ctrl+C, Ctrl+Insert or
+// "Másolás" in its context menu copies the selection, or the whole table when at most one
+// cell is selected, as tab-separated lines with the position and value headers, ready to
+// paste into a spreadsheet. The context menu shows the grid's actions: others may add theirs.
 #pragma once
 
 #include <QRect>
@@ -16,6 +17,11 @@ class TRacs final : public QTableView {
     Q_OBJECT
 public:
     explicit TRacs(QAbstractItemModel* modell, QWidget* szulo = nullptr);
+
+    // The selection, or the whole table, to the clipboard.
+    void Masol();
+    // The whole table to the clipboard, whatever is selected.
+    void MindMasol();
 
 protected:
     void keyPressEvent(QKeyEvent* esemeny) override;

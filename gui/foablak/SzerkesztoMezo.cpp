@@ -17,8 +17,11 @@ void TSzerkesztoMezo::keyReleaseEvent(QKeyEvent* esemeny) {
 
 void TSzerkesztoMezo::focusOutEvent(QFocusEvent* esemeny) {
     QLineEdit::focusOutEvent(esemeny);
-    // A context menu borrows the focus and gives it straight back; the box has not been left.
-    if (esemeny->reason() != Qt::PopupFocusReason && jelez_) emit SzerkesztesKesz();
+    // A context menu borrows the focus and gives it straight back, and a look at another
+    // window leaves the focus here for the return: the box has not been left. Only a move
+    // inside the window (Tab, a click) ends the editing.
+    const Qt::FocusReason ok = esemeny->reason();
+    if (ok != Qt::PopupFocusReason && ok != Qt::ActiveWindowFocusReason && jelez_) emit SzerkesztesKesz();
 }
 
 }  // namespace zorvanto

@@ -1,5 +1,6 @@
-// A single-line edit box whose editing is done when Enter is released in it and whenever it
-// loses the keyboard focus, changed or not. Qt's own editingFinished fires on the key press
+// A single-line edit box whose editing is done when Enter is released in it and whenever the
+// keyboard focus moves from it to another control of the window, changed or not; a popup or
+// another window taking the focus for a while ends nothing. Qt's own editingFinished fires on the key press
 // and skips focus losses after an unchanged text, so the box raises its own signal.
 #pragma once
 

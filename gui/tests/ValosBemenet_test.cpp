@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <X11/Xlib.h>
 
 #include "core/MersenneVeletlen.h"
 #include "core/Szimulacio.h"
@@ -88,44 +91,117 @@ std::string Olvas(const fs::path& ut) {
     return {std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()};
 }
 
-// ---- the X server, one for the whole run
+// ---- X servers: one for the whole run, and one of its own for a case that needs a window
+// manager or another screen
+
+// What the X server itself says: whether a window manager runs, and where a window's frame
+// (its outermost ancestor below the root) lies, in the screen's pixels.
+struct XNezet {
+    Display* d = nullptr;
+    explicit XNezet(const std::string& kijelzo) : d(XOpenDisplay(kijelzo.c_str())) {}
+    ~XNezet() {
+        if (d) XCloseDisplay(d);
+    }
+    XNezet(const XNezet&) = delete;
+    XNezet& operator=(const XNezet&) = delete;
+
+    bool Ablakkezelo() const {
+        if (!d) return false;
+        const Atom ellenor = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+        if (ellenor == None) return false;
+        Atom tipus = None;
+        int formatum = 0;
+        unsigned long db = 0, maradek = 0;
+        unsigned char* adat = nullptr;
+        const int r = XGetWindowProperty(d, DefaultRootWindow(d), ellenor, 0, 1, False, AnyPropertyType,
+                                         &tipus, &formatum, &db, &maradek, &adat);
+        if (adat) XFree(adat);
+        return r == Success && db == 1;
+    }
+    std::vector<int> Kepernyo() const { return {0, 0, DisplayWidth(d, 0), DisplayHeight(d, 0)}; }
+    std::vector<int> Keret(unsigned long ablak) const {
+        Window w = ablak, gyoker = 0, szulo = 0, *gyerekek = nullptr;
+        unsigned int db = 0;
+        for (;;) {
+            if (!XQueryTree(d, w, &gyoker, &szulo, &gyerekek, &db)) return {};
+            if (gyerekek) XFree(gyerekek);
+            if (szulo == gyoker) break;
+            w = szulo;
+        }
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(d, w, &a)) return {};
+        return {a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width};
+    }
+};
+
+Folyamat Inditas(const std::vector<std::string>& parancs, const std::vector<std::string>& kornyezet) {
+    return Indit(parancs, kornyezet);
+}
+
+class XSzerver {
+public:
+    std::string nev;
+
+    // meret: "WxH"; with a window manager (openbox) when asked.
+    bool Indit(const std::string& meret, bool ablakkezelo, const fs::path& munka) {
+        int cso[2];
+        if (pipe(cso) != 0) return false;
+        // Xvfb picks a free display itself and writes its number to the descriptor given.
+        xvfb_ = Inditas(
+            {"Xvfb", "-displayfd", std::to_string(cso[1]), "-screen", "0", meret + "x24", "-nolisten", "tcp"},
+            {});
+        close(cso[1]);
+        std::string szam;
+        char c = 0;
+        while (xvfb_.pid > 0 && read(cso[0], &c, 1) == 1 && c != '\n') szam += c;
+        close(cso[0]);
+        if (szam.empty()) return false;
+        nev = ":" + szam;
+        if (!ablakkezelo) return true;
+        openbox_ = Inditas({"openbox", "--sm-disable"},
+                           {"DISPLAY=" + nev, "XDG_CONFIG_HOME=" + (munka / "openbox").string()});
+        const auto vege = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < vege) {
+            if (XNezet(nev).Ablakkezelo()) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    void Leallit() {
+        for (Folyamat* f : {&openbox_, &xvfb_}) {
+            if (f->pid <= 0) continue;
+            kill(f->pid, SIGTERM);
+            Megvar(*f, 10s);
+        }
+    }
+
+private:
+    Folyamat xvfb_, openbox_;
+};
 
 class Kijelzo : public ::testing::Environment {
 public:
-    static inline std::string nev;
+    static inline std::string nev;  // the display the case on hand uses
+    static inline std::string kozos;
     static inline fs::path munka;
 
     void SetUp() override {
         char minta[] = "/tmp/zorvanto-valos-XXXXXX";
         ASSERT_NE(mkdtemp(minta), nullptr);
         munka = minta;
-        int cso[2];
-        ASSERT_EQ(pipe(cso), 0);
-        // Xvfb picks a free display itself and writes its number to the descriptor given.
-        xvfb_ = Indit(
-            {"Xvfb", "-displayfd", std::to_string(cso[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-            {});
-        close(cso[1]);
-        ASSERT_GT(xvfb_.pid, 0) << "Xvfb could not be started";
-        std::string szam;
-        char c = 0;
-        while (read(cso[0], &c, 1) == 1 && c != '\n') szam += c;
-        close(cso[0]);
-        ASSERT_FALSE(szam.empty()) << "Xvfb gave no display number";
-        nev = ":" + szam;
+        ASSERT_TRUE(x_.Indit("1024x768", false, munka)) << "Xvfb could not be started";
+        nev = kozos = x_.nev;
     }
 
     void TearDown() override {
-        if (xvfb_.pid > 0) {
-            kill(xvfb_.pid, SIGTERM);
-            Megvar(xvfb_, 10s);
-        }
+        x_.Leallit();
         std::error_code hiba;
         fs::remove_all(munka, hiba);
     }
 
 private:
-    Folyamat xvfb_;
+    XSzerver x_;
 };
 
 std::vector<std::string> XKornyezet() {
@@ -244,12 +320,18 @@ struct Allapot {
 // ---- one case: steps of input, then what the end state must show
 
 enum class Tett {
-    Gepel,      // the characters of a text, each pressed and released
-    Billentyu,  // an xdotool key name (with modifiers: "alt+v"), pressed, then released
-    Kattint,    // a control: pointer to its middle, press, hold 150 ms, release
-    Huz,        // press on grid cell (a, b), drag to (c, d), release
-    VarFutas,   // wait until the program has reported this many runs
-    Vagolap,    // wait until the X clipboard holds a table of a rows, and keep it
+    Gepel,        // the characters of a text, each pressed and released
+    Billentyu,    // an xdotool key name (with modifiers: "alt+v"), pressed, then released
+    Kattint,      // a control: pointer to its middle, press, hold 150 ms, release
+    JobbKattint,  // the same with the right button
+    Huz,          // press on grid cell (a, b), drag to (c, d), release
+    VarFutas,     // wait until the program has reported this many runs
+    Vagolap,      // wait until the X clipboard holds a table of a rows, and keep it
+    Jelent,       // the report on hand holds "key=value"
+    Masik,        // another program's window is activated, then this one's again
+    Meretez,      // the window manager is asked for a client area of a × b
+    Keret,        // the frame lies inside the screen, at (a, b) when given
+    Kontraszt,    // on a screenshot each label's text stands out from its background by a / 10
 };
 
 struct Lepes {
@@ -267,6 +349,9 @@ Lepes Billentyu(std::string k) {
 Lepes Kattint(std::string v) {
     return {Tett::Kattint, std::move(v)};
 }
+Lepes JobbKattint(std::string v) {
+    return {Tett::JobbKattint, std::move(v)};
+}
 Lepes Huz(int p1, int v1, int p2, int v2) {
     return {Tett::Huz, {}, {p1, v1, p2, v2}};
 }
@@ -276,11 +361,34 @@ Lepes VarFutas(int db) {
 Lepes Vagolap(int sorok) {
     return {Tett::Vagolap, {}, {sorok}};
 }
+Lepes Jelent(std::string kulcsErtek) {
+    return {Tett::Jelent, std::move(kulcsErtek)};
+}
+Lepes Masik() {
+    return {Tett::Masik, {}};
+}
+Lepes Meretez(int w, int h) {
+    return {Tett::Meretez, {}, {w, h}};
+}
+Lepes Keret(std::vector<int> hely = {}) {
+    return {Tett::Keret, {}, std::move(hely)};
+}
+Lepes Kontraszt(int tizszeres) {
+    return {Tett::Kontraszt, {}, {tizszeres}};
+}
 
 struct VartFutas {
     int n;
     bool minKiv;
     bool csendes = false;  // its last part went quiet: fewer trials recorded live than drawn
+};
+
+// Where the program runs: the shared X server, or one of its own.
+struct Vilag {
+    std::string kepernyo{};               // "WxH" for a server of its own
+    bool ablakkezelo = false;             // with openbox on that server
+    std::vector<std::string> valtozok{};  // more environment
+    long memoriaKB = 0;                   // an address-space limit (ulimit -v)
 };
 
 struct Eset {
@@ -289,6 +397,8 @@ struct Eset {
     std::vector<VartFutas> teljesek;            // the runs that went to their last trial, in order
     std::map<std::string, std::string> vart{};  // values of the end state
     std::vector<std::vector<int>> masolatok{};  // per clipboard read: p1 v1 p2 v2 it must hold
+    Vilag vilag{};
+    bool atfedesNelkul = false;  // at the end no two controls of the window overlap
 };
 
 std::ostream& operator<<(std::ostream& ki, const Eset& e) {
@@ -325,9 +435,18 @@ protected:
     Folyamat program_;
     Allapot kezdo_;
     std::vector<std::string> vagolap_;
+    std::vector<std::vector<int>> keretek_;
+
+    std::string ablak_;  // the program's X window
+    Folyamat masik_;
+    std::string masikAblak_;
+    XSzerver sajat_;
 
     void TearDown() override {
-        if (program_.pid > 0) Megvar(program_, 0ms);
+        for (Folyamat* f : {&program_, &masik_})
+            if (f->pid > 0) Megvar(*f, 0ms);
+        sajat_.Leallit();
+        Kijelzo::nev = Kijelzo::kozos;
     }
 
     std::optional<Allapot> Jelentes() const {
@@ -346,21 +465,86 @@ protected:
         return false;
     }
 
+    // The window of a program started here, found by its process.
+    std::string Ablaka(const Folyamat& f) const {
+        std::string id;
+        Varakozik([&] {
+            const auto k = Kimenet({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.pid),
+                                    "--name", "^Zorvanto$"});
+            if (k && !k->empty()) id = k->substr(0, k->find('\n'));
+            return !id.empty();
+        });
+        return id;
+    }
+
     // Started, its window found and given the input focus, as a window manager would.
     void Indul() {
+        const Vilag& v = GetParam().vilag;
+        // An address-space limit leaves no room for a sanitizer's shadow memory.
+        if (v.memoriaKB > 0 && (std::getenv("ASAN_OPTIONS") || std::getenv("TSAN_OPTIONS")))
+            GTEST_SKIP() << "an address-space limit cannot be combined with a sanitizer";
+        if (!v.kepernyo.empty()) {
+            ASSERT_TRUE(sajat_.Indit(v.kepernyo, v.ablakkezelo, Kijelzo::munka)) << "no X server of its own";
+            Kijelzo::nev = sajat_.nev;
+        }
         allapotUt_ = Kijelzo::munka / (GetParam().nev + ".allapot");
         std::error_code hiba;
         fs::remove(allapotUt_, hiba);
         std::vector<std::string> env = XKornyezet();
         env.push_back("ZORVANTO_GUI_STATE=" + allapotUt_.string());
-        program_ = Indit({ZORVANTO_GUI_PROGRAM}, env);
+        for (std::string valtozo : v.valtozok) {
+            if (const auto hol = valtozo.find("{adat}"); hol != std::string::npos)
+                valtozo.replace(hol, 6, ZORVANTO_GUI_TESZT_ADAT);
+            env.push_back(valtozo);
+        }
+        if (v.memoriaKB > 0)
+            program_ = Indit({"sh", "-c", "ulimit -v " + std::to_string(v.memoriaKB) + " && exec \"$0\"",
+                              ZORVANTO_GUI_PROGRAM},
+                             env);
+        else
+            program_ = Indit({ZORVANTO_GUI_PROGRAM}, env);
         ASSERT_GT(program_.pid, 0);
-        const auto ablak = Kimenet({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Zorvanto$"});
-        ASSERT_TRUE(ablak && !ablak->empty()) << "the window did not appear";
-        const std::string id = ablak->substr(0, ablak->find('\n'));
-        ASSERT_TRUE(Xdotool({"windowfocus", "--sync", id}));
+        ablak_ = Ablaka(program_);
+        ASSERT_FALSE(ablak_.empty()) << "the window did not appear";
+        if (v.ablakkezelo)
+            ASSERT_TRUE(Xdotool({"windowactivate", "--sync", ablak_}));
+        else
+            ASSERT_TRUE(Xdotool({"windowfocus", "--sync", ablak_}));
         ASSERT_TRUE(Varakozik([&] { return Jelentes().has_value(); })) << "no state report at start";
         kezdo_ = *Jelentes();
+        // The first report is written once the focus is back in the box.
+        EXPECT_EQ(kezdo_.ertek["fokusz"], "edN");
+    }
+
+    // The labels' pixels on a screenshot: the WCAG contrast between the lightest and the
+    // darkest, that is between the text and the window behind it.
+    double CimkeKontraszt(const std::string& cimke) const {
+        const fs::path kep = Kijelzo::munka / (GetParam().nev + ".png");
+        EXPECT_TRUE(
+            Kimenet({"import", "-display", Kijelzo::nev, "-window", "root", kep.string()}).has_value());
+        if (const char* hova = std::getenv("ZORVANTO_VALOS_KEPEK")) {
+            std::error_code hiba;
+            fs::copy_file(kep, fs::path(hova) / kep.filename(), fs::copy_options::overwrite_existing, hiba);
+        }
+        const std::vector<int>& h = kezdo_.hely.at(cimke);
+        const auto nyers = Kimenet({"convert", kep.string(), "-crop",
+                                    std::to_string(h[2]) + "x" + std::to_string(h[3]) + "+" +
+                                        std::to_string(h[0]) + "+" + std::to_string(h[1]),
+                                    "+repage", "-depth", "8", "rgb:-"});
+        EXPECT_TRUE(nyers && nyers->size() >= 3);
+        if (!nyers) return 0;
+        const auto csatorna = [](unsigned char c) {
+            const double x = c / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        double legkisebb = 1, legnagyobb = 0;
+        for (std::size_t i = 0; i + 2 < nyers->size(); i += 3) {
+            const auto* p = reinterpret_cast<const unsigned char*>(nyers->data() + i);
+            const double l = 0.2126 * csatorna(p[0]) + 0.7152 * csatorna(p[1]) + 0.0722 * csatorna(p[2]);
+            legkisebb = std::min(legkisebb, l);
+            legnagyobb = std::max(legnagyobb, l);
+        }
+        return (legnagyobb + 0.05) / (legkisebb + 0.05);
     }
 
     void Vegrehajt(const Lepes& l) {
@@ -374,10 +558,12 @@ protected:
             case Tett::Billentyu:
                 ASSERT_TRUE(Xdotool({"keydown", l.mi, "sleep", "0.05", "keyup", l.mi}));
                 break;
-            case Tett::Kattint: {
+            case Tett::Kattint:
+            case Tett::JobbKattint: {
                 const auto [x, y] = kezdo_.Kozep(l.mi);
+                const std::string gomb = l.tett == Tett::Kattint ? "1" : "3";
                 ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown",
-                                     "1", "sleep", "0.15", "mouseup", "1"}));
+                                     gomb, "sleep", "0.15", "mouseup", gomb, "sleep", "0.2"}));
                 break;
             }
             case Tett::Huz: {
@@ -411,6 +597,57 @@ protected:
                     return a && static_cast<int>(a->futasok.size()) >= l.szamok[0];
                 })) << "the program did not report "
                     << l.szamok[0] << " runs";
+                break;
+            case Tett::Jelent: {
+                const std::string kulcs = l.mi.substr(0, l.mi.find('=')),
+                                  ertek = l.mi.substr(l.mi.find('=') + 1);
+                std::this_thread::sleep_for(300ms);  // what the keys before may still bring
+                const auto a = Jelentes();
+                ASSERT_TRUE(a.has_value());
+                EXPECT_EQ(a->ertek.count(kulcs) ? a->ertek.at(kulcs) : "(none)", ertek)
+                    << kulcs << " in the report on hand";
+                break;
+            }
+            case Tett::Masik: {
+                if (masik_.pid <= 0) {
+                    masik_ = Indit({ZORVANTO_GUI_PROGRAM}, XKornyezet());
+                    masikAblak_ = Ablaka(masik_);
+                    ASSERT_FALSE(masikAblak_.empty()) << "the other window did not appear";
+                }
+                ASSERT_TRUE(Xdotool({"windowactivate", "--sync", masikAblak_, "sleep", "0.3"}));
+                ASSERT_TRUE(Xdotool({"windowactivate", "--sync", ablak_, "sleep", "0.3"}));
+                break;
+            }
+            case Tett::Meretez:
+                ASSERT_TRUE(Xdotool({"windowsize", ablak_, std::to_string(l.szamok[0]),
+                                     std::to_string(l.szamok[1]), "sleep", "0.5"}));
+                break;
+            case Tett::Keret: {
+                const XNezet x(Kijelzo::nev);
+                ASSERT_NE(x.d, nullptr);
+                const std::vector<int> kep = x.Kepernyo();
+                std::vector<int> k;
+                // The window manager and the program take a few round trips to settle the frame.
+                Varakozik([&] {
+                    k = x.Keret(std::stoul(ablak_));
+                    return k.size() == 4 && k[0] >= 0 && k[1] >= 0 && k[0] + k[2] <= kep[2] &&
+                           k[1] + k[3] <= kep[3] &&
+                           (l.szamok.empty() || (k[0] == l.szamok[0] && k[1] == l.szamok[1]));
+                });
+                ASSERT_EQ(k.size(), 4u);
+                EXPECT_TRUE(k[0] >= 0 && k[1] >= 0 && k[0] + k[2] <= kep[2] && k[1] + k[3] <= kep[3])
+                    << "frame " << k[0] << "," << k[1] << " " << k[2] << "x" << k[3] << " on a " << kep[2]
+                    << "x" << kep[3] << " screen";
+                if (!l.szamok.empty()) {
+                    EXPECT_EQ(k[0], l.szamok[0]) << "frame x";
+                    EXPECT_EQ(k[1], l.szamok[1]) << "frame y";
+                }
+                keretek_.push_back(k);
+                break;
+            }
+            case Tett::Kontraszt:
+                for (const char* cimke : {"lbN", "lbPerm"})
+                    EXPECT_GE(CimkeKontraszt(cimke), l.szamok[0] / 10.0) << cimke;
                 break;
             case Tett::Vagolap: {
                 // Lines of the right count that differ from the last copy: the key has been handled.
@@ -465,6 +702,25 @@ protected:
             EXPECT_EQ(a.ertek.at("lbPerm"), cimke);
         }
 
+        if (e.atfedesNelkul) {
+            // Shrunk as far as the window lets it, and its own controls apart; the radio
+            // buttons lie inside their group.
+            std::istringstream ablak(a.ertek.at("ablak"));
+            int bal = 0, fent = 0, w = 0, h = 0;
+            ablak >> bal >> fent >> w >> h;
+            EXPECT_TRUE(w < 400 && h < 319) << "window " << w << "x" << h;
+            const char* vezerlok[] = {"lbN", "lbPerm", "edN", "btLassan", "bbVege", "rgPGombok", "sgGyak"};
+            for (const char* x : vezerlok)
+                for (const char* y : vezerlok) {
+                    if (std::string(x) >= y) continue;
+                    const std::vector<int>& p = a.hely.at(x);
+                    const std::vector<int>& q = a.hely.at(y);
+                    const bool kozos =
+                        p[0] < q[0] + q[2] && q[0] < p[0] + p[2] && p[1] < q[1] + q[3] && q[1] < p[1] + p[3];
+                    EXPECT_FALSE(kozos) << x << " overlaps " << y;
+                }
+        }
+
         ASSERT_EQ(vagolap_.size(), e.masolatok.size());
         for (std::size_t i = 0; i < vagolap_.size(); ++i) {
             const std::vector<int>& m = e.masolatok[i];
@@ -476,6 +732,7 @@ protected:
 TEST_P(ValosBemenet, Vegallapot) {
     const Eset& e = GetParam();
     ASSERT_NO_FATAL_FAILURE(Indul());
+    if (IsSkipped()) return;
     for (const Lepes& l : e.lepesek) ASSERT_NO_FATAL_FAILURE(Vegrehajt(l));
     const std::optional<int> kod = Megvar(program_, Turelem);
     ASSERT_TRUE(kod.has_value()) << "zorvanto-gui did not end";
@@ -574,6 +831,94 @@ const Eset Esetek[] = {
      {M4},
      {},
      {{2, 1, 3, 3}, {1, 1, 4, 4}}},
+
+    // Keys for what only the mouse reaches: a method click and the whole table, from anywhere.
+    {"Ctrl2EsCtrl1ModszertValt",
+     {Billentyu("Return"), VarFutas(1), Billentyu("ctrl+2"), VarFutas(2), Billentyu("ctrl+1"), VarFutas(3),
+      Jelent("fokusz=edN"), Billentyu("alt+v")},
+     {M4, {4, false}, M4},
+     {{"MinKiv", "1"}, {"rbMinKiv", "1"}}},
+    {"CtrlShiftCATeljesTablatMasolja",
+     {Billentyu("Return"), VarFutas(1), Billentyu("ctrl+shift+c"), Vagolap(5), Huz(2, 1, 3, 3),
+      Billentyu("ctrl+c"), Vagolap(4), Billentyu("ctrl+shift+c"), Vagolap(5), Billentyu("alt+v")},
+     {M4},
+     {},
+     {{1, 1, 4, 4}, {2, 1, 3, 3}, {1, 1, 4, 4}}},
+
+    // Csendben disables itself: its focus goes to the box, so a second Space or Enter is no
+    // press on "Vége".
+    {"SzokozKetszerCsendbenenNemZar",
+     {Gepel("7"), Billentyu("Tab"), Billentyu("space"), Billentyu("space"), VarFutas(1),
+      Jelent("allapot=futas"), Billentyu("alt+v")},
+     {M7Csendes},
+     {{"edN", "7 "}}},
+    {"EnterKetszerCsendbenenNemZar",
+     {Gepel("7"), Billentyu("Tab"), Billentyu("Return"), Billentyu("Return"), VarFutas(1),
+      Jelent("allapot=futas"), Billentyu("alt+v")},
+     {M7Csendes},
+     {{"edN", "7"}}},
+
+    // A popup is no end of editing: "1" with a "0" after it is 10.
+    {"HelyiMenuNemFejeziBeASzerkesztest",
+     {Billentyu("alt+c"), Gepel("1"), JobbKattint("edN"), Billentyu("Escape"), Gepel("0"),
+      Billentyu("Return"), VarFutas(1), Billentyu("alt+v")},
+     {{10, true, true}},
+     {{"edN", "10"}}},
+
+    // The state report agrees with the screen: written once Csendben is back.
+    {"JelentesAFutasUtolsoValtozasaUtan",
+     {Gepel("7"), Kattint("btLassan"), VarFutas(1), Jelent("btLassan=1"), Jelent("Lassan=1"),
+      Billentyu("alt+v")},
+     {M7Csendes}},
+
+    // Black labels on the light window.
+    {"VilagosAblakonFeketeCimkek", {Kontraszt(120), Billentyu("alt+v")}, {}},
+
+    // Fewer worker threads than asked for can start: the quiet run goes on with those it got.
+    {"MunkasNemIndulhatMegisBezarodik",
+     {Billentyu("alt+c"), Gepel("10"), Billentyu("Return"), VarFutas(1), Billentyu("alt+v")},
+     {{10, true, true}},
+     {},
+     {},
+     Vilag{{}, false, {"ZORVANTO_WORKERS=256"}, 1500000}},
+
+    // Under a window manager (openbox), on screens of their own.
+    {"AblakkezelovelAHelyeMarad",
+     {Keret({291, 155}), Billentyu("alt+v")},
+     {},
+     {},
+     {},
+     Vilag{"1024x768", true}},
+    {"KetszeresNagyitasKepernyonBelul",
+     {Keret(), Billentyu("alt+v")},
+     {},
+     {},
+     {},
+     Vilag{"1366x768", true, {"QT_SCALE_FACTOR=2"}}},
+    {"MasikAblakGepelesKozbenNemFejeziBe",
+     {Billentyu("alt+c"), Gepel("1"), Masik(), Gepel("0"), Billentyu("Return"), VarFutas(1),
+      Billentyu("alt+v")},
+     {{10, true, true}},
+     {{"edN", "10"}},
+     {},
+     Vilag{"1024x768", true}},
+    {"LegkisebbMeretenNemFedikEgymast",
+     {Meretez(1, 1), Billentyu("alt+v")},
+     {},
+     {},
+     {},
+     Vilag{"1024x768", true},
+     true},
+    // A dark palette from the desktop (KDE's colour scheme): the labels take its text colour.
+    {"SotetPalettanOlvashatoCimkek",
+     {Kontraszt(45), Billentyu("alt+v")},
+     {},
+     {},
+     {},
+     Vilag{"1024x768",
+           true,
+           {"XDG_CONFIG_HOME={adat}/sotet", "XDG_CURRENT_DESKTOP=KDE", "KDE_SESSION_VERSION=5",
+            "QT_QPA_PLATFORMTHEME=kde"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Esetek, ValosBemenet, ::testing::ValuesIn(Esetek),

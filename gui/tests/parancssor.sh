@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real zorvanto-gui's command line where there is no display at all: --help and
-# --version answer with status 0, any other argument or a bad ZORVANTO_WORKERS is a one-line
-# error with status 2, and Qt's own options reach Qt with their values.
+# --version answer with status 0, any other argument, a bad ZORVANTO_WORKERS or no display to
+# open the window on is a one-line error with status 2, and Qt's own options reach Qt with
+# their values.
 #   parancssor.sh ZORVANTO-GUI VERSION
 set -uo pipefail
 
@@ -12,8 +13,6 @@ trap 'rm -rf "$munka"' EXIT
 hibak=0
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$munka
-# Qt's own failures below end in abort(), which is what they test, not a fault of ours.
-[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS="$ASAN_OPTIONS:abort_on_error=0:handle_abort=0"
 
 # eset NAME STATUS STDOUT-REGEX STDERR-REGEX ARG...: the regexes must match the whole output.
 eset() {
@@ -53,12 +52,14 @@ for rossz in 0 257 abc; do
     "zorvanto-gui: ZORVANTO_WORKERS értéke 1 és 256 közötti egész szám lehet, nem \"$rossz\"$nl"
 done
 ZORVANTO_WORKERS=3 eset munkasokJo 0 "$verzio" '' --version
-# Qt gets its options with their values: it reports the display and the platform it was given
-# (and aborts, as it does without a display today).
-eset qtKapjaADisplayt 134 '' "${barmi}could not connect to display :98765${barmi}" -display :98765
-eset qtKapjaAPlatformot 134 '' "${barmi}Could not find the Qt platform plugin \"nincs-ilyen\"${barmi}" \
-  -platform nincs-ilyen
-eset argumentumNelkul 134 '' "${barmi}could not connect to display${barmi}"
+# Without a display to open the window on: one line that says why, status 2. Qt gets its
+# options with their values: the line names the display and the platform it was given.
+nemNyilik="így az ablak nem nyílhat meg\.$nl"
+eset argumentumNelkul 2 '' "zorvanto-gui: nincs kijelző: sem a DISPLAY, sem a WAYLAND_DISPLAY nincs beállítva, $nemNyilik"
+DISPLAY=:98764 eset elerhetetlenKijelzo 2 '' "zorvanto-gui: a kijelző \(:98764\) nem érhető el, $nemNyilik"
+eset qtKapjaADisplayt 2 '' "zorvanto-gui: a kijelző \(:98765\) nem érhető el, $nemNyilik" -display :98765
+eset qtKapjaAPlatformot 2 '' \
+  "zorvanto-gui: a Qt nem ismer \"nincs-ilyen\" nevű megjelenítőt, $nemNyilik" -platform nincs-ilyen
 # Accepted Qt options start the window: still running when the time limit stops it.
 hatar=3 eset ablakIndul 124 '' "$barmi" -platform offscreen -style=Fusion -reverse -qwindowtitle "Zorvanto próba"
 

@@ -1026,7 +1026,7 @@ private slots:
         QVERIFY(ut.contains(QApplication::focusWidget()));
     }
 
-    void mindenFokuszVesztesBefejeziASzerkesztest() {
+    void aFokuszMozgasaAblakbanBefejeziASzerkesztest() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         QTest::mouseClick(racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(kesz.count(), 1);
@@ -1035,16 +1035,26 @@ private slots:
         QTest::mouseClick(racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(kesz.count(), 2);  // unchanged text too
 
-        // another window taking over
+        // another window taking over for a while ends nothing: "1" may yet become "10"
         edN()->setFocus();
-        Beir(QStringLiteral("2"));
+        Beir(QStringLiteral("1"));
         QWidget masik;
         masik.setGeometry(0, 0, 50, 50);
         masik.show();
         masik.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&masik));
+        QCOMPARE(kesz.count(), 2);
+        ablak_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ablak_.get()));
+        QCOMPARE(QApplication::focusWidget(), edN());
+        QTest::keyClick(edN(), Qt::Key_End);
+        QTest::keyClicks(edN(), QStringLiteral("0"));
+        QTest::mouseClick(racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(kesz.count(), 3);
-        EllenorizFutas(2);
+        QCOMPARE(ablak_->ElozoN(), 10);
+        ablak_->close();  // the rest of N = 10 goes quiet
+        Kivar();
+        EgyezikReferenciaval({{4, true}, {10, true}});
     }
 
     void nincsEditingDoneBezaraskorVagyMegszuneskor() {
@@ -1078,9 +1088,25 @@ private slots:
             else
                 QCOMPARE(it.key()->geometry(), it.value());
         }
-        ablak_->resize(60, 40);  // no lower limit: the grid shrinks to nothing
-        QCOMPARE(racs()->size(), QSize(0, 0));
-        QCOMPARE(bbVege()->geometry(), QRect(10, 40 - 14 - 25, 60, 25));
+        // The lower limit: the smallest size at which no control lies over another, and the
+        // label has room for the permutation of 10.
+        ablak_->resize(60, 40);
+        const QSize legkisebb = ablak_->size();
+        QVERIFY(legkisebb.width() > 60 && legkisebb.height() > 40);
+        QCOMPARE(ablak_->minimumSize(), legkisebb);
+        QCOMPARE(bbVege()->geometry(), QRect(10, legkisebb.height() - 14 - 25, 60, 25));
+        const QList<QWidget*> vezerlok = ablak_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* a : vezerlok)
+            for (QWidget* b : vezerlok)
+                if (a != b && a->isVisible() && b->isVisible())
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + QStringLiteral(" / ") + b->objectName()));
+        QVERIFY(!racs()->size().isEmpty());
+        lbPerm()->setText(QStringLiteral("Permutáció: 12345678910"));
+        lbPerm()->adjustSize();
+        QVERIFY(lbPerm()->geometry().right() < legkisebb.width());
+        // The 10 pixels kept above "Vége" are all there is: 11 less and it lies on "Csendben".
+        QVERIFY(bbVege()->geometry().translated(0, -11).intersects(btLassan()->geometry()));
     }
 };
 
