@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 #include <QtMath>
 
@@ -405,7 +406,10 @@ void TfmZorvanto::changeEvent(QEvent* esemeny) {
 // manager says so in a property of the window (_NET_FRAME_EXTENTS), which moves nothing.
 bool TfmZorvanto::event(QEvent* esemeny) {
     const bool eredmeny = QWidget::event(esemeny);
-    if (esemeny->type() == QEvent::Show) elhelyezes_ = true;
+    if (esemeny->type() == QEvent::Show) {
+        elhelyezes_ = true;
+        elhelyezesProba_ = 0;
+    }
     const bool ujHely = esemeny->type() == QEvent::Show || esemeny->type() == QEvent::Move ||
                         esemeny->type() == QEvent::WindowActivate;
     if (ujHely && elhelyezes_) Elhelyez();
@@ -459,8 +463,16 @@ void TfmZorvanto::Elhelyez() {
     if (!elhelyezes_ || !kepernyo) return;
     const QRect keret = XKeret().value_or(frameGeometry());
     const QPoint hely = Elfer(keret, kepernyo->availableGeometry());
-    // Asked for as the frame's place, so the window manager puts its frame there.
-    if (hely != keret.topLeft()) windowHandle()->setFramePosition(hely);
+    // Asked for as the frame's place, so the window manager puts its frame there. A window
+    // manager still busy mapping the window may put it back, so the place is checked again at
+    // the move this brings, until the frame is seen where it fits.
+    if (hely != keret.topLeft()) {
+        windowHandle()->setFramePosition(hely);
+        // Some window managers place the frame after their last event to us: look again soon,
+        // for a few seconds at most, in case one never lets the window move.
+        if (++elhelyezesProba_ < 30) QTimer::singleShot(100, this, &TfmZorvanto::Elhelyez);
+        return;
+    }
     // Fitted with the window manager's frame: from now on the place is the user's.
     if (keret.size() != size()) elhelyezes_ = false;
 }

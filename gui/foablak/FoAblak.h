@@ -134,6 +134,7 @@ private:
     std::optional<TKeres> kovetkezo_;
 
     bool elhelyezes_ = false;   // shown, and not yet fitted to the screen with its frame
+    int elhelyezesProba_ = 0;   // moves asked for since it was shown
     bool bezarasKert_ = false;  // closed during a run: the rest is quiet, then the window closes
     bool zarul_ = false;        // closing or torn down: focus changes are no editing
 
