@@ -1,7 +1,6 @@
 #include "Tmux.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -92,28 +91,20 @@ Tmux::Tmux() {
     mappa_ = minta;
 }
 
+// tmux hands its panes the hangup ignored when it was started so, and a shell cannot take
+// back a signal ignored at its start: env gives the pane's shell the default first.
 void Tmux::Indit(const std::string& parancs, int w, int h, const std::string& term) {
     const auto conf = mappa_ / "tmux.conf";
     std::ofstream(conf) << "set -g status off\nset -g default-terminal " << term << "\n";
-    const auto [st, ki] =
-        Futtat({"tmux", "-L", foglalat_, "-f", conf.string(), "new-session", "-d", "-x", std::to_string(w),
-                "-y", std::to_string(h), "-s", "z", "--", "sh", "-c", parancs});
+    const auto [st, ki] = Futtat({"tmux", "-L", foglalat_, "-f", conf.string(), "new-session", "-d", "-x",
+                                  std::to_string(w), "-y", std::to_string(h), "-s", "z", "--", "env",
+                                  "--default-signal=HUP", "sh", "-c", parancs});
     if (st != 0) throw std::runtime_error("a tmux nem indult: " + ki);
 }
 
 Tmux::~Tmux() {
-    // The pane's shell starts with the hangup ignored (tmux's server passes that on), and an
-    // ignored signal stays ignored through exec, so the sleep that keeps the pane open would
-    // outlive the server, holding a terminal each: the system has only a few thousand, and a
-    // few runs of the suite used them all. Its process group is ended outright.
     try {
-        const int pane =
-            std::atoi(Futtat(Parancs({"display-message", "-p", "-t", "z", "#{pane_pid}"})).second.c_str());
         Futtat({"tmux", "-L", foglalat_, "kill-server"});
-        if (pane > 1) {
-            kill(-pane, SIGKILL);
-            kill(pane, SIGKILL);
-        }
     } catch (...) {  // the test is over either way
     }
     std::error_code e;
@@ -218,11 +209,15 @@ std::string Burok(const std::filesystem::path& d, const std::string& parancs) {
     // is reset to its default in the child, so the child still dies of it. Afterwards the
     // signals are ignored, so that keys sent late cannot cut the notes short. Flow control
     // goes off once the modes are noted: a late Ctrl-S would otherwise stop the terminal's
-    // output and leave the printf below blocked for ever (clearing IXON restarts it).  The
-    // sleep that keeps the pane open is ended with the server (see ~Tmux).
+    // output and leave the printf below blocked for ever (clearing IXON restarts it). The
+    // hangup comes back last, so the sleep that keeps the pane open dies with the server
+    // (the pane starts with the hangup in its default state, see Indit). A test that ends
+    // while its program still runs hangs the terminal up before that, and the hangup then
+    // reaches the shell's trap instead: so the sleep is bounded too, and no test can leave a
+    // process holding a terminal for long (the system has a few thousand).
     return "trap : INT QUIT TERM HUP; ulimit -c 0; cd " + Idezet(d.string()) + " && stty -g > elotte; " +
            parancs + " 2> hiba; r=$?; trap '' INT QUIT TERM HUP TSTP; stty -g > utana; stty -ixon; " +
-           "printf 'PROMPT$ '; echo $r > k.tmp; mv k.tmp kilepes; trap - HUP; exec sleep 100000";
+           "printf 'PROMPT$ '; echo $r > k.tmp; mv k.tmp kilepes; trap - HUP; exec sleep 600";
 }
 
 int Varakozo(const std::string& tty) {
