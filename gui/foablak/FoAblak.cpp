@@ -26,6 +26,7 @@
 #include "gui/foablak/EnterGomb.h"
 #include "gui/foablak/GyakModell.h"
 #include "gui/foablak/Gyorsbillentyuk.h"
+#include "gui/foablak/KeretHelye.h"
 #include "gui/foablak/Racs.h"
 #include "gui/foablak/SzerkesztoMezo.h"
 
@@ -62,15 +63,6 @@ QColor CimkeSzin(const QPalette& paletta) {
     return hatter.lightnessF() < 0.5 ? paletta.color(QPalette::WindowText) : QColor(Qt::black);
 }
 
-// Where a frame of this size goes: where it is, when it fits the area; otherwise moved just
-// enough to fit, and to the area's top-left corner where it is larger than the area.
-QPoint Elfer(const QRect& keret, const QRect& terulet) {
-    QPoint hely = keret.topLeft();
-    hely.setX(std::max(terulet.left(), std::min(hely.x(), terulet.right() + 1 - keret.width())));
-    hely.setY(std::max(terulet.top(), std::min(hely.y(), terulet.bottom() + 1 - keret.height())));
-    return hely;
-}
-
 QString Felirat(const TPermutacio& P, int n) {
     QString felirat = Elotag;
     for (int p = 1; p <= n; ++p) felirat += QString::number(P[p]);
@@ -86,6 +78,9 @@ TfmZorvanto::TfmZorvanto(int munkasok, QWidget* szulo) : QWidget(szulo), munkaso
     modell_ = new TGyakModell(Gyak_, this);
     gyorsbillentyuk_ = new TGyorsbillentyuk(this);
     enterGomb_ = new TEnterGomb(this);
+    elhelyezesOra_ = new QTimer(this);
+    elhelyezesOra_->setInterval(100);
+    connect(elhelyezesOra_, &QTimer::timeout, this, &TfmZorvanto::ElhelyezesIdo);
 
     Cimkek();
     SzamMezo();
@@ -404,12 +399,16 @@ void TfmZorvanto::changeEvent(QEvent* esemeny) {
 // Each time the window is shown its place is checked, and checked again until the window
 // manager has put its frame around it: the frame's size is known only then, and the window
 // manager says so in a property of the window (_NET_FRAME_EXTENTS), which moves nothing.
+// Between those events it is looked at on a clock as well, since a window manager may place
+// the frame after its last event to us.
 bool TfmZorvanto::event(QEvent* esemeny) {
     const bool eredmeny = QWidget::event(esemeny);
     if (esemeny->type() == QEvent::Show) {
         elhelyezes_ = true;
         elhelyezesProba_ = 0;
+        elhelyezesOra_->start();
     }
+    if (esemeny->type() == QEvent::Hide) ElhelyezesVege();
     const bool ujHely = esemeny->type() == QEvent::Show || esemeny->type() == QEvent::Move ||
                         esemeny->type() == QEvent::WindowActivate;
     if (ujHely && elhelyezes_) Elhelyez();
@@ -461,20 +460,33 @@ std::optional<QRect> TfmZorvanto::XKeret() const {
 void TfmZorvanto::Elhelyez() {
     const QScreen* kepernyo = screen();
     if (!elhelyezes_ || !kepernyo) return;
-    const QRect keret = XKeret().value_or(frameGeometry());
-    const QPoint hely = Elfer(keret, kepernyo->availableGeometry());
-    // Asked for as the frame's place, so the window manager puts its frame there. A window
-    // manager still busy mapping the window may put it back, so the place is checked again at
-    // the move this brings, until the frame is seen where it fits.
-    if (hely != keret.topLeft()) {
-        windowHandle()->setFramePosition(hely);
-        // Some window managers place the frame after their last event to us: look again soon,
-        // for a few seconds at most, in case one never lets the window move.
-        if (++elhelyezesProba_ < 30) QTimer::singleShot(100, this, &TfmZorvanto::Elhelyez);
-        return;
+    const TKeretLepes lepes =
+        KeretLepes(XKeret().value_or(frameGeometry()), size(), kepernyo->availableGeometry());
+    switch (lepes.fajta) {
+        case TKeretLepes::Fajta::Var:
+            break;
+        // Asked for as the frame's place, so the window manager puts its frame there. One
+        // still busy mapping the window may put it back; the next look asks again.
+        case TKeretLepes::Fajta::Mozgat:
+            windowHandle()->setFramePosition(lepes.hely);
+            break;
+        // From now on the place is the user's.
+        case TKeretLepes::Fajta::Illeszt:
+            ElhelyezesVege();
+            break;
     }
-    // Fitted with the window manager's frame: from now on the place is the user's.
-    if (keret.size() != size()) elhelyezes_ = false;
+}
+
+// Ten seconds of looks at most, for a window manager that never frames the window or never
+// lets it move.
+void TfmZorvanto::ElhelyezesIdo() {
+    if (++elhelyezesProba_ > 100) ElhelyezesVege();
+    Elhelyez();
+}
+
+void TfmZorvanto::ElhelyezesVege() {
+    elhelyezes_ = false;
+    elhelyezesOra_->stop();
 }
 
 void TfmZorvanto::resizeEvent(QResizeEvent* esemeny) {

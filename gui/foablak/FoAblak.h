@@ -25,6 +25,7 @@ class QKeySequence;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace zorvanto {
 
@@ -99,6 +100,8 @@ private:
     QSize LegkisebbMeret() const;
     void Gyorsbillentyu(const QKeySequence& billentyu, const std::function<void()>& tett);
     void Elhelyez();
+    void ElhelyezesIdo();
+    void ElhelyezesVege();
     std::optional<QRect> XKeret() const;
     void SzamMezo();
     void Racs();
@@ -134,7 +137,8 @@ private:
     std::optional<TKeres> kovetkezo_;
 
     bool elhelyezes_ = false;   // shown, and not yet fitted to the screen with its frame
-    int elhelyezesProba_ = 0;   // moves asked for since it was shown
+    int elhelyezesProba_ = 0;   // looks at the frame since it was shown
+    QTimer* elhelyezesOra_;     // the next look, while the window manager may still move it
     bool bezarasKert_ = false;  // closed during a run: the rest is quiet, then the window closes
     bool zarul_ = false;        // closing or torn down: focus changes are no editing
 
