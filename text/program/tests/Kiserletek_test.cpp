@@ -10,7 +10,7 @@
 #include "text/kepernyo/Cp437Szoveg.h"
 #include "text/konzol/Konzol.h"
 #include "text/konzol/tests/SzkriptEszkoz.h"
-#include "text/program/KombKeveres.h"
+#include "core/KombKeveres.h"
 #include "text/program/Program.h"
 
 namespace zorvanto::text {

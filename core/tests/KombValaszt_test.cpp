@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/LcgVeletlen.h"
-#include "text/program/KombKeveres.h"
+#include "core/KombKeveres.h"
 
-namespace zorvanto::text {
+namespace zorvanto {
 namespace {
 
 bool Lebegopontos(std::uint32_t nyers, int valaszt, int hely) {
@@ -65,4 +65,4 @@ TEST(KombValaszt, AValosHuzasAFentiModonOlvasottNyersSzo) {
 }
 
 }  // namespace
-}  // namespace zorvanto::text
+}  // namespace zorvanto
