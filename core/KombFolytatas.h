@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/Atrendezes.h"
@@ -33,7 +35,9 @@ struct TKombSzakasz {
 
     void operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendek* sorrendek,
                     bool kozos) const {
-        const TKombDarabFv fv = sorrendek == nullptr && Ertekek1tolN(P) ? KombDarabFv(AktivSzint(), n, gyak != nullptr ? 1 : 0) : nullptr;
+        const TKombDarabFv fv = sorrendek == nullptr && Ertekek1tolN(P)
+                                    ? KombDarabFv(AktivSzint(), n, gyak != nullptr ? 1 : 0)
+                                    : nullptr;
         if (fv == nullptr) {
             const TProbaAlak alak{n, k, static_cast<std::uint64_t>(n)};
             const auto proba = [this](TPermutacio& Q, G& g) { KombKeveres(Q, n, k, g); };

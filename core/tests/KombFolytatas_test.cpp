@@ -84,8 +84,9 @@ TEST_P(KombSzinten, MindenNreEsKraAzonosASorosKiserletekkel) {
             for (const bool reszben : {false, true}) {
                 const TKezdet e = Kezdet(n, k, reszben);
                 const Sorban sor(n, k, e.gen, e.P, hatra);
-                for (const auto& [munkasok, blokk] : {std::pair{1, std::int64_t{0}}, std::pair{3, std::int64_t{0}},
-                                                      std::pair{16, std::int64_t{997}}}) {
+                for (const auto& [munkasok, blokk] :
+                     {std::pair{1, std::int64_t{0}}, std::pair{3, std::int64_t{0}},
+                      std::pair{16, std::int64_t{997}}}) {
                     SCOPED_TRACE(testing::Message() << "n=" << n << " k=" << k << " part way=" << reszben
                                                     << " workers=" << munkasok << " blocks of " << blokk);
                     LcgVeletlen gen = e.gen;
@@ -139,7 +140,8 @@ TEST_P(KombSzinten, MasErtekekkelIsAzonosASorossal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Szintek, KombSzinten,
-                         testing::Values(TSzint::Skalar, TSzint::Ssse3, TSzint::Avx2, TSzint::Avx512), SzintNev);
+                         testing::Values(TSzint::Skalar, TSzint::Ssse3, TSzint::Avx2, TSzint::Avx512),
+                         SzintNev);
 
 }  // namespace
 }  // namespace zorvanto

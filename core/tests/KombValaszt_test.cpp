@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/LcgVeletlen.h"
 #include "core/KombKeveres.h"
+#include "core/LcgVeletlen.h"
 
 namespace zorvanto {
 namespace {
