@@ -6,6 +6,13 @@
 
 namespace zorvanto {
 
+namespace reszlet {
+inline constexpr std::uint32_t kLcgSzorzo = 134775813u;
+inline constexpr std::uint32_t kLcgNovekmeny = 1u;
+// The db seeds after mag into ide[0..db). Chosen at load time for the processor.
+void LcgKitolt(std::uint32_t* ide, std::size_t db, std::uint32_t mag) noexcept;
+}  // namespace reszlet
+
 class LcgVeletlen {
 public:
     // Integer draw for n up to 65535: ⌊seed·n / 2^32⌋ of the advanced seed, read unsigned.
@@ -28,14 +35,12 @@ public:
         return mag_;
     }
 
-    // The next db advanced seeds into ide[0..db), as db calls of Nyers would give them. Seeds
-    // eight apart are one affine map apart, so the loop runs as eight chains side by side
-    // (and as vectors) instead of one chain of dependent multiplies.
-    constexpr void Kitolt(std::uint32_t* ide, std::size_t db) noexcept {
-        std::size_t i = 0;
-        for (; i < db && i < kLepes; ++i) ide[i] = Nyers();
-        for (; i < db; ++i) ide[i] = ide[i - kLepes] * kLepesSzorzo + kLepesNovekmeny;
-        if (db > kLepes) mag_ = ide[db - 1];
+    // The next db advanced seeds into ide[0..db), as db calls of Nyers would give them: seeds
+    // sixteen apart are one affine map apart, so they are made as vectors of eight, two
+    // chains side by side (LcgVeletlen.cpp).
+    void Kitolt(std::uint32_t* ide, std::size_t db) noexcept {
+        reszlet::LcgKitolt(ide, db, mag_);
+        if (db > 0) mag_ = ide[db - 1];
     }
 
     // Steps over n draws in O(log n): n steps of x -> a·x + c compose to one affine map,
@@ -50,21 +55,8 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kSzorzo = 134775813u;
-    static constexpr std::uint32_t kNovekmeny = 1u;
-
-    static constexpr std::size_t kLepes = 8;
-    // The map of kLepes steps, x -> a·x + c composed with itself.
-    static constexpr std::uint32_t kLepesSzorzo = [] {
-        std::uint32_t a = 1;
-        for (std::size_t i = 0; i < kLepes; ++i) a *= kSzorzo;
-        return a;
-    }();
-    static constexpr std::uint32_t kLepesNovekmeny = [] {
-        std::uint32_t c = 0;
-        for (std::size_t i = 0; i < kLepes; ++i) c = c * kSzorzo + kNovekmeny;
-        return c;
-    }();
+    static constexpr std::uint32_t kSzorzo = reszlet::kLcgSzorzo;
+    static constexpr std::uint32_t kNovekmeny = reszlet::kLcgNovekmeny;
 
     // seed := seed·134775813 + 1 (mod 2^32); unsigned arithmetic wraps by definition.
     constexpr void Lep() noexcept { mag_ = mag_ * kSzorzo + kNovekmeny; }
