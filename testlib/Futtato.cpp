@@ -226,7 +226,9 @@ Folyamat::~Folyamat() {
     Lezar();
 }
 
-Folyamat::Folyamat(Folyamat&& masik) noexcept { Atvesz(masik); }
+Folyamat::Folyamat(Folyamat&& masik) noexcept {
+    Atvesz(masik);
+}
 
 Folyamat& Folyamat::operator=(Folyamat&& masik) noexcept {
     if (this == &masik) return *this;
