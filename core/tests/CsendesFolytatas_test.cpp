@@ -160,7 +160,7 @@ TEST_P(CsendesSzinten, TizesTeljesFutasAzonosAKiserletHurokkal) {
 
 // A trial kind of another shape (counting fewer positions than it moves, drawing more than
 // N - 1 times), through the general replay: places above the moved ones stay as they were.
-TEST(CsendesFolytatas, AltalanosVisszajatszasMegtartjaAzAlakotEsAFelsoHelyekhezNemNyul) {
+TEST(CsendesFolytatas, AltalanosVisszajatszasFelsoHelyekhezNemNyul) {
     const zorvanto::TProbaAlak alak{6, 2, 7};
     const auto proba = [](TPermutacio& Q, zorvanto::LcgVeletlen& g) {
         zorvanto::MinKivKeveres(Q, 6, g);

@@ -20,7 +20,8 @@ TEST(Munkasok, ATartomanyonBeluliEgeszekElfogadva) {
         EXPECT_EQ(zorvanto::MunkasszamBeallitasbol("ZORVANTO_WORKERS", szoveg), db);
 }
 
-TEST(Munkasok, MindenMastElutasitABeallitassalEsSzovegevelAzUzenetben) {
+// Everything else is refused, with a message that names the setting and quotes its text.
+TEST(Munkasok, MindenMastElutasit) {
     for (const char* szoveg :
          {"", "0", "-1", "257", "99999999999", "abc", "4x", " 4", "4 ", "+4", "0x10", "2.5"}) {
         try {

@@ -52,7 +52,8 @@ void ElvartSorEsOszlopOsszeg(const TGyak& gyak, int N, std::int32_t sum) {
             }
 }
 
-TEST(Szimulacio, KiserletszamEsOsszegekMindenNreMindketModszerrelMindketForrassal) {
+// The trial count and the table's sums for every N, with both methods and both random sources.
+TEST(Szimulacio, KiserletszamEsOsszegekMindenEsetben) {
     for (int N = 1; N <= 9; ++N) {
         for (bool minKiv : {true, false}) {
             SCOPED_TRACE(testing::Message() << "N=" << N << " minKiv=" << minKiv);
@@ -80,7 +81,8 @@ TEST(Szimulacio, NEgyEsKetto) {
     EXPECT_EQ(ketto(1, 1), ketto(2, 2));  // a 2 x 2 table with rows and columns of 4 is symmetric
 }
 
-TEST(Szimulacio, FrissForrasokAzonosTablakatAdnakEsAFutasokFolytatjakASorozatot) {
+// Fresh sources give the same tables, and further runs go on with the sequence.
+TEST(Szimulacio, FrissForrasokAzonosTablakatAdnak) {
     zorvanto::MersenneVeletlen a, b;
     const TGyak elso = SzamlaloFutas(6, true, a);
     EXPECT_EQ(elso.cella, SzamlaloFutas(6, true, b).cella);
@@ -110,7 +112,8 @@ TEST(Szimulacio, ATeljesHatosTablaEgyenletesnekTunik) {
     }
 }
 
-TEST(Szimulacio, AModszertMindenKiserletElottMegkerdeziEsARogzitoLepesLezarhatjaAFutast) {
+// The method is asked before every trial, and the recording step can end the run.
+TEST(Szimulacio, AModszertKiserletenkentKerdezi) {
     zorvanto::MersenneVeletlen gen;
     TGyak gyak;
     int kerdezett = 0, rogzitett = 0;
@@ -131,7 +134,8 @@ TEST(Szimulacio, AModszertMindenKiserletElottMegkerdeziEsARogzitoLepesLezarhatja
     EXPECT_EQ(all, 12);
 }
 
-TEST(Szimulacio, AKiserletekAzIdentitastolLancolodnakVisszaallitasNelkul) {
+// The trials chain on from the identity, never reset in between.
+TEST(Szimulacio, AKiserletekVisszaallitasNelkulLancolodnak) {
     // Replaying the passes by hand from the identity on a twin source gives every permutation
     // the loop hands out, so no trial restarts from the identity.
     zorvanto::LcgVeletlen gen, iker;

@@ -15,7 +15,8 @@ namespace {
 // The standard engine on 32-bit words with MT19937's parameters: std::mt19937 itself.
 using Orakulum = std::mt19937;
 
-TEST(MersenneVeletlen, AzElsoTizmillioKimenetAzonosASzabvanyosGeneratorralTobbMagra) {
+// The first ten million outputs equal the standard engine's, for several seeds.
+TEST(MersenneVeletlen, TizmillioKimenetAzonosASzabvanyossal) {
     for (const std::uint32_t mag : {0u, 1u, 5489u, 0x9908B0DFu, 0xFFFFFFFFu}) {
         zorvanto::MersenneVeletlen gen(mag);
         Orakulum orakulum(mag);
@@ -24,7 +25,8 @@ TEST(MersenneVeletlen, AzElsoTizmillioKimenetAzonosASzabvanyosGeneratorralTobbMa
     }
 }
 
-TEST(MersenneVeletlen, AlapertelmezesNullaMagEsAHuzasAKimenetSzorNFelsoFele) {
+// By default the seed is 0, and a draw is the upper half of the output times n.
+TEST(MersenneVeletlen, NullaMagEsAKimenetSzorNFelsoFele) {
     // ⌊2357136044·10 / 2^32⌋ = 5, ⌊2546248239·10 / 2^32⌋ = 5, ⌊3071714933·2 / 2^32⌋ = 1: the
     // first outputs of init_genrand(0) as listed with the reference implementation.
     zorvanto::MersenneVeletlen gen;

@@ -20,6 +20,7 @@ struct Eset {
     std::optional<int> allapot;
     std::string kiKezdete;  // what standard output starts with
     std::string hiba;       // all of standard error
+    std::string nev = {};   // the case's name where its arguments would make a long one
 };
 
 // A case is named by its arguments, so that a failing one says which.
@@ -31,8 +32,9 @@ void PrintTo(const Eset& e, std::ostream* ki) {
 
 // The same name as an identifier, for GoogleTest's and CTest's lists: every dash is an
 // underscore, "=" reads "egyenlo", other marks become underscores; arguments are joined by
-// one underscore.
+// one underscore. A case of many arguments carries a short name of its own.
 std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
+    if (!info.param.nev.empty()) return info.param.nev;
     std::string nev;
     for (const std::string& arg : info.param.argumentumok) {
         if (!nev.empty()) nev += '_';
@@ -70,8 +72,8 @@ std::string Ismeretlen(const std::string& arg) {
     return "zorvanto-gui: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-gui --help)\n";
 }
 // Arguments the program accepts and goes on to start the window with.
-Eset Indul(std::vector<std::string> argumentumok) {
-    return {std::move(argumentumok), std::nullopt, "", ""};
+Eset Indul(std::vector<std::string> argumentumok, std::string nev = {}) {
+    return {std::move(argumentumok), std::nullopt, "", "", std::move(nev)};
 }
 std::string ErtekNelkul(const std::string& arg) {
     return "zorvanto-gui: a „" + arg + "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
@@ -86,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{{"5"}, 2, "", Ismeretlen("5")}, Eset{{""}, 2, "", Ismeretlen("")},
         Eset{{"-"}, 2, "", Ismeretlen("-")}, Eset{{"--"}, 2, "", Ismeretlen("--")},
         Eset{{"--help", "x"}, 2, "", Ismeretlen("x")}, Indul({"--elemzes"}),
-        Indul({"-platform", "offscreen", "--elemzes"}), Eset{{"--elemzes", "--help"}, 0, kSugo, ""},
-        Eset{{"--elemzes=1"}, 2, "", Ismeretlen("--elemzes=1")},
+        Indul({"-platform", "offscreen", "--elemzes"}, "PlatformEsElemzes"),
+        Eset{{"--elemzes", "--help"}, 0, kSugo, ""}, Eset{{"--elemzes=1"}, 2, "", Ismeretlen("--elemzes=1")},
         Eset{{"-elemzes"}, 2, "", Ismeretlen("-elemzes")}, Indul({"--osszevetes"}),
         Indul({"--osszevetes", "--elemzes"}), Eset{{"--osszevetes=1"}, 2, "", Ismeretlen("--osszevetes=1")},
         Eset{{"-osszevetes"}, 2, "", Ismeretlen("-osszevetes")}),
@@ -120,17 +122,23 @@ INSTANTIATE_TEST_SUITE_P(
     Qt, AblakParancssorTeszt,
     ::testing::Values(
         // options with a value, with one dash or two; the value is never read as ours
-        Indul({"-platform", "offscreen"}), Eset{{"--platform", "offscreen", "--version"}, 0, kValtozat, ""},
-        Indul({"-display", ":1", "-style", "Fusion", "-geometry", "400x300"}), Indul({"-platform", "--help"}),
-        Indul({"-qwindowtitle", "x y", "-session", "s", "-name", "n", "-visual", "v"}),
-        Indul({"-platformtheme", "t", "-platformpluginpath", "p", "-plugin", "p", "-stylesheet", "s"}),
-        Indul({"-qwindowgeometry", "g", "-qwindowicon", "i", "-icon", "i", "-title", "t"}),
+        Indul({"-platform", "offscreen"}),
+        Eset{{"--platform", "offscreen", "--version"}, 0, kValtozat, "", "KetKotojellelEsVersion"},
+        Indul({"-display", ":1", "-style", "Fusion", "-geometry", "400x300"}, "DisplayStyleGeometry"),
+        Indul({"-platform", "--help"}),
+        Indul({"-qwindowtitle", "x y", "-session", "s", "-name", "n", "-visual", "v"},
+              "TitleSessionNameVisual"),
+        Indul({"-platformtheme", "t", "-platformpluginpath", "p", "-plugin", "p", "-stylesheet", "s"},
+              "ThemePluginStylesheet"),
+        Indul({"-qwindowgeometry", "g", "-qwindowicon", "i", "-icon", "i", "-title", "t"},
+              "GeometryIconTitle"),
         Indul({"-qmljsdebugger", "port:1"}),
         // the forms with "="
-        Indul({"-style=Fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1"}),
-        Eset{{"-platform=offscreen"}, 2, "", Ismeretlen("-platform=offscreen")},
+        Indul({"-style=Fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1"}, "ErtekekEgyenlosegjellel"),
+        Eset{{"-platform=offscreen"}, 2, "", Ismeretlen("-platform=offscreen"), "PlatformEgyenlosegjellel"},
         // switches without a value
-        Indul({"-reverse", "--nograb", "-dograb", "-widgetcount", "-testability", "-qdevel", "-qdebug"}),
+        Indul({"-reverse", "--nograb", "-dograb", "-widgetcount", "-testability", "-qdevel", "-qdebug"},
+              "ErtekNelkuliKapcsolok"),
         Eset{{"-reverse", "--help"}, 0, kSugo, ""},
         // a value missing at the end, and names that only look like Qt's
         Eset{{"-platform"}, 2, "", ErtekNelkul("-platform")},

@@ -88,7 +88,8 @@ TEST(CsendesAtiratok, AzElNemInduloSzalakNemHibak) {
     EXPECT_TRUE(k.ki == Beolvas(fs::path(ZORVANTO_ATIRATOK) / "N9-K4.txt")) << "the transcript differs";
 }
 
-TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalEsUzenettelZarMindenKimenetElott) {
+// A bad worker count ends with status 2 and a message, before any output.
+TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalZar) {
     const std::string eleje = "zorvanto-text: ZORVANTO_WORKERS: 1 és 256 közötti egész szám kell, nem ";
     // A value too long for the line is cut, so the message never wraps in 80 columns.
     const std::pair<const char*, const char*> esetek[] = {

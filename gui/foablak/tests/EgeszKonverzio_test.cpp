@@ -25,21 +25,38 @@ TEST_P(EgeszKonverzioTeszt, PontosanAzEgeszSzovegetOlvassa) {
 
 const std::optional<std::int32_t> hiba;
 
+constexpr std::size_t kLeghosszabbIsmetles = 10;
+
+// How many times the character at i stands in a row from there.
+std::size_t IsmetlesHossza(const std::u16string& szoveg, std::size_t i) {
+    std::size_t j = i;
+    while (j < szoveg.size() && szoveg[j] == szoveg[i]) ++j;
+    return j - i;
+}
+
 // A case is named by its text, so that CTest lists it readably: runs of ASCII letters and
-// digits as they are, every other character by its name or its code point, joined by "_".
+// digits as they are, every other character by its name or its code point, joined by "_"; a
+// digit repeated more than ten times reads as its count, "x" and the digit ("20x9"), so that no
+// name grows with its case's length.
 std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
     static constexpr std::pair<char16_t, const char*> jelek[] = {
         {u' ', "Szokoz"}, {u'\t', "Tab"},     {u'+', "Plusz"}, {u'-', "Minusz"},
         {u'$', "Dollar"}, {u'%', "Szazalek"}, {u'&', "Et"},    {u'.', "Pont"}};
     std::string nev;
     bool szoban = false;
-    for (const char16_t c : info.param.szoveg) {
+    for (std::size_t i = 0; i < info.param.szoveg.size(); ++i) {
+        const char16_t c = info.param.szoveg[i];
         const bool betu = c < 0x80 && std::isalnum(static_cast<unsigned char>(c)) != 0;
-        if (!nev.empty() && !(betu && szoban)) nev += '_';
-        szoban = betu;
+        const std::size_t ismetles = betu ? IsmetlesHossza(info.param.szoveg, i) : 1;
+        const bool roviditve = ismetles > kLeghosszabbIsmetles;
+        if (!nev.empty() && !(betu && szoban && !roviditve)) nev += '_';
+        szoban = betu && !roviditve;
         const auto* jel =
             std::find_if(std::begin(jelek), std::end(jelek), [c](const auto& j) { return j.first == c; });
-        if (betu) {
+        if (roviditve) {
+            nev += std::to_string(ismetles) + 'x' + static_cast<char>(c);
+            i += ismetles - 1;
+        } else if (betu) {
             nev += static_cast<char>(c);
         } else if (jel != std::end(jelek)) {
             nev += jel->second;

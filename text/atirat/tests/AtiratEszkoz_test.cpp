@@ -24,7 +24,8 @@ int Cso(const std::string& bajtok) {
     return cso[0];
 }
 
-TEST(AtiratEszkoz, PillanatkepekCsakAVarakozasokElejenUtf8banZaroSzokozokNelkul) {
+// Snapshots are written only at the start of a wait, in UTF-8, without trailing blanks.
+TEST(AtiratEszkoz, PillanatkepCsakVarakozasElejen) {
     const int be = Cso("ab");
     std::ostringstream ki;
     AtiratEszkoz e(be, ki);
@@ -54,7 +55,7 @@ TEST(AtiratEszkoz, PillanatkepekCsakAVarakozasokElejenUtf8banZaroSzokozokNelkul)
 
 // UTF-8 input reads as the terminal's keys do; whatever is not UTF-8 stays byte for byte,
 // each a code page 437 character already.
-TEST(AtiratEszkoz, Utf8BemenetKodlap437BajtokkentMindenMasValtozatlanul) {
+TEST(AtiratEszkoz, Utf8BemenetKodlap437Bajtokra) {
     struct Eset {
         const char* mi;
         std::string bajtok;

@@ -24,7 +24,8 @@ TEST(KonzolEgeszOlvas, ASzamEldobjaASoraMaradekatAHibasSzoNem) {
     EXPECT_THROW(k.EgeszOlvas(), BemenetVege);
 }
 
-TEST(KonzolEgeszOlvas, ASorMindenBillentyujeAzElotteLevoVisszhanggalLatszik) {
+// Every key of the line shows, with the echo of the keys before it.
+TEST(KonzolEgeszOlvas, MindenBillentyuAVisszhanggalLatszik) {
     SzkriptEszkoz e("42\n");
     Konzol k(e);
     k.Ir("N:");
@@ -37,7 +38,8 @@ TEST(KonzolEgeszOlvas, ASorMindenBillentyujeAzElotteLevoVisszhanggalLatszik) {
     EXPECT_EQ(Sor(e.mutatott[2].kep, 1), "N:42");
 }
 
-TEST(KonzolBillentyu, ABillentyuraVarasEgyszerLatszikEsAReadKeyEgyKodotVesz) {
+// A wait for a key shows once, and ReadKey takes one code.
+TEST(KonzolBillentyu, AVarasEgyszerLatszikReadKeyEgyetVesz) {
     SzkriptEszkoz e(std::string("a\0\x3b", 3));
     Konzol k(e);
     k.Ir("Mehet");
@@ -68,7 +70,7 @@ TEST(KonzolBillentyu, ASzunetElobbAKepernyotMutatja) {
 
 // A device redraws only what changed: pauses and a computation show the screen once until it
 // changes, while a new line or the start of a key wait (the transcript's snapshots) always do.
-TEST(KonzolMutat, CsakAValtozottKepernyoLatszikUjraKiveveAVarakozasElejen) {
+TEST(KonzolMutat, CsakAValtozottKepernyoLatszikUjra) {
     SzkriptEszkoz e("7\nk");
     Konzol k(e);
     k.Ir("N:");

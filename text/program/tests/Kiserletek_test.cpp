@@ -6,11 +6,11 @@
 
 #include "core/CsendesFolytatas.h"
 #include "core/Faktorialis.h"
+#include "core/KombKeveres.h"
 #include "core/Szimulacio.h"
 #include "text/kepernyo/Cp437Szoveg.h"
 #include "text/konzol/Konzol.h"
 #include "text/konzol/tests/SzkriptEszkoz.h"
-#include "text/program/KombKeveres.h"
 #include "text/program/Program.h"
 
 namespace zorvanto::text {
@@ -68,7 +68,8 @@ TEST(Kiserletek, EgyElem) {
     EXPECT_EQ(f.program.Gyak().cella, csak.cella);
 }
 
-TEST(Kiserletek, APermutacioTablakMindenIranybanKetszerNFaktorialistAdnakKi) {
+// The permutation tables add up to 2·N! in every direction.
+TEST(Kiserletek, PermutacioTablakOsszegeKetszerNFaktorialis) {
     for (int N : {2, 3, 5, 9}) {
         SCOPED_TRACE(N);
         Futas f(N, 1);
@@ -92,7 +93,8 @@ TEST(Kiserletek, HaMindNKivalasztottMindenErtekHelybenMarad) {
     }
 }
 
-TEST(Kiserletek, AKombinacioOszlopokOsszeadodnakEsAKimaradtHelyekUresek) {
+// The combination columns add up, and the places left out stay empty.
+TEST(Kiserletek, KombinacioOszlopokOsszeadodnak) {
     for (int K : {1, 2, 5}) {
         SCOPED_TRACE(K);
         Futas f(5, K);
@@ -114,7 +116,7 @@ TEST(Kiserletek, AKombinacioOszlopokOsszeadodnakEsAKimaradtHelyekUresek) {
 
 // The same draws made by the core alone: insertion from the identity, selection from the
 // identity again, then the combination trials, all on one generator that is never reset.
-TEST(Kiserletek, AKivalasztasosFutasAzIdentitasbolIndulEsASorozatTovabbFut) {
+TEST(Kiserletek, KivalasztasAzIdentitasbolIndul) {
     const int N = 6;
     const int K = 3;
     Futas f(N, K);
@@ -138,7 +140,7 @@ TEST(Kiserletek, AKivalasztasosFutasAzIdentitasbolIndulEsASorozatTovabbFut) {
 // Trial by trial against the rule read independently: place j is chosen when
 // x·(N - j + 1) < K - chosen (exact in a double, x being a multiple of 2^-32 and the factor at
 // most 9); the chosen values move to the front in their old order, the others fill the rest.
-TEST(Kiserletek, MindenKombinacioKiserletSorrendbenGyujtiValasztottErtekeit) {
+TEST(Kiserletek, KombinacioSorrendbenGyujtiAValasztottakat) {
     for (int K : {1, 3, 6}) {
         SCOPED_TRACE(K);
         const int N = 6;
@@ -202,7 +204,7 @@ struct Sorban {
 
 // Every N and K through the program with several worker counts: tables, the final
 // arrangement and the generator's position as the sequential definitions leave them.
-TEST(Kiserletek, AParhuzamosKiserletekMindenNreEsKraAzonosakASorosDefiniciokkal) {
+TEST(Kiserletek, ParhuzamosKiserletekAzonosakASorossal) {
     for (int N = 1; N <= 9; ++N) {
         for (int K = 1; K <= N; ++K) {
             const Sorban sor(N, K);
@@ -226,7 +228,7 @@ TEST(Kiserletek, AParhuzamosKiserletekMindenNreEsKraAzonosakASorosDefiniciokkal)
 }
 
 // The combination trials in blocks that divide no trial count, for every N and K.
-TEST(Kiserletek, AKombinacioVisszajatszasaEgyenetlenBlokkokbanAzonosASorosKiserletekkel) {
+TEST(Kiserletek, KombinacioEgyenetlenBlokkokbanIsAzonos) {
     for (int N = 1; N <= 9; ++N) {
         for (int K = 1; K <= N; ++K) {
             LcgVeletlen kezdet;

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "core/KombKeveres.h"
 #include "core/LcgVeletlen.h"
-#include "text/program/KombKeveres.h"
 
-namespace zorvanto::text {
+namespace zorvanto {
 namespace {
 
 bool Lebegopontos(std::uint32_t nyers, int valaszt, int hely) {
@@ -25,7 +25,8 @@ void MindenEset(F f) {
                 for (int c = 0; c <= K && c <= j - 1; ++c) f(K - c, N - j + 1);
 }
 
-TEST(KombValaszt, UgyanaztDontiMintAValosHuzasMindenEsetbenEgySzomintan) {
+// It decides as the real draw does, in every case, on a sample of words.
+TEST(KombValaszt, UgyanaztDontiMintAValosHuzas) {
     LcgVeletlen minta;
     MindenEset([&](int valaszt, int hely) {
         for (int i = 0; i < 20'000; ++i) {
@@ -65,4 +66,4 @@ TEST(KombValaszt, AValosHuzasAFentiModonOlvasottNyersSzo) {
 }
 
 }  // namespace
-}  // namespace zorvanto::text
+}  // namespace zorvanto
