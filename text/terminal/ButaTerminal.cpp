@@ -139,13 +139,13 @@ private:
         std::string ki;
         int tol = 1;
         if (Folytatas(k)) {
-            tol = elozo_y_ + 1;
-            if (sor_kozepen_) ki += "\r\n";
+            tol = elozoY_ + 1;
+            if (sorKozepen_) ki += "\r\n";
         } else if (csakSor) {
             tol = y;
-            if (sor_kozepen_) ki += "\r\n";
+            if (sorKozepen_) ki += "\r\n";
         } else if (elozo_) {
-            ki += sor_kozepen_ ? "\r\n\r\n" : "\r\n";  // an empty row between two screens
+            ki += sorKozepen_ ? "\r\n\r\n" : "\r\n";  // an empty row between two screens
         }
         for (int sor = tol; sor <= y; ++sor) {
             std::string_view bajtok = k.Sor(sor);
@@ -159,29 +159,29 @@ private:
             if (JelKezeles::Sajat()) MindetIr(ki_, ki);
         }
         elozo_ = k;
-        elozo_y_ = y;
-        elozo_x_ = k.WhereX();
+        elozoY_ = y;
+        elozoX_ = k.WhereX();
         SorKozepen(true);
     }
 
     // The screen only grew below the row last answered, whose prompt is still in place.
     bool Folytatas(const Kepernyo& k) const {
-        if (!elozo_ || k.WhereY() <= elozo_y_) return false;
-        for (int sor = 1; sor < elozo_y_; ++sor)
+        if (!elozo_ || k.WhereY() <= elozoY_) return false;
+        for (int sor = 1; sor < elozoY_; ++sor)
             if (k.Sor(sor) != elozo_->Sor(sor)) return false;
-        const auto hossz = static_cast<std::size_t>(elozo_x_ - 1);
-        return k.Sor(elozo_y_).substr(0, hossz) == elozo_->Sor(elozo_y_).substr(0, hossz);
+        const auto hossz = static_cast<std::size_t>(elozoX_ - 1);
+        return k.Sor(elozoY_).substr(0, hossz) == elozo_->Sor(elozoY_).substr(0, hossz);
     }
 
     void SorKozepen(bool igen) {
-        sor_kozepen_ = igen;
+        sorKozepen_ = igen;
         jelek_.KilepesBeallit(igen ? "\r\n" : "");
     }
 
     std::error_code Lezar() noexcept {
         if (lezarva_) return {};
         lezarva_ = true;
-        return jelek_.Visszaad(sor_kozepen_ ? "\r\n" : "");
+        return jelek_.Visszaad(sorKozepen_ ? "\r\n" : "");
     }
 
     int be_, ki_;
@@ -190,9 +190,9 @@ private:
     JelKezeles jelek_;
     KulcsDekoder dekoder_;
     std::optional<Kepernyo> elozo_;  // the screen as last written
-    int elozo_y_ = 0, elozo_x_ = 0;
-    bool sor_kozepen_ = false;  // the terminal's cursor is behind a prompt, not at a row's start
-    bool billentyu_ = false;    // the next read answers a key wait
+    int elozoY_ = 0, elozoX_ = 0;
+    bool sorKozepen_ = false;  // the terminal's cursor is behind a prompt, not at a row's start
+    bool billentyu_ = false;   // the next read answers a key wait
     bool vege_ = false;
     bool lezarva_ = false;
 };

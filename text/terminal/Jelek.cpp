@@ -30,8 +30,8 @@ constexpr int kMasok[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 // What a handler may have to say; turned into the locale's character set beforehand, as a
 // handler cannot call iconv.
-enum Uzenet { kModNemAllt, kNemIrhato, kModNemVeheto, kCtrlZElveszett, kJelekNemAlltak, kUzenetSzam };
-constexpr std::string_view kUzenetek[kUzenetSzam] = {
+enum Uzenet { ModNemAllt, NemIrhato, ModNemVeheto, CtrlZElveszett, JelekNemAlltak, UzenetSzam };
+constexpr std::string_view kUzenetek[UzenetSzam] = {
     "zorvanto-text: a terminál módja nem állt vissza (stty sane segít)",
     "zorvanto-text: a terminálra nem lehetett írni",
     "zorvanto-text: a terminál módja nem állítható vissza a programéra",
@@ -51,34 +51,34 @@ bool Hiba(int sig) {
 // program. Normal code changes it only while the signals are held back (Tartas).
 struct Allapot {
     bool telepitve = false;
-    int fd = -1;     // the terminal's modes are set here
-    int ki_fd = -1;  // and its bytes written here
+    int fd = -1;    // the terminal's modes are set here
+    int kiFd = -1;  // and its bytes written here
     termios eredeti{};
     termios nyers{};
     int cso[2] = {-1, -1};
     char be[128] = {};
-    std::size_t be_hossz = 0;
+    std::size_t beHossz = 0;
     // Room for a whole screen as plain lines (25 rows of 80 characters of up to three bytes),
     // what a terminal too small for the screen gets on the way out.
     char ki[8192] = {};
-    std::size_t ki_hossz = 0;
-    volatile sig_atomic_t aktiv = 0;      // the device wants its modes (until Visszaad)
-    volatile sig_atomic_t nyers_van = 0;  // the terminal is in the device's modes
-    int jelek[NSIG] = {};                 // every signal handled here, the ending ones first
-    int jel_szam = 0;
-    int vegzetes_szam = 0;
+    std::size_t kiHossz = 0;
+    volatile sig_atomic_t aktiv = 0;     // the device wants its modes (until Visszaad)
+    volatile sig_atomic_t nyersVan = 0;  // the terminal is in the device's modes
+    int jelek[NSIG] = {};                // every signal handled here, the ending ones first
+    int jelSzam = 0;
+    int vegzetesSzam = 0;
     sigset_t vegzetes{};  // the ending signals that are not faults
     sigset_t tarthato{};  // what Tartas holds back
     struct sigaction regi[NSIG] = {};
     bool sajat[NSIG] = {};         // the handler is ours (an ignored signal stays ignored)
     struct sigaction megallas {};  // the stop handler, put back after each stop
-    char uzenet[kUzenetSzam][192] = {};
-    std::size_t uzenet_hossz[kUzenetSzam] = {};
+    char uzenet[UzenetSzam][192] = {};
+    std::size_t uzenetHossz[UzenetSzam] = {};
 };
 Allapot allapot;
 
 // A stack for the handlers, so that a crash by stack overflow still gives the terminal back.
-alignas(16) char tartalek_verem[64 * 1024];
+alignas(16) char tartalekVerem[64 * 1024];
 
 void Masol(char* cel, std::size_t meret, std::size_t& hossz, std::string_view s) {
     hossz = std::min(s.size(), meret);
@@ -106,18 +106,18 @@ bool JelIr(int fd, const char* p, std::size_t n) {
 // anywhere in a raw terminal.
 void JelUzen(Uzenet u) {
     JelIr(STDERR_FILENO, "\r\n", 2);
-    JelIr(STDERR_FILENO, allapot.uzenet[u], allapot.uzenet_hossz[u]);
+    JelIr(STDERR_FILENO, allapot.uzenet[u], allapot.uzenetHossz[u]);
     JelIr(STDERR_FILENO, "\r\n", 2);
 }
 
 void UzenetekElo() {
-    for (int u = 0; u < kUzenetSzam; ++u) {
+    for (int u = 0; u < UzenetSzam; ++u) {
         std::string s(kUzenetek[u]);
         try {
             if (isatty(STDERR_FILENO) == 1) s = HelyiSzoveg(s);
         } catch (...) {  // out of memory: the UTF-8 text will do
         }
-        Masol(allapot.uzenet[u], sizeof allapot.uzenet[u], allapot.uzenet_hossz[u], s);
+        Masol(allapot.uzenet[u], sizeof allapot.uzenet[u], allapot.uzenetHossz[u], s);
     }
 }
 
@@ -133,7 +133,7 @@ bool Eloterben() {
 bool VegzetesVar() {
     sigset_t f;
     if (sigpending(&f) != 0) return false;
-    for (int i = 0; i < allapot.vegzetes_szam; ++i)
+    for (int i = 0; i < allapot.vegzetesSzam; ++i)
         if (sigismember(&allapot.vegzetes, allapot.jelek[i]) == 1 && sigismember(&f, allapot.jelek[i]) == 1)
             return true;
     return false;
@@ -141,14 +141,14 @@ bool VegzetesVar() {
 
 // urit: the program ends, so what was typed but not read would go to the shell as commands.
 void Elenged(bool urit) {
-    if (allapot.nyers_van == 0) return;
-    allapot.nyers_van = 0;
+    if (allapot.nyersVan == 0) return;
+    allapot.nyersVan = 0;
     if (!Eloterben()) return;  // the shell has the terminal and has put its own modes back
-    const bool kiirva = JelIr(allapot.ki_fd, allapot.ki, allapot.ki_hossz);
+    const bool kiirva = JelIr(allapot.kiFd, allapot.ki, allapot.kiHossz);
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
-        JelUzen(kModNemAllt);
+        JelUzen(ModNemAllt);
     else if (!kiirva)
-        JelUzen(kNemIrhato);
+        JelUzen(NemIrhato);
     if (urit) tcflush(allapot.fd, TCIFLUSH);
 }
 
@@ -156,15 +156,15 @@ void Elenged(bool urit) {
 void Visszavesz() {
     if (allapot.aktiv == 0 || VegzetesVar()) return;
     if (!Eloterben()) {
-        allapot.nyers_van = 0;  // continued in the background (bg): the shell's modes stay
+        allapot.nyersVan = 0;  // continued in the background (bg): the shell's modes stay
         return;
     }
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.nyers) != 0) {
-        JelUzen(kModNemVeheto);
+        JelUzen(ModNemVeheto);
         return;
     }
-    allapot.nyers_van = 1;
-    if (!JelIr(allapot.ki_fd, allapot.be, allapot.be_hossz)) JelUzen(kNemIrhato);
+    allapot.nyersVan = 1;
+    if (!JelIr(allapot.kiFd, allapot.be, allapot.beHossz)) JelUzen(NemIrhato);
 }
 
 void Jelez(char c) {
@@ -204,7 +204,7 @@ void Megallas(int sig) {
     const int e = errno;
     Elenged(false);
     Ujrakuld(sig);  // stops here, if at all; the continue handler runs before this returns
-    if (sigaction(sig, &allapot.megallas, nullptr) != 0) JelUzen(kCtrlZElveszett);
+    if (sigaction(sig, &allapot.megallas, nullptr) != 0) JelUzen(CtrlZElveszett);
     Visszavesz();
     errno = e;
     Jelez('C');
@@ -242,17 +242,17 @@ struct sigaction Kezelo(int sig) {
 }
 
 void JelekOsszeir() {
-    allapot.jel_szam = 0;
+    allapot.jelSzam = 0;
     sigemptyset(&allapot.vegzetes);
     sigemptyset(&allapot.tarthato);
     const auto felvesz = [](int sig) {
-        allapot.jelek[allapot.jel_szam++] = sig;
+        allapot.jelek[allapot.jelSzam++] = sig;
         if (!Hiba(sig) && sig != SIGABRT) sigaddset(&allapot.tarthato, sig);
     };
     for (int sig : kVegzetesAlap) felvesz(sig);
     for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) felvesz(sig);
-    allapot.vegzetes_szam = allapot.jel_szam;
-    for (int i = 0; i < allapot.vegzetes_szam; ++i)
+    allapot.vegzetesSzam = allapot.jelSzam;
+    for (int i = 0; i < allapot.vegzetesSzam; ++i)
         if (!Hiba(allapot.jelek[i])) sigaddset(&allapot.vegzetes, allapot.jelek[i]);
     for (int sig : kMasok) felvesz(sig);
 }
@@ -262,8 +262,8 @@ void TartalekVerem() {
     stack_t regi{};
     if (sigaltstack(nullptr, &regi) == 0 && (regi.ss_flags & SS_DISABLE) == 0) return;
     stack_t uj{};
-    uj.ss_sp = tartalek_verem;
-    uj.ss_size = sizeof tartalek_verem;
+    uj.ss_sp = tartalekVerem;
+    uj.ss_size = sizeof tartalekVerem;
     sigaltstack(&uj, nullptr);
 }
 
@@ -296,7 +296,7 @@ JelKezeles::Tartas::~Tartas() {
 
 // A handler that is not there would let Ctrl-C end the program with the terminal raw, so
 // any failure here undoes what was done and refuses the terminal.
-JelKezeles::JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios& nyers) {
+JelKezeles::JelKezeles(int fd, int kiFd, const termios& eredeti, const termios& nyers) {
     if (allapot.telepitve) throw std::logic_error("a terminál már meg van nyitva");
     JelekOsszeir();
     UzenetekElo();
@@ -305,14 +305,14 @@ JelKezeles::JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios&
     TartalekVerem();
     Tartas t;
     allapot.fd = fd;
-    allapot.ki_fd = ki_fd;
+    allapot.kiFd = kiFd;
     allapot.eredeti = eredeti;
     allapot.nyers = nyers;
     allapot.aktiv = 0;
-    allapot.nyers_van = 0;
-    allapot.be_hossz = allapot.ki_hossz = 0;
+    allapot.nyersVan = 0;
+    allapot.beHossz = allapot.kiHossz = 0;
     allapot.megallas = Kezelo(SIGTSTP);
-    for (int i = 0; i < allapot.jel_szam; ++i) {
+    for (int i = 0; i < allapot.jelSzam; ++i) {
         const int sig = allapot.jelek[i];
         allapot.sajat[sig] = false;
         const struct sigaction uj = Kezelo(sig);
@@ -336,28 +336,28 @@ JelKezeles::JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios&
 
 JelKezeles::~JelKezeles() {
     Tartas t;
-    if (allapot.nyers_van != 0 && Eloterben() && tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
-        JelUzen(kModNemAllt);
+    if (allapot.nyersVan != 0 && Eloterben() && tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
+        JelUzen(ModNemAllt);
     allapot.aktiv = 0;
-    allapot.nyers_van = 0;
-    if (!RegiVissza(allapot.jel_szam)) JelUzen(kJelekNemAlltak);
+    allapot.nyersVan = 0;
+    if (!RegiVissza(allapot.jelSzam)) JelUzen(JelekNemAlltak);
     CsoZar();
     allapot.telepitve = false;
 }
 
 void JelKezeles::Nyers(std::string_view be) {
     Tartas t;
-    Masol(allapot.be, sizeof allapot.be, allapot.be_hossz, be);
+    Masol(allapot.be, sizeof allapot.be, allapot.beHossz, be);
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.nyers) != 0)
         throw std::system_error(errno, std::generic_category(), "a terminál módja nem állítható");
     allapot.aktiv = 1;
-    allapot.nyers_van = 1;
-    MindetIr(allapot.ki_fd, be);
+    allapot.nyersVan = 1;
+    MindetIr(allapot.kiFd, be);
 }
 
 void JelKezeles::KilepesBeallit(std::string_view ki) {
     Tartas t;
-    Masol(allapot.ki, sizeof allapot.ki, allapot.ki_hossz, ki);
+    Masol(allapot.ki, sizeof allapot.ki, allapot.kiHossz, ki);
 }
 
 namespace {
@@ -383,14 +383,14 @@ void Kiurit(int fd) noexcept {
 }  // namespace
 
 std::error_code JelKezeles::Visszaad(std::string_view ki) noexcept {
-    if (allapot.nyers_van != 0 && Eloterben()) Kiurit(allapot.fd);
+    if (allapot.nyersVan != 0 && Eloterben()) Kiurit(allapot.fd);
     Tartas t;
     allapot.aktiv = 0;
-    if (allapot.nyers_van == 0) return {};
-    allapot.nyers_van = 0;
+    if (allapot.nyersVan == 0) return {};
+    allapot.nyersVan = 0;
     if (!Eloterben()) return {};
     std::error_code hiba;
-    if (!JelIr(allapot.ki_fd, ki.data(), ki.size())) hiba = std::error_code(errno, std::generic_category());
+    if (!JelIr(allapot.kiFd, ki.data(), ki.size())) hiba = std::error_code(errno, std::generic_category());
     // The modes go back even when the bytes could not be written.
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
         hiba = std::error_code(errno, std::generic_category());
@@ -400,13 +400,13 @@ std::error_code JelKezeles::Visszaad(std::string_view ki) noexcept {
 
 bool JelKezeles::Eloterbe() {
     Tartas t;
-    if (allapot.nyers_van != 0 || allapot.aktiv == 0 || !Eloterben()) return false;
+    if (allapot.nyersVan != 0 || allapot.aktiv == 0 || !Eloterben()) return false;
     Visszavesz();
-    return allapot.nyers_van != 0;
+    return allapot.nyersVan != 0;
 }
 
 bool JelKezeles::Sajat() noexcept {
-    return allapot.nyers_van != 0;
+    return allapot.nyersVan != 0;
 }
 
 int JelKezeles::Cso() const noexcept {

@@ -25,9 +25,9 @@ struct JelEsemenyek {
 // Only one may exist at a time: it owns the process's handlers while it lives.
 class JelKezeles {
 public:
-    // fd: the terminal's modes; ki_fd: where its bytes go; eredeti: the modes to give back;
+    // fd: the terminal's modes; kiFd: where its bytes go; eredeti: the modes to give back;
     // nyers: the device's modes. Throws std::system_error when a handler cannot be set.
-    JelKezeles(int fd, int ki_fd, const termios& eredeti, const termios& nyers);
+    JelKezeles(int fd, int kiFd, const termios& eredeti, const termios& nyers);
     ~JelKezeles();
     JelKezeles(const JelKezeles&) = delete;
     JelKezeles& operator=(const JelKezeles&) = delete;

@@ -46,49 +46,49 @@ bool BillentyuzetKarakter(std::string_view sorozat) {
 std::vector<Kulcs> AnsiKulcsok() {
     using namespace scan;
     return {
-        {"\x1b[A", Fel},
-        {"\x1bOA", Fel},
-        {"\x1b[B", Le},
-        {"\x1bOB", Le},
-        {"\x1b[C", Jobbra},
-        {"\x1bOC", Jobbra},
-        {"\x1b[D", Balra},
-        {"\x1bOD", Balra},
-        {"\x1b[H", Home},
-        {"\x1bOH", Home},
-        {"\x1b[1~", Home},
-        {"\x1b[7~", Home},
-        {"\x1b[F", End},
-        {"\x1bOF", End},
-        {"\x1b[4~", End},
-        {"\x1b[8~", End},
-        {"\x1b[2~", Ins},
-        {"\x1b[3~", Del},
-        {"\x1b[5~", PgUp},
-        {"\x1b[6~", PgDn},
-        {"\x1bOP", F1},
-        {"\x1bOQ", F1 + 1},
-        {"\x1bOR", F1 + 2},
-        {"\x1bOS", F1 + 3},
-        {"\x1b[11~", F1},
-        {"\x1b[12~", F1 + 1},
-        {"\x1b[13~", F1 + 2},
-        {"\x1b[14~", F1 + 3},
-        {"\x1b[15~", F1 + 4},
-        {"\x1b[17~", F1 + 5},
-        {"\x1b[18~", F1 + 6},
-        {"\x1b[19~", F1 + 7},
-        {"\x1b[20~", F1 + 8},
-        {"\x1b[21~", F10},
-        {"\x1b[23~", F11},
-        {"\x1b[24~", F12},
-        {"\x1b[Z", ShiftTab},
+        {"\x1b[A", kFel},
+        {"\x1bOA", kFel},
+        {"\x1b[B", kLe},
+        {"\x1bOB", kLe},
+        {"\x1b[C", kJobbra},
+        {"\x1bOC", kJobbra},
+        {"\x1b[D", kBalra},
+        {"\x1bOD", kBalra},
+        {"\x1b[H", kHome},
+        {"\x1bOH", kHome},
+        {"\x1b[1~", kHome},
+        {"\x1b[7~", kHome},
+        {"\x1b[F", kEnd},
+        {"\x1bOF", kEnd},
+        {"\x1b[4~", kEnd},
+        {"\x1b[8~", kEnd},
+        {"\x1b[2~", kIns},
+        {"\x1b[3~", kDel},
+        {"\x1b[5~", kPgUp},
+        {"\x1b[6~", kPgDn},
+        {"\x1bOP", kF1},
+        {"\x1bOQ", kF1 + 1},
+        {"\x1bOR", kF1 + 2},
+        {"\x1bOS", kF1 + 3},
+        {"\x1b[11~", kF1},
+        {"\x1b[12~", kF1 + 1},
+        {"\x1b[13~", kF1 + 2},
+        {"\x1b[14~", kF1 + 3},
+        {"\x1b[15~", kF1 + 4},
+        {"\x1b[17~", kF1 + 5},
+        {"\x1b[18~", kF1 + 6},
+        {"\x1b[19~", kF1 + 7},
+        {"\x1b[20~", kF1 + 8},
+        {"\x1b[21~", kF10},
+        {"\x1b[23~", kF11},
+        {"\x1b[24~", kF12},
+        {"\x1b[Z", kShiftTab},
         // The Linux console's F1..F5.
-        {"\x1b[[A", F1},
-        {"\x1b[[B", F1 + 1},
-        {"\x1b[[C", F1 + 2},
-        {"\x1b[[D", F1 + 3},
-        {"\x1b[[E", F1 + 4},
+        {"\x1b[[A", kF1},
+        {"\x1b[[B", kF1 + 1},
+        {"\x1b[[C", kF1 + 2},
+        {"\x1b[[D", kF1 + 3},
+        {"\x1b[[E", kF1 + 4},
     };
 }
 
@@ -121,7 +121,7 @@ void KulcsDekoder::Bajt(std::uint8_t b) {
         Kezd(b);  // not part of the sequence after all: a key of its own
     } else if (fuggo_.empty()) {
         Kezd(b);
-    } else if (utf8_hossz_ != 0) {
+    } else if (utf8Hossz_ != 0) {
         Utf8Folytat(b);
     } else {
         EscFolytat(b);
@@ -129,11 +129,11 @@ void KulcsDekoder::Bajt(std::uint8_t b) {
 }
 
 void KulcsDekoder::Kezd(std::uint8_t b) {
-    utf8_hossz_ = 0;
+    utf8Hossz_ = 0;
     if (b == kEsc) {
         fuggo_.assign(1, static_cast<char>(b));
     } else if (b == 0) {
-        KetReszes(scan::CtrlKukac);  // as the PC reports Ctrl-@, which keeps a lone 0 impossible
+        KetReszes(scan::kCtrlKukac);  // as the PC reports Ctrl-@, which keeps a lone 0 impossible
     } else if (b == kCtrlD) {
         kimenet_.push_back(Vege);
     } else if (b < 0x80) {
@@ -142,7 +142,7 @@ void KulcsDekoder::Kezd(std::uint8_t b) {
     } else if (felso_) {
         kimenet_.push_back((*felso_)[b - 0x80]);
     } else if (b >= 0xC2 && b <= 0xF4) {
-        utf8_hossz_ = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        utf8Hossz_ = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
         fuggo_.assign(1, static_cast<char>(b));
     } else {
         kimenet_.push_back('?');  // a stray continuation byte or a lead byte no character uses
@@ -153,20 +153,20 @@ void KulcsDekoder::Utf8Folytat(std::uint8_t b) {
     if ((b & 0xC0) != 0x80) {
         // The character was cut short: it counts as one unknown character, and b starts anew.
         fuggo_.clear();
-        utf8_hossz_ = 0;
+        utf8Hossz_ = 0;
         kimenet_.push_back('?');
         Kezd(b);
         return;
     }
     fuggo_.push_back(static_cast<char>(b));
-    if (fuggo_.size() == utf8_hossz_) Utf8Kesz();
+    if (fuggo_.size() == utf8Hossz_) Utf8Kesz();
 }
 
 void KulcsDekoder::Utf8Kesz() {
     const auto cp = Utf8Kodpont(fuggo_);
     kimenet_.push_back(cp ? UnicodeCp437(*cp) : '?');
     fuggo_.clear();
-    utf8_hossz_ = 0;
+    utf8Hossz_ = 0;
 }
 
 void KulcsDekoder::EscFolytat(std::uint8_t b) {
@@ -204,9 +204,9 @@ void KulcsDekoder::EscFeladas() {
 void KulcsDekoder::Idotullepes() {
     eldob_ = false;
     if (fuggo_.empty()) return;
-    if (utf8_hossz_ != 0) {
+    if (utf8Hossz_ != 0) {
         fuggo_.clear();
-        utf8_hossz_ = 0;
+        utf8Hossz_ = 0;
         kimenet_.push_back('?');
     } else {
         EscFeladas();
@@ -239,7 +239,7 @@ void KulcsDekoder::Befejezett(const std::string& sorozat) {
             }
         }
     }
-    KetReszes(scan::Ismeretlen);
+    KetReszes(scan::kIsmeretlen);
 }
 
 const Kulcs* KulcsDekoder::Keres(const std::string& sorozat) const {

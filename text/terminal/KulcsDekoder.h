@@ -17,14 +17,14 @@ namespace zorvanto::text::terminal {
 
 // PC scan codes of the keys without a character of their own.
 namespace scan {
-inline constexpr std::uint8_t F1 = 59, F10 = 68, F11 = 133, F12 = 134;
-inline constexpr std::uint8_t Home = 71, Fel = 72, PgUp = 73, Balra = 75, Jobbra = 77;
-inline constexpr std::uint8_t End = 79, Le = 80, PgDn = 81, Ins = 82, Del = 83;
-inline constexpr std::uint8_t CtrlKukac = 3;  // Ctrl-@, which sends a NUL byte
-inline constexpr std::uint8_t ShiftTab = 15;
+inline constexpr std::uint8_t kF1 = 59, kF10 = 68, kF11 = 133, kF12 = 134;
+inline constexpr std::uint8_t kHome = 71, kFel = 72, kPgUp = 73, kBalra = 75, kJobbra = 77;
+inline constexpr std::uint8_t kEnd = 79, kLe = 80, kPgDn = 81, kIns = 82, kDel = 83;
+inline constexpr std::uint8_t kCtrlKukac = 3;  // Ctrl-@, which sends a NUL byte
+inline constexpr std::uint8_t kShiftTab = 15;
 // A complete key sequence that names no PC key (Esc [ 25 ~, the keypad's centre outside
 // application mode): still one key press, so it ends a report's wait like any other key.
-inline constexpr std::uint8_t Ismeretlen = 255;
+inline constexpr std::uint8_t kIsmeretlen = 255;
 }  // namespace scan
 
 // A key's byte sequence and its scan code.
@@ -71,10 +71,10 @@ private:
     bool Elotag(const std::string& sorozat) const;
 
     std::vector<Kulcs> kulcsok_;
-    std::string fuggo_;           // the bytes of the sequence in progress
-    std::size_t utf8_hossz_ = 0;  // its full length while it is a UTF-8 character
-    bool eldob_ = false;          // inside an over-long control sequence, skipped to its end
-    bool crUtan_ = false;         // the last byte was a CR, so a LF or NUL now completes it
+    std::string fuggo_;          // the bytes of the sequence in progress
+    std::size_t utf8Hossz_ = 0;  // its full length while it is a UTF-8 character
+    bool eldob_ = false;         // inside an over-long control sequence, skipped to its end
+    bool crUtan_ = false;        // the last byte was a CR, so a LF or NUL now completes it
     std::deque<int> kimenet_;
     std::optional<std::array<std::uint8_t, 128>> felso_;
 };

@@ -9,7 +9,7 @@ std::string Rajzolo::Frissit(const Kepernyo& k, int w, int h, int elso) {
 
     // The bottom-right cell of a terminal that scrolls when it is written stays undrawn:
     // a screen that jumped up a row would be worse than one missing character.
-    const bool sarok_kihagy = ti_.SarokGorget() && w == Kepernyo::Szelesseg && h <= Kepernyo::Magassag;
+    const bool sarokKihagy = ti_.SarokGorget() && w == Kepernyo::Szelesseg && h <= Kepernyo::Magassag;
     // A shorter terminal shows the rows it has; the caller makes sure that the rows below
     // hold nothing.
     const int sorok = std::min(h, Kepernyo::Magassag - elso + 1);
@@ -19,13 +19,13 @@ std::string Rajzolo::Frissit(const Kepernyo& k, int w, int h, int elso) {
     if (teljes) {
         ki = ti_.Torles();
         for (auto& sor : lathato_) sor.fill(' ');  // what a cleared screen shows
-        kurzor_x_ = kurzor_y_ = 0;
+        kurzorX_ = kurzorY_ = 0;
     }
     for (int y = 1; y <= sorok; ++y) {
         auto& lathato = lathato_[y - 1];
         int eleje = 0, utolso = 0;
         for (int x = 1; x <= Kepernyo::Szelesseg; ++x) {
-            if (sarok_kihagy && y == h && x == Kepernyo::Szelesseg) continue;
+            if (sarokKihagy && y == h && x == Kepernyo::Szelesseg) continue;
             if (k.Cella(x, y + elso - 1) == lathato[x - 1]) continue;
             if (eleje == 0) eleje = x;
             utolso = x;
@@ -36,13 +36,13 @@ std::string Rajzolo::Frissit(const Kepernyo& k, int w, int h, int elso) {
             lathato[x - 1] = k.Cella(x, y + elso - 1);
             ki += kk_.Kar(lathato[x - 1]);
         }
-        kurzor_x_ = 0;  // the terminal's cursor moved
+        kurzorX_ = 0;  // the terminal's cursor moved
     }
-    const int kurzor_y = k.WhereY() - elso + 1;
-    if (kurzor_x_ != k.WhereX() || kurzor_y_ != kurzor_y) {
-        ki += ti_.Kurzor(k.WhereX(), kurzor_y);
-        kurzor_x_ = k.WhereX();
-        kurzor_y_ = kurzor_y;
+    const int kurzorY = k.WhereY() - elso + 1;
+    if (kurzorX_ != k.WhereX() || kurzorY_ != kurzorY) {
+        ki += ti_.Kurzor(k.WhereX(), kurzorY);
+        kurzorX_ = k.WhereX();
+        kurzorY_ = kurzorY;
     }
     ervenyes_ = true;
     valtozat_ = k.Valtozat();

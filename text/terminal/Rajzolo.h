@@ -45,7 +45,7 @@ private:
     bool ervenyes_ = false;
     std::uint64_t valtozat_ = 0;
     std::array<std::array<std::uint8_t, Kepernyo::Szelesseg>, Kepernyo::Magassag> lathato_{};
-    int kurzor_x_ = 0, kurzor_y_ = 0;
+    int kurzorX_ = 0, kurzorY_ = 0;
 };
 
 }  // namespace zorvanto::text::terminal

@@ -94,7 +94,7 @@ public:
                 vege_ = true;  // Ctrl-D: this read and every later one report the end
                 continue;
             }
-            if (bemenet_vege_) {
+            if (bemenetVege_) {
                 vege_ = true;
                 continue;
             }
@@ -103,7 +103,7 @@ public:
             int varas = -1;
             if (dekoder_.Fuggoben()) {
                 const auto maradek =
-                    std::chrono::ceil<std::chrono::milliseconds>(utolso_bajt_ + kEscVaras - Ora::now());
+                    std::chrono::ceil<std::chrono::milliseconds>(utolsoBajt_ + kEscVaras - Ora::now());
                 varas = static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, maradek.count()));
             }
             Var(varas);
@@ -111,12 +111,12 @@ public:
     }
 
     bool VanKod() override {
-        if (vege_ || bemenet_vege_ || dekoder_.VanKimenet()) return true;
+        if (vege_ || bemenetVege_ || dekoder_.VanKimenet()) return true;
         Esemenyek();
         pollfd p{be_, POLLIN, 0};
         if (JelKezeles::Sajat() && poll(&p, 1, 0) > 0) Beolvas();
         Kesett();
-        return dekoder_.VanKimenet() || bemenet_vege_;
+        return dekoder_.VanKimenet() || bemenetVege_;
     }
 
     // The keyboard is watched through the pause, so a key ends it at once and a report
@@ -128,11 +128,11 @@ public:
         Rajzol();
         const auto hatar = Ora::now() + std::chrono::milliseconds(ms);
         for (auto most = Ora::now(); most < hatar; most = Ora::now()) {
-            if (dekoder_.VanKimenet() || bemenet_vege_ || Kesett()) return;
+            if (dekoder_.VanKimenet() || bemenetVege_ || Kesett()) return;
             auto varas = std::chrono::ceil<std::chrono::milliseconds>(hatar - most);
             if (dekoder_.Fuggoben())
                 varas =
-                    std::clamp(std::chrono::ceil<std::chrono::milliseconds>(utolso_bajt_ + kEscVaras - most),
+                    std::clamp(std::chrono::ceil<std::chrono::milliseconds>(utolsoBajt_ + kEscVaras - most),
                                std::chrono::milliseconds(1), varas);
             Var(static_cast<int>(varas.count()));
         }
@@ -170,7 +170,7 @@ private:
 
     void Atvesz(const Kepernyo& k) {
         modell_ = k;
-        van_modell_ = true;
+        vanModell_ = true;
     }
 
     // A resize or a continue after Ctrl-Z: what the terminal shows is unknown, so all of it
@@ -179,7 +179,7 @@ private:
         const JelEsemenyek e = jelek_.Esemenyek();
         if (!e.atmeretezes && !e.folytatas) return;
         rajzolo_.Ervenytelenit();
-        kicsi_w_ = kicsi_h_ = kicsi_kell_ = -1;
+        kicsiW_ = kicsiH_ = kicsiKell_ = -1;
         Rajzol();
     }
 
@@ -188,7 +188,7 @@ private:
     // smaller one shows a notice instead. Only while the terminal is the program's: stopped
     // or in the background, the shell's screen is left alone until the continue redraws.
     void Rajzol() {
-        if (!van_modell_ || lezarva_) return;
+        if (!vanModell_ || lezarva_) return;
         const auto [w, h] = Meret(ki_);
         const int kell = Rajzolo::UtolsoSor(modell_);
         JelKezeles::Tartas tartas;
@@ -197,16 +197,16 @@ private:
             return;
         }
         if (w < Kepernyo::Szelesseg || (h < kell && !kovet_)) {
-            if (!kicsi_ || w != kicsi_w_ || h != kicsi_h_ || kell != kicsi_kell_) {
+            if (!kicsi_ || w != kicsiW_ || h != kicsiH_ || kell != kicsiKell_) {
                 MindetIr(ki_,
                          ti_.Torles() + HelyiSzoveg("A terminál túl kicsi: legalább " +
                                                     std::to_string(Kepernyo::Szelesseg) + " × " +
                                                     std::to_string(kell) + " kell, most " +
                                                     std::to_string(w) + " × " + std::to_string(h) + "."));
                 kicsi_ = true;
-                kicsi_w_ = w;
-                kicsi_h_ = h;
-                kicsi_kell_ = kell;
+                kicsiW_ = w;
+                kicsiH_ = h;
+                kicsiKell_ = kell;
                 rajzolo_.Ervenytelenit();
             }
             jelek_.KilepesBeallit(SimaKilepes());
@@ -228,12 +228,12 @@ private:
         std::uint8_t puffer[4096];
         const ssize_t n = read(be_, puffer, sizeof puffer);
         if (n > 0) {
-            if (Ora::now() - utolso_bajt_ >= kEscVaras) dekoder_.Hezag();
+            if (Ora::now() - utolsoBajt_ >= kEscVaras) dekoder_.Hezag();
             for (ssize_t i = 0; i < n; ++i) dekoder_.Bajt(puffer[i]);
-            utolso_bajt_ = Ora::now();
+            utolsoBajt_ = Ora::now();
         } else if (n == 0 || errno == EIO) {  // the terminal went away
             dekoder_.Idotullepes();
-            bemenet_vege_ = true;
+            bemenetVege_ = true;
         } else if (errno != EINTR && errno != EAGAIN) {
             throw std::system_error(errno, std::generic_category(), "olvasás a terminálról");
         }
@@ -241,7 +241,7 @@ private:
 
     // An incomplete sequence whose wait has run out ends; true when that gave codes.
     bool Kesett() {
-        if (!dekoder_.Fuggoben() || Ora::now() - utolso_bajt_ < kEscVaras) return false;
+        if (!dekoder_.Fuggoben() || Ora::now() - utolsoBajt_ < kEscVaras) return false;
         dekoder_.Idotullepes();
         return dekoder_.VanKimenet();
     }
@@ -253,7 +253,7 @@ private:
         lezarva_ = true;
         std::string ki;
         try {
-            if (!van_modell_)
+            if (!vanModell_)
                 ki = ti_.BillentyuzetKi();
             else
                 ki = kicsi_ ? SimaKilepes() : rajzolo_.Kilepes(modell_, elso_) + ti_.BillentyuzetKi();
@@ -271,14 +271,14 @@ private:
     termios eredeti_;
     JelKezeles jelek_;
     Kepernyo modell_;
-    bool van_modell_ = false;
+    bool vanModell_ = false;
     bool kicsi_ = false;
     bool kovet_ = false;  // the dialogue: a short terminal shows the rows up to the cursor
     int elso_ = 1;        // the screen's row at the terminal's top
-    int kicsi_w_ = -1, kicsi_h_ = -1, kicsi_kell_ = -1;
-    bool bemenet_vege_ = false;  // read() found the end; the codes before it still count
-    bool vege_ = false;          // Olvas has reported the end
-    Ora::time_point utolso_bajt_{};
+    int kicsiW_ = -1, kicsiH_ = -1, kicsiKell_ = -1;
+    bool bemenetVege_ = false;  // read() found the end; the codes before it still count
+    bool vege_ = false;         // Olvas has reported the end
+    Ora::time_point utolsoBajt_{};
     bool lezarva_ = false;
 };
 

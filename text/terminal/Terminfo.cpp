@@ -16,12 +16,12 @@ namespace {
 
 // terminfo's names of the keys with a PC scan code.
 constexpr std::pair<const char*, std::uint8_t> kKulcsNevek[] = {
-    {"kf1", scan::F1},       {"kf2", scan::F1 + 1}, {"kf3", scan::F1 + 2},    {"kf4", scan::F1 + 3},
-    {"kf5", scan::F1 + 4},   {"kf6", scan::F1 + 5}, {"kf7", scan::F1 + 6},    {"kf8", scan::F1 + 7},
-    {"kf9", scan::F1 + 8},   {"kf10", scan::F10},   {"kf11", scan::F11},      {"kf12", scan::F12},
-    {"khome", scan::Home},   {"kcuu1", scan::Fel},  {"kpp", scan::PgUp},      {"kcub1", scan::Balra},
-    {"kcuf1", scan::Jobbra}, {"kend", scan::End},   {"kcud1", scan::Le},      {"knp", scan::PgDn},
-    {"kich1", scan::Ins},    {"kdch1", scan::Del},  {"kcbt", scan::ShiftTab},
+    {"kf1", scan::kF1},       {"kf2", scan::kF1 + 1}, {"kf3", scan::kF1 + 2},    {"kf4", scan::kF1 + 3},
+    {"kf5", scan::kF1 + 4},   {"kf6", scan::kF1 + 5}, {"kf7", scan::kF1 + 6},    {"kf8", scan::kF1 + 7},
+    {"kf9", scan::kF1 + 8},   {"kf10", scan::kF10},   {"kf11", scan::kF11},      {"kf12", scan::kF12},
+    {"khome", scan::kHome},   {"kcuu1", scan::kFel},  {"kpp", scan::kPgUp},      {"kcub1", scan::kBalra},
+    {"kcuf1", scan::kJobbra}, {"kend", scan::kEnd},   {"kcud1", scan::kLe},      {"knp", scan::kPgDn},
+    {"kich1", scan::kIns},    {"kdch1", scan::kDel},  {"kcbt", scan::kShiftTab},
 };
 
 // A string capability, or "" where the entry lacks it.
@@ -76,7 +76,7 @@ Terminfo Terminfo::Betolt(int fd) {
     t.torles_ = KitoltesNelkul(Kepesseg("clear"));
     t.smkx_ = KitoltesNelkul(Kepesseg("smkx"));
     t.rmkx_ = KitoltesNelkul(Kepesseg("rmkx"));
-    t.sarok_gorget_ = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+    t.sarokGorget_ = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
     t.alt_.be = KitoltesNelkul(Kepesseg("smacs"));
     t.alt_.ki = KitoltesNelkul(Kepesseg("rmacs"));
     t.enacs_ = KitoltesNelkul(Kepesseg("enacs"));

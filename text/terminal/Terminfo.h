@@ -31,7 +31,7 @@ public:
     const std::string& BillentyuzetKi() const noexcept { return rmkx_; }
     // Writing the bottom-right cell scrolls the screen (automatic margins without the
     // xterm-style delay).
-    bool SarokGorget() const noexcept { return sarok_gorget_; }
+    bool SarokGorget() const noexcept { return sarokGorget_; }
     // The alternate character set and its shade, for a character set that lacks ▒.
     const AltKeszlet& Alt() const noexcept { return alt_; }
     // Each key's string, with its PC scan code.
@@ -39,7 +39,7 @@ public:
 
 private:
     std::string cup_, torles_, smkx_, rmkx_, enacs_;
-    bool sarok_gorget_ = false;
+    bool sarokGorget_ = false;
     AltKeszlet alt_;
     std::vector<Kulcs> kulcsok_;
 };

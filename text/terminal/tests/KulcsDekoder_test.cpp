@@ -10,7 +10,7 @@
 namespace zorvanto::text::terminal {
 namespace {
 
-constexpr int V = KulcsDekoder::Vege;
+constexpr int kV = KulcsDekoder::Vege;
 
 // Feeds the bytes, then (optionally) the timeout, and collects every code.
 std::vector<int> Dekodol(KulcsDekoder& d, const std::string& bajtok, bool idotullepes = true) {
@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{"Betuk", "aZ9 ", {'a', 'Z', '9', ' '}}, Eset{"Enter", "\r", {13}},
         Eset{"Backspace127", "\x7f", {127}}, Eset{"Backspace8", "\b", {8}},
         Eset{"VezerloBajtok", "\x01\x03\x11\x13\x1a\n\t", {1, 3, 17, 19, 26, 10, 9}},
-        Eset{"CtrlKukac", std::string(1, '\0'), {0, 3}}, Eset{"CtrlD", "\x04", {V}},
-        Eset{"CtrlDElottiKodok", "5\r\x04", {'5', 13, V}}, Eset{"F1Ss3", "\x1bOP", {0, 59}},
+        Eset{"CtrlKukac", std::string(1, '\0'), {0, 3}}, Eset{"CtrlD", "\x04", {kV}},
+        Eset{"CtrlDElottiKodok", "5\r\x04", {'5', 13, kV}}, Eset{"F1Ss3", "\x1bOP", {0, 59}},
         Eset{"F4Ss3", "\x1bOS", {0, 62}}, Eset{"F1Vt", "\x1b[11~", {0, 59}}, Eset{"F5", "\x1b[15~", {0, 63}},
         Eset{"F10", "\x1b[21~", {0, 68}}, Eset{"F11", "\x1b[23~", {0, 133}},
         Eset{"F12", "\x1b[24~", {0, 134}}, Eset{"F1Linux", "\x1b[[A", {0, 59}},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{"IsmeretlenCsiKetBetuKozott", "a\x1b[?1;2cb", {'a', 0, 255, 'b'}},
         Eset{"EscEgyedul", "\x1b", {27}}, Eset{"EscEsc", "\x1b\x1b", {27, 27}},
         Eset{"AltX", "\x1bx", {27, 'x'}}, Eset{"EscUtanUtf8", "\x1b\xc3\xa9", {27, 130}},
-        Eset{"FelbehagyottCsi", "\x1b[", {27, '['}}, Eset{"CsiBenVezerlo", "\x1b[1\x04", {27, '[', '1', V}},
+        Eset{"FelbehagyottCsi", "\x1b[", {27, '['}}, Eset{"CsiBenVezerlo", "\x1b[1\x04", {27, '[', '1', kV}},
         Eset{"Utf8Ekezetek", "\xc3\xa9\xc3\xa1\xc3\xb3\xc3\xb6\xc3\xbc", {130, 160, 162, 148, 129}},
         Eset{"Utf8Arnyek", "\xe2\x96\x92", {177}},
         Eset{"Utf8HianyzoKarakter", "\xc5\x91", {'?'}},  // ő is not in code page 437
@@ -184,7 +184,7 @@ TEST(KulcsDekoder, VeletlenBajtokraIsJolViselkedik) {
         ki.insert(ki.end(), r.begin(), r.end());
         ASSERT_FALSE(d.Fuggoben());
         for (std::size_t i = 0; i < ki.size(); ++i) {
-            ASSERT_GE(ki[i], V);
+            ASSERT_GE(ki[i], kV);
             ASSERT_LE(ki[i], 255);
             if (ki[i] == 0) {
                 ASSERT_LT(i + 1, ki.size()) << "a lone first part at the end, round " << kor;
