@@ -46,7 +46,28 @@ TAtrendezesTablak Epit(int N, bool minKiv) {
     return t;
 }
 
+// Place j chosen as the c-th choice swaps places j and c, as the trial does.
+std::vector<TAtrendezes> KombEpit(int n) {
+    std::vector<TAtrendezes> t(std::size_t{1} << n);
+    for (std::size_t maszk = 0; maszk < t.size(); ++maszk) {
+        TAtrendezes& s = t[maszk];
+        for (std::size_t p = 0; p < s.size(); ++p) s[p] = static_cast<std::uint8_t>(p);
+        std::size_t c = 0;
+        for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j)
+            if ((maszk >> j) & 1u) std::swap(s[j], s[c++]);
+    }
+    return t;
+}
+
 }  // namespace
+
+const std::vector<TAtrendezes>& KombAtrendezesek(int n) {
+    static std::vector<TAtrendezes> tablak[11];
+    static std::once_flag kesz[11];
+    const auto i = static_cast<std::size_t>(n);
+    std::call_once(kesz[i], [&] { tablak[i] = KombEpit(n); });
+    return tablak[i];
+}
 
 const TAtrendezesTablak& AtrendezesTablak(int N, bool minKiv) {
     static TAtrendezesTablak tablak[11][2];

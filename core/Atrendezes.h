@@ -20,4 +20,9 @@ struct TAtrendezesTablak {
 // Built on first use, then shared; N in 1..10.
 const TAtrendezesTablak& AtrendezesTablak(int N, bool minKiv);
 
+// The rearrangements of a combination trial on places 1..n (KombKeveres.h), indexed by the
+// places it chose: bit j - 1 for place j. Which places were chosen fixes every swap, whatever
+// K is. Built on first use, then shared; n in 1..10, 2^n entries.
+const std::vector<TAtrendezes>& KombAtrendezesek(int n);
+
 }  // namespace zorvanto::reszlet

@@ -1,11 +1,18 @@
-// The trial pieces built for this level's instructions (see VektorMag.h).
+// The trial pieces built for this level's instructions (see VektorMag.h and KombMag.h).
 #define ZORVANTO_SZINT 1
 #include "core/vektor/VektorMag.h"
+
+// After the counters it uses.
+#include "core/vektor/KombMag.h"
 
 namespace zorvanto::reszlet::ssse3 {
 
 TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept {
     return Valaszt(N, minKiv, mod);
+}
+
+TKombDarabFv KombDarabFv(int n, int mod) noexcept {
+    return KombDarabValaszt(n, mod);
 }
 
 }  // namespace zorvanto::reszlet::ssse3

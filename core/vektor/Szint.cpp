@@ -63,4 +63,22 @@ TDarabFv DarabFv(TSzint szint, int N, bool minKiv, int mod) noexcept {
     return nullptr;
 }
 
+TKombDarabFv KombDarabFv(TSzint szint, int n, int mod) noexcept {
+#ifdef ZORVANTO_X86_VEKTOR
+    switch (szint) {
+        case TSzint::Avx512:
+            return avx512::KombDarabFv(n, mod);
+        case TSzint::Avx2:
+            return avx2::KombDarabFv(n, mod);
+        case TSzint::Ssse3:
+            return ssse3::KombDarabFv(n, mod);
+        case TSzint::Skalar:
+            break;
+    }
+#else
+    (void)szint, (void)n, (void)mod;
+#endif
+    return nullptr;
+}
+
 }  // namespace zorvanto::reszlet

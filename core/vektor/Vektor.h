@@ -27,15 +27,33 @@ inline constexpr int kDarabProba = 255;
 // What a piece does: 0 moves only, 1 also counts into gyak, 2 also writes rangok.
 using TDarabFv = void (*)(const TVektorDarab&);
 
+// One piece of at most kDarabProba combination trials (KombKeveres.h) on places 1..n: x holds
+// each trial's n raw outputs in order, q and gyak are as in TVektorDarab, and positions
+// 1..k are counted.
+struct TKombDarab {
+    const std::uint32_t* x;
+    int db;
+    int k;
+    std::uint8_t* q;
+    const std::uint8_t* tabla;  // KombAtrendezesek(n)
+    std::int32_t* gyak;
+};
+
+// 0 moves only, 1 also counts into gyak.
+using TKombDarabFv = void (*)(const TKombDarab&);
+
 namespace ssse3 {
 TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept;
-}
+TKombDarabFv KombDarabFv(int n, int mod) noexcept;
+}  // namespace ssse3
 namespace avx2 {
 TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept;
-}
+TKombDarabFv KombDarabFv(int n, int mod) noexcept;
+}  // namespace avx2
 namespace avx512 {
 TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept;
-}
+TKombDarabFv KombDarabFv(int n, int mod) noexcept;
+}  // namespace avx512
 
 // The best level this processor has.
 TSzint LegjobbSzint() noexcept;
@@ -49,5 +67,7 @@ void SzintVisszaallit() noexcept;
 
 // A level's piece function, or null for the scalar level.
 TDarabFv DarabFv(TSzint szint, int N, bool minKiv, int mod) noexcept;
+// A level's combination piece for n in 1..10, or null for the scalar level.
+TKombDarabFv KombDarabFv(TSzint szint, int n, int mod) noexcept;
 
 }  // namespace zorvanto::reszlet

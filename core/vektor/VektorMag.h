@@ -101,8 +101,8 @@ struct Szamlalok {
 #endif
     }
 
-    // Adds the counts to the table, value v's row, places 1..N.
-    [[gnu::always_inline]] inline void Kiurit(std::int32_t* gyak) const {
+    // Adds the counts of places 1..helyek to the table, value v's row.
+    [[gnu::always_inline]] inline void Kiurit(std::int32_t* gyak, int helyek = N) const {
         alignas(64) std::uint8_t b[Db * kSavok * 16];
         for (int k = 0; k < Db; ++k) {
 #if ZORVANTO_SZINT == 1
@@ -114,7 +114,7 @@ struct Szamlalok {
 #endif
         }
         for (int v = 1; v <= N; ++v)
-            for (int p = 0; p < N; ++p) gyak[v * kSor + p + 1] += b[16 * (v - 1) + p];
+            for (int p = 0; p < helyek; ++p) gyak[v * kSor + p + 1] += b[16 * (v - 1) + p];
     }
 };
 

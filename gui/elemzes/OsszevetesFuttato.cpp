@@ -54,7 +54,9 @@ void TOsszevetesFuttato::Megszakit() {
 double TOsszevetesFuttato::Haladas() const noexcept {
     if (!haladas_) return fut_ ? 0.0 : 1.0;
     const auto osszes = haladas_->osszes.load(std::memory_order_relaxed);
-    return osszes > 0 ? static_cast<double>(haladas_->kesz.load(std::memory_order_relaxed)) / osszes : 0.0;
+    if (osszes <= 0) return 0.0;
+    // A bar's fraction: the rounding of a count to double would never show in it.
+    return static_cast<double>(haladas_->kesz.load(std::memory_order_relaxed)) / static_cast<double>(osszes);
 }
 
 }  // namespace zorvanto

@@ -146,10 +146,13 @@ public:
     bool Indit(const std::string& meret, bool ablakkezelo, const fs::path& munka) {
         int cso[2];
         if (pipe(cso) != 0) return false;
-        // Xvfb picks a free display itself and writes its number to the descriptor given.
-        xvfb_ = Inditas(
-            {"Xvfb", "-displayfd", std::to_string(cso[1]), "-screen", "0", meret + "x24", "-nolisten", "tcp"},
-            {});
+        // Xvfb picks a free display itself and writes its number to the descriptor given. An X
+        // server resets when its last client leaves, and shuts out the clients that come
+        // meanwhile: without -noreset one of our own checks, ending, could shut out the window
+        // manager or the program that comes next.
+        xvfb_ = Inditas({"Xvfb", "-displayfd", std::to_string(cso[1]), "-screen", "0", meret + "x24",
+                         "-nolisten", "tcp", "-noreset"},
+                        {});
         close(cso[1]);
         std::string szam;
         char c = 0;
@@ -160,12 +163,7 @@ public:
         if (!ablakkezelo) return true;
         openbox_ = Inditas({"openbox", "--sm-disable"},
                            {"DISPLAY=" + nev, "XDG_CONFIG_HOME=" + (munka / "openbox").string()});
-        const auto vege = std::chrono::steady_clock::now() + 30s;
-        while (std::chrono::steady_clock::now() < vege) {
-            if (XNezet(nev).Ablakkezelo()) return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
+        return AblakkezeloFut();
     }
 
     void Leallit() {
@@ -177,6 +175,25 @@ public:
     }
 
 private:
+    // Whether a process started here has ended (and is reaped): pid -1 then.
+    static bool Veget(Folyamat& f) {
+        int allapot = 0;
+        if (f.pid > 0 && waitpid(f.pid, &allapot, WNOHANG) == 0) return false;
+        f.pid = -1;
+        return true;
+    }
+
+    // The window manager's check property on the root, while openbox still runs: one that
+    // ends is reported at once.
+    bool AblakkezeloFut() {
+        const auto vege = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < vege && !Veget(openbox_)) {
+            if (XNezet(nev).Ablakkezelo()) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
     Folyamat xvfb_, openbox_;
 };
 

@@ -14,7 +14,7 @@ takarit() {
 }
 trap takarit EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$munka/kijelzo" 2>"$munka/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$munka/kijelzo" 2>"$munka/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 300); do [[ -s $munka/kijelzo ]] && break; sleep 0.1; done
 [[ -s $munka/kijelzo ]] || { echo "akadalymentes: Xvfb did not start: $(cat "$munka/xvfb.log")" >&2; exit 1; }

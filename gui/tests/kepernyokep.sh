@@ -20,7 +20,7 @@ hiba() { echo "kepernyokep: $*" >&2; exit 1; }
 
 # Xvfb picks a free display itself and writes its number to fd 3; -br gives a black root,
 # so the window stands out from it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$munka/kijelzo" 2>"$munka/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -noreset 3>"$munka/kijelzo" 2>"$munka/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 300); do [[ -s $munka/kijelzo ]] && break; sleep 0.1; done
 [[ -s $munka/kijelzo ]] || hiba "Xvfb did not start: $(cat "$munka/xvfb.log")"

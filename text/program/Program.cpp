@@ -5,9 +5,9 @@
 
 #include "core/CsendesFolytatas.h"
 #include "core/Faktorialis.h"
+#include "core/KombFolytatas.h"
 #include "text/kepernyo/Cp437Szoveg.h"
 #include "text/program/Kiir.h"
-#include "text/program/KombKeveres.h"
 
 namespace zorvanto::text {
 namespace {
@@ -94,13 +94,8 @@ void Program::Kombinaciok() {
     konzol_.Ir(kGondolkodom);
     konzol_.Kijelez();
     KombElokeszit();
-    // A trial moves places 1..N, counts places 1..K and makes N real draws.
-    const int n = Komb_.N;
-    const int k = Komb_.K;
-    const TProbaAlak alak{n, k, static_cast<std::uint64_t>(n)};
     SzalHibaEseten(munkasok_, [&](int m) {
-        Visszajatszas(alak, gen_, Gyak_, Komb_.Elem, KiserletSzam(N_), m,
-                      [n, k](TPermutacio& elem, LcgVeletlen& g) { KombKeveres(elem, n, k, g); });
+        KombFolytatas(Komb_.N, Komb_.K, gen_, Gyak_, Komb_.Elem, KiserletSzam(N_), m);
     });
     Kiir(konzol_, kKombCim, Komb_.K, N_, Gyak_);
 }

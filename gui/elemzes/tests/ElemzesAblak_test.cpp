@@ -275,7 +275,9 @@ void ElemzesAblakTeszt::LegfeljebbKepkockankentFrissul() {
     const qint64 eltelt = ora.elapsed();
     QTRY_VERIFY(frissult.count() >= 1);
     const double frekvencia = ablak.screen()->refreshRate() > 1 ? ablak.screen()->refreshRate() : 60.0;
-    QVERIFY2(frissult.count() <= eltelt * frekvencia / 1000.0 + 2,
+    // The frames the loop lasted, whole ones, and one refresh more at each end.
+    const auto legfeljebb = static_cast<qsizetype>(static_cast<double>(eltelt) * frekvencia / 1000.0) + 2;
+    QVERIFY2(frissult.count() <= legfeljebb,
              qPrintable(QStringLiteral("%1 frissítés %2 ms alatt, %3 változásra")
                             .arg(frissult.count())
                             .arg(eltelt)

@@ -58,7 +58,7 @@ class Kijelzo:
         self.munka = munka
         olvas, ir = os.pipe()
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ir), "-screen", "0", "1280x1024x24", "-nolisten",
-                                      "tcp"], pass_fds=(ir,), stderr=subprocess.DEVNULL)
+                                      "tcp", "-noreset"], pass_fds=(ir,), stderr=subprocess.DEVNULL)
         os.close(ir)
         szam = b""
         while not szam.endswith(b"\n"):

@@ -56,7 +56,8 @@ class Kijelzo:
         self.munka = munka
         r, w = os.pipe()
         self.ablakkezelo = None
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{meret}x24", "-nolisten", "tcp"],
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{meret}x24", "-nolisten", "tcp",
+                                      "-noreset"],
                                      pass_fds=[w], stderr=subprocess.DEVNULL)
         os.close(w)
         szam = b""

@@ -6,11 +6,11 @@
 
 #include "core/CsendesFolytatas.h"
 #include "core/Faktorialis.h"
+#include "core/KombKeveres.h"
 #include "core/Szimulacio.h"
 #include "text/kepernyo/Cp437Szoveg.h"
 #include "text/konzol/Konzol.h"
 #include "text/konzol/tests/SzkriptEszkoz.h"
-#include "text/program/KombKeveres.h"
 #include "text/program/Program.h"
 
 namespace zorvanto::text {

@@ -1,4 +1,5 @@
-// One trial of the combination experiment: selection sampling of k of the places 1..n.
+// One trial of the combination experiment: selection sampling of k of the places 1..n, the
+// chosen values moved to the front in their order.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,7 @@
 
 #include "core/Permutacio.h"
 
-namespace zorvanto::text {
+namespace zorvanto {
 
 // The selection test x < valaszt / hely, with x = (s + 2^31)·2^-32 the real draw made from the
 // raw 32 bits (s read as signed), decided on integers: x < valaszt / hely exactly when
@@ -31,4 +32,4 @@ void KombKeveres(TPermutacio& elem, int n, int k, G& gen) {
     }
 }
 
-}  // namespace zorvanto::text
+}  // namespace zorvanto

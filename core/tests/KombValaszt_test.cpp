@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "core/KombKeveres.h"
 #include "core/LcgVeletlen.h"
-#include "text/program/KombKeveres.h"
 
-namespace zorvanto::text {
+namespace zorvanto {
 namespace {
 
 bool Lebegopontos(std::uint32_t nyers, int valaszt, int hely) {
@@ -66,4 +66,4 @@ TEST(KombValaszt, AValosHuzasAFentiModonOlvasottNyersSzo) {
 }
 
 }  // namespace
-}  // namespace zorvanto::text
+}  // namespace zorvanto
