@@ -46,7 +46,7 @@ public:
     // Steps over n draws in O(log n): n steps of x -> a·x + c compose to one affine map,
     // built from the maps of 1, 2, 4, ... steps by squaring.
     constexpr void Elorelep(std::uint64_t n) noexcept {
-        std::uint32_t a = kSzorzo, c = kNovekmeny;  // the map of 2^i steps
+        std::uint32_t a = Szorzo, c = Novekmeny;  // the map of 2^i steps
         for (; n != 0; n >>= 1) {
             if (n & 1u) mag_ = mag_ * a + c;
             c = c * a + c;
@@ -55,11 +55,11 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kSzorzo = reszlet::kLcgSzorzo;
-    static constexpr std::uint32_t kNovekmeny = reszlet::kLcgNovekmeny;
+    static constexpr std::uint32_t Szorzo = reszlet::kLcgSzorzo;
+    static constexpr std::uint32_t Novekmeny = reszlet::kLcgNovekmeny;
 
     // seed := seed·134775813 + 1 (mod 2^32); unsigned arithmetic wraps by definition.
-    constexpr void Lep() noexcept { mag_ = mag_ * kSzorzo + kNovekmeny; }
+    constexpr void Lep() noexcept { mag_ = mag_ * Szorzo + Novekmeny; }
 
     std::uint32_t mag_ = 0;
 };

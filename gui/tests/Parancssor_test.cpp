@@ -33,13 +33,13 @@ void PrintTo(const Eset& e, std::ostream* ki) {
 // The same name as an identifier, for GoogleTest's and CTest's lists: every dash is an
 // underscore, "=" reads "egyenlo", other marks become underscores; arguments are joined by
 // one underscore. A case of many arguments carries a short name of its own.
-std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
-    if (!info.param.nev.empty()) return info.param.nev;
+std::string EsetNev(const ::testing::TestParamInfo<Eset>& eset) {
+    if (!eset.param.nev.empty()) return eset.param.nev;
     std::string nev;
-    for (const std::string& arg : info.param.argumentumok) {
+    for (const std::string& argumentum : eset.param.argumentumok) {
         if (!nev.empty()) nev += '_';
-        if (arg.empty()) nev += "Ures";
-        for (const char c : arg) {
+        if (argumentum.empty()) nev += "Ures";
+        for (const char c : argumentum) {
             if (std::isalnum(static_cast<unsigned char>(c)) != 0)
                 nev += c;
             else
@@ -68,15 +68,15 @@ TEST_P(AblakParancssorTeszt, ValaszolVagyAQtraHagyja) {
 
 const std::string kSugo = "Használat: zorvanto-gui [kapcsolók] [Qt-kapcsolók]\n";
 const std::string kValtozat = "zorvanto-gui " ZORVANTO_VERSION "\n";
-std::string Ismeretlen(const std::string& arg) {
-    return "zorvanto-gui: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-gui --help)\n";
+std::string Ismeretlen(const std::string& argumentum) {
+    return "zorvanto-gui: ismeretlen argumentum: „" + argumentum + "” (súgó: zorvanto-gui --help)\n";
 }
 // Arguments the program accepts and goes on to start the window with.
 Eset Indul(std::vector<std::string> argumentumok, std::string nev = {}) {
     return {std::move(argumentumok), std::nullopt, "", "", std::move(nev)};
 }
-std::string ErtekNelkul(const std::string& arg) {
-    return "zorvanto-gui: a „" + arg + "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
+std::string ErtekNelkul(const std::string& argumentum) {
+    return "zorvanto-gui: a „" + argumentum + "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -32,12 +32,12 @@ void PrintTo(const Eset& e, std::ostream* ki) {
 // The same name as an identifier, for GoogleTest's and CTest's lists: every dash is an
 // underscore, "=" reads "egyenlo", other marks become underscores; arguments are joined by
 // one underscore.
-std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
+std::string EsetNev(const ::testing::TestParamInfo<Eset>& eset) {
     std::string nev;
-    for (const std::string& arg : info.param.argumentumok) {
+    for (const std::string& argumentum : eset.param.argumentumok) {
         if (!nev.empty()) nev += '_';
-        if (arg.empty()) nev += "Ures";
-        for (const char c : arg) {
+        if (argumentum.empty()) nev += "Ures";
+        for (const char c : argumentum) {
             if (std::isalnum(static_cast<unsigned char>(c)) != 0)
                 nev += c;
             else
@@ -66,8 +66,8 @@ TEST_P(SzovegParancssorTeszt, ValaszolVagyFuttat) {
 
 const std::string kSugo = "Használat: zorvanto-text [--help | --version]\n";
 const std::string kValtozat = "zorvanto-text " ZORVANTO_VERSION "\n";
-std::string Ismeretlen(const std::string& arg) {
-    return "zorvanto-text: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-text --help)\n";
+std::string Ismeretlen(const std::string& argumentum) {
+    return "zorvanto-text: ismeretlen argumentum: „" + argumentum + "” (súgó: zorvanto-text --help)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,9 +94,9 @@ TEST(SzovegParancssor, AzUzenetek80OszloposakMaradnak) {
         {std::string(12, 'x'), "„" + std::string(10, 'x') + "…”"},
         {"éééééééééééééééééééééééééééééééééééééééé", "„éééééééééé…”"},
     };
-    for (const auto& [arg, idezve] : esetek) {
+    for (const auto& [argumentum, idezve] : esetek) {
         std::string nev = "zorvanto-text";
-        std::string a = arg;
+        std::string a = argumentum;
         std::vector<char*> argv = {nev.data(), a.data()};
         std::ostringstream ki;
         std::ostringstream hiba;
