@@ -34,13 +34,13 @@ inline void PrintTo(const ParancssorEset& e, std::ostream* ki) {
 // The same name as an identifier, for GoogleTest's and CTest's lists: every dash is an
 // underscore, "=" reads "egyenlo", other marks become underscores; arguments are joined by
 // one underscore. A case of many arguments carries a short name of its own.
-inline std::string EsetNev(const ::testing::TestParamInfo<ParancssorEset>& info) {
-    if (!info.param.nev.empty()) return info.param.nev;
+inline std::string EsetNev(const ::testing::TestParamInfo<ParancssorEset>& eset) {
+    if (!eset.param.nev.empty()) return eset.param.nev;
     std::string nev;
-    for (const std::string& arg : info.param.argumentumok) {
+    for (const std::string& argumentum : eset.param.argumentumok) {
         if (!nev.empty()) nev += '_';
-        if (arg.empty()) nev += "Ures";
-        for (const char c : arg) {
+        if (argumentum.empty()) nev += "Ures";
+        for (const char c : argumentum) {
             if (std::isalnum(static_cast<unsigned char>(c)) != 0)
                 nev += c;
             else

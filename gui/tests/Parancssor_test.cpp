@@ -27,15 +27,15 @@ TEST_P(AblakParancssorTeszt, ValaszolVagyAQtraHagyja) {
 
 const std::string kSugo = "Használat: zorvanto-gui [kapcsolók] [Qt-kapcsolók]\n";
 const std::string kValtozat = "zorvanto-gui " ZORVANTO_VERSION "\n";
-std::string Ismeretlen(const std::string& arg) {
-    return "zorvanto-gui: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-gui --help)\n";
+std::string Ismeretlen(const std::string& argumentum) {
+    return "zorvanto-gui: ismeretlen argumentum: „" + argumentum + "” (súgó: zorvanto-gui --help)\n";
 }
 // Arguments the program accepts and goes on to start the window with.
 Eset Indul(std::vector<std::string> argumentumok, std::string nev = {}) {
     return {std::move(argumentumok), std::nullopt, "", "", std::move(nev)};
 }
-std::string ErtekNelkul(const std::string& arg) {
-    return "zorvanto-gui: a „" + arg + "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
+std::string ErtekNelkul(const std::string& argumentum) {
+    return "zorvanto-gui: a „" + argumentum + "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -34,7 +34,7 @@ using namespace zorvanto;
 namespace fs = std::filesystem;
 
 // Hang guards only: on a loaded machine everything may take long, nothing is timed.
-constexpr auto Turelem = 120s;
+constexpr auto kTurelem = 120s;
 
 // ---- processes
 
@@ -429,7 +429,7 @@ protected:
 
     template <class F>
     bool Varakozik(F feltetel) const {
-        const auto vege = std::chrono::steady_clock::now() + Turelem;
+        const auto vege = std::chrono::steady_clock::now() + kTurelem;
         while (std::chrono::steady_clock::now() < vege) {
             if (feltetel()) return true;
             std::this_thread::sleep_for(50ms);
@@ -706,7 +706,7 @@ TEST_P(ValosBemenet, Vegallapot) {
     ASSERT_NO_FATAL_FAILURE(Indul());
     if (IsSkipped()) return;
     for (const Lepes& l : e.lepesek) ASSERT_NO_FATAL_FAILURE(Vegrehajt(l));
-    const std::optional<int> kod = Megvar(program_, Turelem);
+    const std::optional<int> kod = Megvar(program_, kTurelem);
     ASSERT_TRUE(kod.has_value()) << "zorvanto-gui did not end";
     EXPECT_EQ(*kod, 0);
     const auto a = Jelentes();
@@ -714,27 +714,27 @@ TEST_P(ValosBemenet, Vegallapot) {
     Ellenoriz(e, *a);
 }
 
-const VartFutas M4{4, true}, M7Csendes{7, true, true};
-const std::map<std::string, std::string> BeszurAll{{"MinKiv", "0"}, {"rbMinKiv", "0"}};
+const VartFutas kM4{4, true}, kM7Csendes{7, true, true};
+const std::map<std::string, std::string> kBeszurAll{{"MinKiv", "0"}, {"rbMinKiv", "0"}};
 
 // Runs of 7 take seconds live, so a click held 150 ms is released while the run is live.
-const Eset Esetek[] = {
+const Eset kEsetek[] = {
     // A click that ends the editing of N: the run starts, the click counts during it.
-    {"VegeUjNUtan", {Gepel("7"), Kattint("bbVege")}, {M7Csendes}, {{"ElozoN", "7"}}},
-    {"VegeAzonosNnel", {Billentyu("Return"), VarFutas(1), Kattint("bbVege")}, {M4}},
+    {"VegeUjNUtan", {Gepel("7"), Kattint("bbVege")}, {kM7Csendes}, {{"ElozoN", "7"}}},
+    {"VegeAzonosNnel", {Billentyu("Return"), VarFutas(1), Kattint("bbVege")}, {kM4}},
     {"CsendbenUjNUtan",
      {Gepel("7"), Kattint("btLassan"), VarFutas(1), Billentyu("alt+v")},
-     {M7Csendes},
+     {kM7Csendes},
      {{"Lassan", "1"}, {"btLassan", "1"}}},
     {"CsendbenAzonosNnel",
      {Billentyu("Return"), VarFutas(1), Kattint("btLassan"), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {{"Lassan", "0"}, {"btLassan", "0"}}},
-    {"BeszurUjNUtan", {Gepel("7"), Kattint("rbBeszur"), Billentyu("alt+v")}, {{7, false, true}}, BeszurAll},
+    {"BeszurUjNUtan", {Gepel("7"), Kattint("rbBeszur"), Billentyu("alt+v")}, {{7, false, true}}, kBeszurAll},
     {"BeszurAzonosNnel",
      {Billentyu("Return"), VarFutas(1), Kattint("rbBeszur"), VarFutas(2), Billentyu("alt+v")},
-     {M4, {4, false}},
-     BeszurAll},
+     {kM4, {4, false}},
+     kBeszurAll},
     // The press refuses the text and puts "4" back; the click then runs the new method with it.
     {"BeszurElutasitottSzovegUtan",
      {Gepel("abc"), Kattint("rbBeszur"), VarFutas(1), Billentyu("alt+v")},
@@ -742,12 +742,12 @@ const Eset Esetek[] = {
      {{"MinKiv", "0"}, {"edN", "4"}, {"edN.piros", "0"}}},
     {"MinKivErvenybenUjNUtan",
      {Gepel("7"), Kattint("rbMinKiv"), Billentyu("alt+v")},
-     {M7Csendes},
+     {kM7Csendes},
      {{"MinKiv", "1"}}},
     {"MinKivVisszaBeszurUtan",
      {Billentyu("Return"), VarFutas(1), Kattint("rbBeszur"), VarFutas(2), Kattint("rbMinKiv"), VarFutas(3),
       Billentyu("alt+v")},
-     {M4, {4, false}, M4},
+     {kM4, {4, false}, kM4},
      {{"MinKiv", "1"}}},
 
     // The box's text is selected whenever it gets the focus, so typing replaces it.
@@ -762,7 +762,7 @@ const Eset Esetek[] = {
     {"GepelesTabUtanFelulir",
      {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Tab"), Gepel("3"), Billentyu("Return"),
       Billentyu("alt+v")},
-     {M4, {3, true}},
+     {kM4, {3, true}},
      {{"edN", "3"}}},
     {"KattintasAMezobeElhelyeziAKurzort",
      {Kattint("edN"), Gepel("3"), Billentyu("Tab"), Billentyu("alt+v")},
@@ -772,21 +772,21 @@ const Eset Esetek[] = {
     // Enter, the keypad's Enter and Space click a focused button.
     {"EnterCsendbenGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("Return"), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {{"Lassan", "0"}, {"btLassan", "0"}}},
     {"SzamblokkEnterCsendbenGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("KP_Enter"), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {{"Lassan", "0"}}},
     {"SzokozCsendbenGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("space"), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {{"Lassan", "0"}}},
-    {"EnterVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Return")}, {M4}},
+    {"EnterVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Return")}, {kM4}},
     {"SzamblokkEnterVegeGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("KP_Enter")},
-     {M4}},
-    {"SzokozVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("space")}, {M4}},
+     {kM4}},
+    {"SzokozVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("space")}, {kM4}},
 
     // Alt: the two accelerators click at once; other letters do nothing.
     {"AltVAMezobenFutasNelkulZar", {Gepel("5"), Billentyu("alt+v")}, {}, {{"ElozoN", "0"}}},
@@ -800,7 +800,7 @@ const Eset Esetek[] = {
     {"KijelolesEsATeljesTablaMasolasa",
      {Billentyu("Return"), VarFutas(1), Huz(2, 1, 3, 3), Billentyu("ctrl+c"), Vagolap(4), Huz(1, 2, 1, 2),
       Billentyu("ctrl+Insert"), Vagolap(5), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {},
      {{2, 1, 3, 3}, {1, 1, 4, 4}}},
 
@@ -808,12 +808,12 @@ const Eset Esetek[] = {
     {"Ctrl2EsCtrl1ModszertValt",
      {Billentyu("Return"), VarFutas(1), Billentyu("ctrl+2"), VarFutas(2), Billentyu("ctrl+1"), VarFutas(3),
       Jelent("fokusz=edN"), Billentyu("alt+v")},
-     {M4, {4, false}, M4},
+     {kM4, {4, false}, kM4},
      {{"MinKiv", "1"}, {"rbMinKiv", "1"}}},
     {"CtrlShiftCATeljesTablatMasolja",
      {Billentyu("Return"), VarFutas(1), Billentyu("ctrl+shift+c"), Vagolap(5), Huz(2, 1, 3, 3),
       Billentyu("ctrl+c"), Vagolap(4), Billentyu("ctrl+shift+c"), Vagolap(5), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {},
      {{1, 1, 4, 4}, {2, 1, 3, 3}, {1, 1, 4, 4}}},
 
@@ -822,12 +822,12 @@ const Eset Esetek[] = {
     {"SzokozKetszerCsendbenenNemZar",
      {Gepel("7"), Billentyu("Tab"), Billentyu("space"), Billentyu("space"), VarFutas(1),
       Jelent("allapot=futas"), Billentyu("alt+v")},
-     {M7Csendes},
+     {kM7Csendes},
      {{"edN", "7 "}}},
     {"EnterKetszerCsendbenenNemZar",
      {Gepel("7"), Billentyu("Tab"), Billentyu("Return"), Billentyu("Return"), VarFutas(1),
       Jelent("allapot=futas"), Billentyu("alt+v")},
-     {M7Csendes},
+     {kM7Csendes},
      {{"edN", "7"}}},
 
     // A popup is no end of editing: "1" with a "0" after it is 10.
@@ -841,7 +841,7 @@ const Eset Esetek[] = {
     {"JelentesAFutasUtolsoValtozasaUtan",
      {Gepel("7"), Kattint("btLassan"), VarFutas(1), Jelent("btLassan=1"), Jelent("Lassan=1"),
       Billentyu("alt+v")},
-     {M7Csendes}},
+     {kM7Csendes}},
 
     // Black labels on the light window.
     {"VilagosAblakonFeketeCimkek", {Kontraszt(120), Billentyu("alt+v")}, {}},
@@ -893,7 +893,7 @@ const Eset Esetek[] = {
             "QT_QPA_PLATFORMTHEME=kde"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Esetek, ValosBemenet, ::testing::ValuesIn(Esetek),
+INSTANTIATE_TEST_SUITE_P(Esetek, ValosBemenet, ::testing::ValuesIn(kEsetek),
                          [](const ::testing::TestParamInfo<Eset>& i) { return i.param.nev; });
 
 }  // namespace

@@ -258,10 +258,10 @@ TEST(Futtato, ANemIndulhatoKivetel) {
 // Whatever this process ignores or blocks, the program starts with the defaults, in a
 // process group of its own.
 TEST(Futtato, AlapallapotuJelzesekSajatCsoport) {
-    sigset_t int_, regi;
-    sigemptyset(&int_);
-    sigaddset(&int_, SIGINT);
-    ::pthread_sigmask(SIG_BLOCK, &int_, &regi);
+    sigset_t tartott, regi;
+    sigemptyset(&tartott);
+    sigaddset(&tartott, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &tartott, &regi);
     const auto regiPipe = ::signal(SIGPIPE, SIG_IGN);
     // Read by the child itself: a shell in between blocks signals around its own forks.
     const Eredmeny jelzesek = Futtat(Parancs{{"grep", "-E", "^Sig(Blk|Ign)", "/proc/self/status"}});

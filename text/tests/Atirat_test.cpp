@@ -234,8 +234,8 @@ TEST(ZorvantoTextCso, ABemenetVegeAzonnalMegallEgyesAllapottal) {
 // Piped UTF-8 reads as the same characters a terminal's keys give; code page 437 bytes that
 // are no UTF-8 still read as themselves.
 TEST(ZorvantoTextCso, Utf8EsKodlap437BemenetUgyanugyVisszhangzik) {
-    for (const std::string& e_betu : {std::string("\xc3\xa9"), std::string("\x82")}) {
-        const Eredmeny e = Futtat(e_betu + " 3\n\xe2\x96\x92\xc5\x91 1\nabc");
+    for (const std::string& eBetu : {std::string("\xc3\xa9"), std::string("\x82")}) {
+        const Eredmeny e = Futtat(eBetu + " 3\n\xe2\x96\x92\xc5\x91 1\nabc");
         EXPECT_EQ(e.statusz, 0);
         const auto kepek = Pillanatkepek(e.ki);
         ASSERT_EQ(kepek.size(), 6u);

@@ -27,8 +27,8 @@ TEST_P(SzovegParancssorTeszt, ValaszolVagyFuttat) {
 
 const std::string kSugo = "Használat: zorvanto-text [--help | --version]\n";
 const std::string kValtozat = "zorvanto-text " ZORVANTO_VERSION "\n";
-std::string Ismeretlen(const std::string& arg) {
-    return "zorvanto-text: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-text --help)\n";
+std::string Ismeretlen(const std::string& argumentum) {
+    return "zorvanto-text: ismeretlen argumentum: „" + argumentum + "” (súgó: zorvanto-text --help)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,9 +55,9 @@ TEST(SzovegParancssor, AzUzenetek80OszloposakMaradnak) {
         {std::string(12, 'x'), "„" + std::string(10, 'x') + "…”"},
         {"éééééééééééééééééééééééééééééééééééééééé", "„éééééééééé…”"},
     };
-    for (const auto& [arg, idezve] : esetek) {
+    for (const auto& [argumentum, idezve] : esetek) {
         std::string nev = "zorvanto-text";
-        std::string a = arg;
+        std::string a = argumentum;
         std::vector<char*> argv = {nev.data(), a.data()};
         std::ostringstream ki;
         std::ostringstream hiba;
