@@ -4,10 +4,8 @@
 // through ZORVANTO_GUI_STATE: where its controls lie once it is up, after every run, and at
 // its end; the end state is checked against each case's expectations and the last run's
 // table against the sampling core run alone with the same draws.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,8 +25,7 @@
 
 #include "core/MersenneVeletlen.h"
 #include "core/Szimulacio.h"
-
-extern char** environ;
+#include "testlib/Futtato.h"
 
 namespace {
 
@@ -41,49 +38,22 @@ constexpr auto kTurelem = 120s;
 
 // ---- processes
 
-struct Folyamat {
-    pid_t pid = -1;
-};
+using proba::Folyamat;
 
+// Started with the environment given over ours, its standard output to a descriptor given.
 Folyamat Indit(const std::vector<std::string>& parancs, const std::vector<std::string>& kornyezet,
                int kimenet = -1) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    for (const std::string& uj : kornyezet) {
-        const std::string nev = uj.substr(0, uj.find('=') + 1);
-        std::erase_if(env, [&](const std::string& e) { return e.starts_with(nev); });
-        env.push_back(uj);
-    }
-    std::vector<char*> argv, envp;
-    for (const std::string& a : parancs) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    if (kimenet >= 0) posix_spawn_file_actions_adddup2(&fa, kimenet, STDOUT_FILENO);
-    Folyamat f;
-    const int hiba = posix_spawnp(&f.pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    if (hiba != 0) f.pid = -1;
-    return f;
+    proba::Parancs p{parancs, kornyezet};
+    p.ki = kimenet >= 0 ? proba::Kimenet::Leiro(kimenet) : proba::Kimenet::Orokolt();
+    p.hiba = proba::Kimenet::Orokolt();
+    return Folyamat(p);
 }
 
-// The exit status, or nullopt when it has not ended within the time given (it is killed).
+// The exit status, or nullopt when it has not ended within the time given (it is stopped).
 std::optional<int> Megvar(Folyamat& f, std::chrono::milliseconds ido) {
-    const auto vege = std::chrono::steady_clock::now() + ido;
-    int allapot = 0;
-    while (waitpid(f.pid, &allapot, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > vege) {
-            kill(f.pid, SIGKILL);
-            waitpid(f.pid, &allapot, 0);
-            f.pid = -1;
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    f.pid = -1;
-    return WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
+    const proba::Eredmeny e = f.Megvar(ido);
+    if (e.idotullepes) return std::nullopt;
+    return e.Statusz();
 }
 
 std::string Olvas(const fs::path& ut) {
@@ -134,8 +104,9 @@ struct XNezet {
     }
 };
 
-Folyamat Inditas(const std::vector<std::string>& parancs, const std::vector<std::string>& kornyezet) {
-    return Indit(parancs, kornyezet);
+Folyamat Inditas(const std::vector<std::string>& parancs, const std::vector<std::string>& kornyezet,
+                 int kimenet = -1) {
+    return Indit(parancs, kornyezet, kimenet);
 }
 
 class XSzerver {
@@ -145,18 +116,19 @@ public:
     // meret: "WxH"; with a window manager (openbox) when asked.
     bool Indit(const std::string& meret, bool ablakkezelo, const fs::path& munka) {
         int cso[2];
-        if (pipe(cso) != 0) return false;
-        // Xvfb picks a free display itself and writes its number to the descriptor given. An X
-        // server resets when its last client leaves, and shuts out the clients that come
-        // meanwhile: without -noreset one of our own checks, ending, could shut out the window
-        // manager or the program that comes next.
-        xvfb_ = Inditas({"Xvfb", "-displayfd", std::to_string(cso[1]), "-screen", "0", meret + "x24",
-                         "-nolisten", "tcp", "-noreset"},
-                        {});
+        if (pipe2(cso, O_CLOEXEC) != 0) return false;
+        // Xvfb picks a free display itself and writes its number to the descriptor given (its
+        // standard output, a pipe to us), then closes it. An X server resets when its last
+        // client leaves, and shuts out the clients that come meanwhile: without -noreset one
+        // of our own checks, ending, could shut out the window manager or the program that
+        // comes next.
+        xvfb_ = Inditas(
+            {"Xvfb", "-displayfd", "1", "-screen", "0", meret + "x24", "-nolisten", "tcp", "-noreset"}, {},
+            cso[1]);
         close(cso[1]);
         std::string szam;
         char c = 0;
-        while (xvfb_.pid > 0 && read(cso[0], &c, 1) == 1 && c != '\n') szam += c;
+        while (read(cso[0], &c, 1) == 1 && c != '\n') szam += c;
         close(cso[0]);
         if (szam.empty()) return false;
         nev = ":" + szam;
@@ -167,27 +139,16 @@ public:
     }
 
     void Leallit() {
-        for (Folyamat* f : {&openbox_, &xvfb_}) {
-            if (f->pid <= 0) continue;
-            kill(f->pid, SIGTERM);
-            Megvar(*f, 10s);
-        }
+        for (Folyamat* f : {&openbox_, &xvfb_})
+            if (f->Pid() > 0) f->Leallit(10s);
     }
 
 private:
-    // Whether a process started here has ended (and is reaped): pid -1 then.
-    static bool Veget(Folyamat& f) {
-        int allapot = 0;
-        if (f.pid > 0 && waitpid(f.pid, &allapot, WNOHANG) == 0) return false;
-        f.pid = -1;
-        return true;
-    }
-
     // The window manager's check property on the root, while openbox still runs: one that
     // ends is reported at once.
     bool AblakkezeloFut() {
         const auto vege = std::chrono::steady_clock::now() + 30s;
-        while (std::chrono::steady_clock::now() < vege && !Veget(openbox_)) {
+        while (std::chrono::steady_clock::now() < vege && !openbox_.Veget()) {
             if (XNezet(nev).Ablakkezelo()) return true;
             std::this_thread::sleep_for(50ms);
         }
@@ -235,18 +196,12 @@ std::vector<std::string> XKornyezet() {
 
 // A command's standard output; nullopt when it failed or hung.
 std::optional<std::string> Kimenet(const std::vector<std::string>& parancs) {
-    const fs::path ut = Kijelzo::munka / "kimenet";
-    std::optional<int> kod;
-    {
-        FILE* fajl = std::fopen(ut.c_str(), "w");
-        if (!fajl) return std::nullopt;
-        Folyamat f = Indit(parancs, XKornyezet(), fileno(fajl));
-        std::fclose(fajl);
-        if (f.pid <= 0) return std::nullopt;
-        kod = Megvar(f, 30s);
-    }
-    if (kod != 0) return std::nullopt;
-    return Olvas(ut);
+    proba::Parancs p{parancs, XKornyezet()};
+    p.hiba = proba::Kimenet::Orokolt();
+    p.idokorlat = 30s;
+    const proba::Eredmeny e = proba::Futtat(p);
+    if (e.idotullepes || e.Statusz() != 0) return std::nullopt;
+    return e.ki;
 }
 
 bool Xdotool(std::vector<std::string> parancs) {
@@ -461,7 +416,7 @@ protected:
 
     void TearDown() override {
         for (Folyamat* f : {&program_, &masik_})
-            if (f->pid > 0) Megvar(*f, 0ms);
+            if (f->Pid() > 0) Megvar(*f, 0ms);
         sajat_.Leallit();
         Kijelzo::nev = Kijelzo::kozos;
     }
@@ -486,7 +441,7 @@ protected:
     std::string Ablaka(const Folyamat& f) const {
         std::string id;
         Varakozik([&] {
-            const auto k = Kimenet({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.pid),
+            const auto k = Kimenet({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.Pid()),
                                     "--name", "^Zorvanto$"});
             if (k && !k->empty()) id = k->substr(0, k->find('\n'));
             return !id.empty();
@@ -520,7 +475,7 @@ protected:
                              env);
         else
             program_ = Indit({ZORVANTO_GUI_PROGRAM}, env);
-        ASSERT_GT(program_.pid, 0);
+        ASSERT_GT(program_.Pid(), 0);
         ablak_ = Ablaka(program_);
         ASSERT_FALSE(ablak_.empty()) << "the window did not appear";
         if (v.ablakkezelo)
@@ -626,7 +581,7 @@ protected:
                 break;
             }
             case Tett::Masik: {
-                if (masik_.pid <= 0) {
+                if (masik_.Pid() <= 0) {
                     masik_ = Indit({ZORVANTO_GUI_PROGRAM}, XKornyezet());
                     masikAblak_ = Ablaka(masik_);
                     ASSERT_FALSE(masikAblak_.empty()) << "the other window did not appear";

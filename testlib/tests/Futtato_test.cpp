@@ -306,6 +306,7 @@ TEST(Futtato, FolyamatMegvarasaEsLeallitasa) {
     Folyamat f(Sh("exec sleep 60"));
     const pid_t pid = f.Pid();
     ASSERT_GT(pid, 0);
+    EXPECT_FALSE(f.Veget());
     const Eredmeny korai = f.Megvar(200ms);
     EXPECT_TRUE(korai.idotullepes);
     EXPECT_EQ(korai.jelzes, SIGTERM);
@@ -327,7 +328,11 @@ TEST(Futtato, FolyamatMegvarasaEsLeallitasa) {
         Folyamat h(Sh("sleep 0.3; exit 4"));
         atvett = std::move(h);
     }
+    const auto vege = std::chrono::steady_clock::now() + 30s;
+    while (!atvett.Veget() && std::chrono::steady_clock::now() < vege) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(atvett.Veget());
     EXPECT_EQ(atvett.Megvar().kilepes, 4);
+    EXPECT_TRUE(atvett.Veget());
 }
 
 }  // namespace
