@@ -26,6 +26,9 @@ public:
         return static_cast<std::uint32_t>((x * n) >> 32);
     }
 
+    // An output itself, as the combination trial reads it.
+    std::uint32_t Nyers() noexcept { return kimenetek_[kovetkezo_++ % kimenetek_.size()]; }
+
     // The same outputs a block at a time, for the vector pieces of quiet runs.
     void Kitolt(std::uint32_t* ide, std::size_t db) noexcept {
         while (db > 0) {

@@ -6,12 +6,17 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Alapok.h"
 #include "bench/Futasido.h"
 #include "bench/MeresRiport.h"
 #include "bench/Munkasszam.h"
+#include "bench/core/TablaHuzasok.h"
 #include "core/Faktorialis.h"
+#include "core/KombFolytatas.h"
+#include "core/vektor/Vektor.h"
 #include "text/konzol/Eszkoz.h"
 #include "text/konzol/Konzol.h"
 #include "text/program/Program.h"
@@ -115,6 +120,77 @@ void AlapHarom(benchmark::State& s) {
     s.SetItemsProcessed(s.iterations() * 3 * KiserletSzam(kN));
 }
 
+// The combination trial's stretch on one thread at one vector level: with the text
+// program's generator, or with draws nearly free (what the work costs beside its draws).
+template <class G>
+void KombSzinten(benchmark::State& s, reszlet::TSzint szint) {
+    if (!reszlet::SzintKenyszerit(szint)) {
+        s.SkipWithError("this processor lacks the level");
+        return;
+    }
+    G gen;
+    TGyak gyak;
+    for (auto _ : s) {
+        gyak.Torol();
+        TPermutacio P;
+        KezdoPerm(P, kN);
+        reszlet::TKombSzakasz<G>{kN, kK}(gen, &gyak, P, KiserletSzam(kN), nullptr, false);
+        benchmark::DoNotOptimize(gyak);
+        benchmark::ClobberMemory();
+    }
+    reszlet::SzintVisszaallit();
+    s.SetItemsProcessed(s.iterations() * KiserletSzam(kN));
+}
+
+// The combination experiment's raw outputs alone, a piece at a time as the stretch takes them.
+void KombHuzasok(benchmark::State& s) {
+    LcgVeletlen gen;
+    std::vector<std::uint32_t> x(static_cast<std::size_t>(reszlet::kDarabProba) * kN);
+    for (auto _ : s) {
+        std::uint32_t osszeg = 0;
+        for (std::int64_t t = 0; t < KiserletSzam(kN); t += reszlet::kDarabProba) {
+            gen.Kitolt(x.data(), x.size());
+            osszeg += x[static_cast<std::size_t>(t) % x.size()];
+        }
+        benchmark::DoNotOptimize(osszeg);
+    }
+    s.SetItemsProcessed(s.iterations() * KiserletSzam(kN));
+}
+
+constexpr std::pair<reszlet::TSzint, const char*> kSzintek[] = {{reszlet::TSzint::Skalar, "Skalar"},
+                                                                {reszlet::TSzint::Ssse3, "SSSE3"},
+                                                                {reszlet::TSzint::Avx2, "AVX2"},
+                                                                {reszlet::TSzint::Avx512, "AVX-512"}};
+
+void KombSzintRegisztral() {
+    for (const auto& [szint, nev] : kSzintek) {
+        if (static_cast<int>(szint) > static_cast<int>(reszlet::LegjobbSzint())) continue;
+        const reszlet::TSzint sz = szint;  // a copy the lambdas can capture
+        benchmark::RegisterBenchmark((std::string("KombSzint/") + nev + "/LcgVeletlen").c_str(),
+                                     [sz](benchmark::State& s) { KombSzinten<LcgVeletlen>(s, sz); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("KombSzint/") + nev + "/TablaHuzasok").c_str(),
+                                     [sz](benchmark::State& s) { KombSzinten<bench::TablaHuzasok>(s, sz); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("KombHuzasok/LcgVeletlen", KombHuzasok)->Unit(benchmark::kMillisecond);
+}
+
+// The combination stretch's levels, CPU time per trial beside its draws alone.
+void KombSzintKiir(const bench::MeresRiport& riport, std::ostream& ki) {
+    ki << "\nThe combination trial, N = " << kN << ", K = " << kK << ", one thread, CPU ns per trial:\n";
+    if (const auto h = riport.Ns("KombHuzasok/LcgVeletlen"))
+        ki << "  draws alone (LCG outputs a piece at a time): " << std::fixed << std::setprecision(2) << *h
+           << '\n';
+    for (const auto& [szint, nev] : kSzintek) {
+        const auto valos = riport.Ns(std::string("KombSzint/") + nev + "/LcgVeletlen");
+        const auto ingyen = riport.Ns(std::string("KombSzint/") + nev + "/TablaHuzasok");
+        if (!valos || !ingyen) continue;
+        ki << "  " << std::left << std::setw(8) << nev << std::right << std::fixed << std::setprecision(2)
+           << std::setw(7) << *valos << ", draws free " << std::setw(6) << *ingyen << '\n';
+    }
+}
+
 // The pairs' ratios; returns how many pairs were complete.
 int AranyKiir(const bench::MeresRiport& riport, std::ostream& ki) {
     ki << "\nzorvanto-text's experiments, N = " << kN << ", K = " << kK << ", time per trial:\n"
@@ -157,6 +233,7 @@ int main(int argc, char** argv) {
         ->UseRealTime();
     benchmark::RegisterBenchmark("Program/Harom", ProgramHarom)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("Alap/Harom", AlapHarom)->Unit(benchmark::kMillisecond)->UseRealTime();
+    KombSzintRegisztral();
 
     bench::MeresRiport riport(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                                     : benchmark::ConsoleReporter::OO_None);
@@ -164,6 +241,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (futott == 0) return 1;
     if (!riport.VanMeres()) return 0;  // listing only
+    KombSzintKiir(riport, std::cout);
     if (AranyKiir(riport, std::cout) == 0) {
         std::cerr << "zorvanto-bench-text: no ratio, since no pair was measured together\n";
         return 1;
