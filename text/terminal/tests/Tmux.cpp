@@ -1,9 +1,7 @@
 #include "Tmux.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,43 +12,16 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+#include "testlib/Futtato.h"
 
 namespace zorvanto::text::terminal::proba {
 
 std::pair<int, std::string> Futtat(const std::vector<std::string>& argv) {
-    int cso[2];
-    if (pipe(cso) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, cso[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&fa, cso[0]);
-    posix_spawn_file_actions_addclose(&fa, cso[1]);
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    const int hiba = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    close(cso[1]);
-    if (hiba != 0) {
-        close(cso[0]);
-        throw std::runtime_error("nem indul: " + argv[0]);
-    }
-    std::string ki;
-    char puffer[4096];
-    for (ssize_t n; (n = read(cso[0], puffer, sizeof puffer)) != 0;) {
-        if (n > 0)
-            ki.append(puffer, static_cast<std::size_t>(n));
-        else if (errno != EINTR)
-            break;
-    }
-    close(cso[0]);
-    int st = 0;
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), ki};
+    zorvanto::proba::Parancs p{argv};
+    // What tmux has to say goes where the test's own messages go.
+    p.hiba = zorvanto::proba::Kimenet::Orokolt();
+    const zorvanto::proba::Eredmeny e = zorvanto::proba::Futtat(p);
+    return {e.Statusz(), e.ki};
 }
 
 bool Varj(const std::function<bool()>& feltetel) {
