@@ -183,7 +183,7 @@ void SzakaszVisszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutac
             auto& [b, g] = *blokk;
             if (sorrendek != nullptr) kezdet[static_cast<std::size_t>(b)] = g;
             TBlokkEredmeny e;  // local: blocks side by side would share cache lines
-            KezdoPerm(e.tau, MaxN);
+            KezdoPerm(e.tau, kMaxN);
             szakasz(g, sorrendek != nullptr ? nullptr : &e.gyak, e.tau, hossz(b), nullptr, false);
             eredmenyek[static_cast<std::size_t>(b)] = e;
             if (b == blokkok - 1) vegen = g;

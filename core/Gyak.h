@@ -8,9 +8,9 @@
 
 namespace zorvanto {
 
-// Rows are values, columns positions, both 1..MaxN as users see them; row and column 0 unused.
+// Rows are values, columns positions, both 1..kMaxN as users see them; row and column 0 unused.
 struct TGyak {
-    std::array<std::array<std::int32_t, MaxN + 1>, MaxN + 1> cella{};
+    std::array<std::array<std::int32_t, kMaxN + 1>, kMaxN + 1> cella{};
 
     constexpr std::int32_t& operator()(int v, int p) noexcept {
         return cella[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)];

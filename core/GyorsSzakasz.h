@@ -90,7 +90,7 @@ void TGyorsSzakasz<G>::operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int6
     TGyak nemSzamolt;  // orders without a table still pass through the counting piece
     std::int32_t* const cellak = mod == 0 ? nullptr : &(gyak != nullptr ? *gyak : nemSzamolt).cella[0][0];
     const int h = N - 1;
-    alignas(64) std::uint32_t x[kDarabProba * (MaxN - 1)];
+    alignas(64) std::uint32_t x[kDarabProba * (kMaxN - 1)];
     std::uint32_t rangok[kDarabProba];
     alignas(16) std::uint8_t q[16] = {};
     for (int p = 1; p <= N; ++p) q[p - 1] = P[p];

@@ -11,7 +11,7 @@ namespace zorvanto {
 namespace reszlet {
 // kElso[n] covers the 4-bit fields of positions 1..n. A table rather than the shift it
 // stands for: the load stays off the chain of moves, which measured faster.
-inline constexpr std::uint64_t kElso[MaxN + 1] = {
+inline constexpr std::uint64_t kElso[kMaxN + 1] = {
     0x0, 0xF, 0xFF, 0xFFF, 0xFFFF, 0xFFFFF, 0xFFFFFF, 0xFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFF, 0xFFFFFFFFFF};
 }  // namespace reszlet
 

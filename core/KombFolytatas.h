@@ -46,7 +46,7 @@ struct TKombSzakasz {
         }
         const std::uint8_t* const tabla = KombAtrendezesek(n).front().data();
         std::int32_t* const cellak = gyak != nullptr ? &gyak->cella[0][0] : nullptr;
-        alignas(64) std::uint32_t x[kDarabProba * MaxN];
+        alignas(64) std::uint32_t x[kDarabProba * kMaxN];
         alignas(16) std::uint8_t q[16] = {};
         for (int p = 1; p <= n; ++p) q[p - 1] = P[p];
         while (db > 0) {

@@ -33,15 +33,15 @@ public:
     // (and as vectors) instead of one chain of dependent multiplies.
     constexpr void Kitolt(std::uint32_t* ide, std::size_t db) noexcept {
         std::size_t i = 0;
-        for (; i < db && i < kLepes; ++i) ide[i] = Nyers();
-        for (; i < db; ++i) ide[i] = ide[i - kLepes] * kLepesSzorzo + kLepesNovekmeny;
-        if (db > kLepes) mag_ = ide[db - 1];
+        for (; i < db && i < Lepes; ++i) ide[i] = Nyers();
+        for (; i < db; ++i) ide[i] = ide[i - Lepes] * LepesSzorzo + LepesNovekmeny;
+        if (db > Lepes) mag_ = ide[db - 1];
     }
 
     // Steps over n draws in O(log n): n steps of x -> a·x + c compose to one affine map,
     // built from the maps of 1, 2, 4, ... steps by squaring.
     constexpr void Elorelep(std::uint64_t n) noexcept {
-        std::uint32_t a = kSzorzo, c = kNovekmeny;  // the map of 2^i steps
+        std::uint32_t a = Szorzo, c = Novekmeny;  // the map of 2^i steps
         for (; n != 0; n >>= 1) {
             if (n & 1u) mag_ = mag_ * a + c;
             c = c * a + c;
@@ -50,24 +50,24 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kSzorzo = 134775813u;
-    static constexpr std::uint32_t kNovekmeny = 1u;
+    static constexpr std::uint32_t Szorzo = 134775813u;
+    static constexpr std::uint32_t Novekmeny = 1u;
 
-    static constexpr std::size_t kLepes = 8;
-    // The map of kLepes steps, x -> a·x + c composed with itself.
-    static constexpr std::uint32_t kLepesSzorzo = [] {
+    static constexpr std::size_t Lepes = 8;
+    // The map of Lepes steps, x -> a·x + c composed with itself.
+    static constexpr std::uint32_t LepesSzorzo = [] {
         std::uint32_t a = 1;
-        for (std::size_t i = 0; i < kLepes; ++i) a *= kSzorzo;
+        for (std::size_t i = 0; i < Lepes; ++i) a *= Szorzo;
         return a;
     }();
-    static constexpr std::uint32_t kLepesNovekmeny = [] {
+    static constexpr std::uint32_t LepesNovekmeny = [] {
         std::uint32_t c = 0;
-        for (std::size_t i = 0; i < kLepes; ++i) c = c * kSzorzo + kNovekmeny;
+        for (std::size_t i = 0; i < Lepes; ++i) c = c * Szorzo + Novekmeny;
         return c;
     }();
 
     // seed := seed·134775813 + 1 (mod 2^32); unsigned arithmetic wraps by definition.
-    constexpr void Lep() noexcept { mag_ = mag_ * kSzorzo + kNovekmeny; }
+    constexpr void Lep() noexcept { mag_ = mag_ * Szorzo + Novekmeny; }
 
     std::uint32_t mag_ = 0;
 };

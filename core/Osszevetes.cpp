@@ -38,14 +38,14 @@ using TBitek = std::vector<std::uint64_t>;
 // How many of the values below 2^11 have each bit count: the build targets any x86-64, whose
 // popcount is a library call, and the order of every trial is needed.
 constexpr auto kBitszam = [] {
-    std::array<std::uint8_t, 1u << (MaxN + 1)> t{};
+    std::array<std::uint8_t, 1u << (kMaxN + 1)> t{};
     for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<std::uint8_t>(std::popcount(i));
     return t;
 }();
 
 constexpr auto kFaktorialisok = [] {
-    std::array<std::uint32_t, MaxN + 1> f{};
-    for (int i = 0; i <= MaxN; ++i)
+    std::array<std::uint32_t, kMaxN + 1> f{};
+    for (int i = 0; i <= kMaxN; ++i)
         f[static_cast<std::size_t>(i)] =
             static_cast<std::uint32_t>(Faktorialis(static_cast<std::uint8_t>(i)));
     return f;

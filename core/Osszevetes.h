@@ -32,7 +32,7 @@ struct TOsszevetesHaladas {
     std::atomic<std::int64_t> osszes{0};  // all the work, in trials; set when it starts
 };
 
-// Runs `futasok` for N (1..MaxN) on up to `munkasok` threads, the calling one among them;
+// Runs `futasok` for N (1..kMaxN) on up to `munkasok` threads, the calling one among them;
 // goes on with fewer when a thread cannot be started. No value when cancelled through
 // haladas. blokkMeret (trials; 0: chosen here) is for tests. Memory: N!/8 bytes per run
 // and per thread.

@@ -7,11 +7,11 @@
 
 namespace zorvanto {
 
-inline constexpr int MaxN = 10;
+inline constexpr int kMaxN = 10;
 
 // Values at positions 1..N (index 0 is unused, so positions read as users see them).
 struct TPermutacio {
-    std::array<std::uint8_t, MaxN + 1> elem{};
+    std::array<std::uint8_t, kMaxN + 1> elem{};
 
     constexpr std::uint8_t& operator[](int i) noexcept { return elem[static_cast<std::size_t>(i)]; }
     constexpr std::uint8_t operator[](int i) const noexcept { return elem[static_cast<std::size_t>(i)]; }

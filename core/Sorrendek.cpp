@@ -12,15 +12,15 @@ namespace {
 // (n − i)! from a table: a quiet run ranks every trial, and the loop of Faktorialis at each
 // position cost more than the rest of the rank.
 constexpr auto kFaktorialis = [] {
-    std::array<std::uint32_t, MaxN + 1> f{};
+    std::array<std::uint32_t, kMaxN + 1> f{};
     for (std::size_t i = 0; i < f.size(); ++i)
         f[i] = static_cast<std::uint32_t>(Faktorialis(static_cast<std::uint8_t>(i)));
     return f;
 }();
-// Set bits of an 11-bit mask (bits 0..MaxN) from a table: std::popcount is a library call on
+// Set bits of an 11-bit mask (bits 0..kMaxN) from a table: std::popcount is a library call on
 // the plain x86-64 target, slower than the rest of a rank.
 constexpr auto kBitek = [] {
-    std::array<std::uint8_t, 1u << (MaxN + 1)> b{};
+    std::array<std::uint8_t, 1u << (kMaxN + 1)> b{};
     for (std::size_t x = 0; x < b.size(); ++x) b[x] = static_cast<std::uint8_t>(std::popcount(x));
     return b;
 }();

@@ -15,7 +15,7 @@ namespace zorvanto {
 // identity, n! − 1 for n, n−1, …, 1.
 std::uint32_t SorrendRang(const TPermutacio& P, int n) noexcept;
 
-// The counts by rank, for one n (1..MaxN; 10! counts of 32 bits are 14.5 MB).
+// The counts by rank, for one n (1..kMaxN; 10! counts of 32 bits are 14.5 MB).
 class TSorrendek {
 public:
     explicit TSorrendek(int n = 1);

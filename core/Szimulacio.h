@@ -26,7 +26,7 @@ concept ModszerValaszto = requires(M& m) {
     { m() } -> std::convertible_to<bool>;
 };
 
-// One run for 1 <= N <= MaxN: the identity once, then 2·N! trials, each shuffling the
+// One run for 1 <= N <= kMaxN: the identity once, then 2·N! trials, each shuffling the
 // previous trial's result in place. The method is asked anew before every trial, since the
 // record step may let the user change it. Returns false when the record step ended the run
 // early. Allocates nothing.

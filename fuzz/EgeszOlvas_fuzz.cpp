@@ -17,7 +17,7 @@ namespace {
 
 class BajtEszkoz final : public zorvanto::text::Eszkoz {
 public:
-    BajtEszkoz(const std::uint8_t* data, std::size_t size) : adat_(data), meret_(size) {}
+    BajtEszkoz(const std::uint8_t* adat, std::size_t meret) : adat_(adat), meret_(meret) {}
     void Mutat(const zorvanto::text::Kepernyo& k, zorvanto::text::Varakozas) override { Belul(k); }
     std::uint8_t Olvas() override {
         if (pos_ >= meret_) {
@@ -69,12 +69,12 @@ void SzoTorol(std::string& sor) {
 // is that same Enter), Backspace 8 or 127, Esc 27 and Ctrl-U 21 clear the line, Ctrl-W 23
 // its last word, a 0 swallows the byte after it, Tab is a blank, other control bytes are
 // dropped. A last line without Enter ends with the input, unless it is empty.
-std::vector<std::string> Sorok(const std::uint8_t* data, std::size_t size) {
+std::vector<std::string> Sorok(const std::uint8_t* adat, std::size_t meret) {
     std::vector<std::string> sorok;
     std::string sor;
     bool crUtan = false;
-    for (std::size_t i = 0; i < size; ++i) {
-        const std::uint8_t b = data[i];
+    for (std::size_t i = 0; i < meret; ++i) {
+        const std::uint8_t b = adat[i];
         const bool crVolt = crUtan;
         crUtan = false;
         if (b == 10 && crVolt) continue;
@@ -165,8 +165,8 @@ std::vector<std::optional<std::int32_t>> Valaszok(const std::vector<std::string>
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    BajtEszkoz eszkoz(data, size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
+    BajtEszkoz eszkoz(adat, meret);
     zorvanto::text::Konzol konzol(eszkoz);
     std::vector<std::optional<std::int32_t>> kapott;
     try {
@@ -177,6 +177,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const zorvanto::text::BemenetVege&) {
     }
     BajtEszkoz::Belul(konzol.Kep());
-    if (kapott != Valaszok(Sorok(data, size))) std::abort();
+    if (kapott != Valaszok(Sorok(adat, meret))) std::abort();
     return 0;
 }

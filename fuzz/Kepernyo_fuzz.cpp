@@ -38,70 +38,70 @@ struct Referencia {
     }
 };
 
-void Ellenoriz(const zorvanto::text::Kepernyo& k, const Referencia& ref) {
+void Ellenoriz(const zorvanto::text::Kepernyo& k, const Referencia& minta) {
     if (k.WhereX() < 1 || k.WhereX() > 80 || k.WhereY() < 1 || k.WhereY() > 25) std::abort();
-    if (k.WhereX() != ref.x || k.WhereY() != ref.y) std::abort();
+    if (k.WhereX() != minta.x || k.WhereY() != minta.y) std::abort();
     for (int y = 1; y <= 25; ++y)
-        if (k.Sor(y) != ref.sorok[y - 1]) std::abort();
+        if (k.Sor(y) != minta.sorok[y - 1]) std::abort();
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
     zorvanto::text::Kepernyo k;
-    Referencia ref;
+    Referencia minta;
     std::size_t i = 0;
-    auto next = [&]() -> std::uint8_t { return i < size ? data[i++] : 0; };
-    while (i < size) {
-        switch (next() % 6) {
+    auto kovetkezo = [&]() -> std::uint8_t { return i < meret ? adat[i++] : 0; };
+    while (i < meret) {
+        switch (kovetkezo() % 6) {
             case 0: {  // one byte
-                const std::uint8_t b = next();
+                const std::uint8_t b = kovetkezo();
                 k.IrBajt(b);
-                ref.Put(b);
+                minta.Put(b);
                 break;
             }
             case 1: {  // a text in a field
-                const int w = next() % 100;
-                const std::size_t n = next() % 120;
+                const int w = kovetkezo() % 100;
+                const std::size_t n = kovetkezo() % 120;
                 std::string s;
-                for (std::size_t j = 0; j < n && i < size; ++j) s += static_cast<char>(next());
+                for (std::size_t j = 0; j < n && i < meret; ++j) s += static_cast<char>(kovetkezo());
                 k.Ir(s, w);
-                for (int j = static_cast<int>(s.size()); j < w; ++j) ref.Put(' ');
-                for (char c : s) ref.Put(static_cast<std::uint8_t>(c));
+                for (int j = static_cast<int>(s.size()); j < w; ++j) minta.Put(' ');
+                for (char c : s) minta.Put(static_cast<std::uint8_t>(c));
                 break;
             }
             case 2: {  // a cursor move, often outside the screen
-                const int x = static_cast<std::int8_t>(next());
-                const int y = static_cast<std::int8_t>(next());
+                const int x = static_cast<std::int8_t>(kovetkezo());
+                const int y = static_cast<std::int8_t>(kovetkezo());
                 k.GotoXY(x, y);
                 if (x >= 1 && x <= 80 && y >= 1 && y <= 25) {
-                    ref.x = x;
-                    ref.y = y;
+                    minta.x = x;
+                    minta.y = y;
                 }
                 break;
             }
             case 3:
                 k.Sorvege();
-                ref.Put(13);
-                ref.Put(10);
+                minta.Put(13);
+                minta.Put(10);
                 break;
             case 4: {  // a number in a field
                 std::int64_t v = 0;
-                for (int j = 0; j < 8; ++j) v = (v << 8) | next();
-                const int w = next() % 30;
+                for (int j = 0; j < 8; ++j) v = (v << 8) | kovetkezo();
+                const int w = kovetkezo() % 30;
                 k.IrSzam(v, w);
                 const std::string s = std::to_string(v);
-                for (int j = static_cast<int>(s.size()); j < w; ++j) ref.Put(' ');
-                for (char c : s) ref.Put(static_cast<std::uint8_t>(c));
+                for (int j = static_cast<int>(s.size()); j < w; ++j) minta.Put(' ');
+                for (char c : s) minta.Put(static_cast<std::uint8_t>(c));
                 break;
             }
             default:
-                if (next() == 0xC1) {  // rarely clear, so screens fill and scroll
+                if (kovetkezo() == 0xC1) {  // rarely clear, so screens fill and scroll
                     k.Torol();
-                    ref = Referencia{};
+                    minta = Referencia{};
                 }
         }
-        Ellenoriz(k, ref);
+        Ellenoriz(k, minta);
     }
     return 0;
 }

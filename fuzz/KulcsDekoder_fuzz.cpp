@@ -76,11 +76,11 @@ std::vector<int> Referencia(const std::uint8_t* d, std::size_t n, std::uint8_t m
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) return 0;
-    const std::uint8_t mag = data[0];
-    const std::uint8_t* d = data + 1;
-    const std::size_t n = size - 1;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
+    if (meret < 1) return 0;
+    const std::uint8_t mag = adat[0];
+    const std::uint8_t* d = adat + 1;
+    const std::size_t n = meret - 1;
 
     KulcsDekoder dek;
     std::vector<int> ki;

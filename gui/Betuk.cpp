@@ -40,12 +40,12 @@ QFont Betu(std::initializer_list<QString> kivant, const QString& altalanos, QFon
 
 QFont CimkeBetu() {
     return Betu({QStringLiteral("Book Antiqua"), QStringLiteral("P052")}, QStringLiteral("serif"),
-                QFont::Serif, CimkeBetuMeret);
+                QFont::Serif, kCimkeBetuMeret);
 }
 
 QFont VezerloBetu() {
     return Betu({QStringLiteral("Nimbus Sans")}, QStringLiteral("sans-serif"), QFont::SansSerif,
-                VezerloBetuMeret);
+                kVezerloBetuMeret);
 }
 
 }  // namespace zorvanto

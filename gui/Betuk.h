@@ -8,8 +8,8 @@
 
 namespace zorvanto {
 
-inline constexpr int CimkeBetuMeret = 16;
-inline constexpr int VezerloBetuMeret = 11;
+inline constexpr int kCimkeBetuMeret = 16;
+inline constexpr int kVezerloBetuMeret = 11;
 
 QFont CimkeBetu();
 QFont VezerloBetu();

@@ -40,8 +40,8 @@ constexpr auto kQtEgyenlosegjeles = std::to_array<std::string_view>({"style", "s
 constexpr auto kQtKapcsolok = std::to_array<std::string_view>(
     {"reverse", "testability", "nograb", "dograb", "widgetcount", "qdevel", "qdebug"});
 
-template <std::size_t n>
-bool Benne(const std::array<std::string_view, n>& nevek, std::string_view nev) {
+template <std::size_t N>
+bool Benne(const std::array<std::string_view, N>& nevek, std::string_view nev) {
     return std::find(nevek.begin(), nevek.end(), nev) != nevek.end();
 }
 

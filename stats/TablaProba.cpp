@@ -20,7 +20,7 @@ namespace zorvanto {
 namespace {
 
 // Below this expected count per cell the chi-squared approximation is not to be trusted.
-constexpr double KevesVarhato = 5.0;
+constexpr double kKevesVarhato = 5.0;
 
 double Varhato(int n, std::int64_t t) {
     return static_cast<double>(t) / n;
@@ -47,7 +47,7 @@ TTablaProba TablaProba(const TGyak& gyak, int n, std::int64_t t) {
     proba.t = t;
     proba.szabadsagfok = (n - 1) * (n - 1);
     const double E = Varhato(n, t);
-    proba.kevesAdat = E < KevesVarhato;
+    proba.kevesAdat = E < kKevesVarhato;
     if (!(E > 0)) return proba;
     double x2 = 0;
     for (int v = 1; v <= n; ++v)

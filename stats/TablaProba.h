@@ -10,7 +10,7 @@
 namespace zorvanto {
 
 struct TTablaProba {
-    int n = 0;               // the table's size, 1..MaxN
+    int n = 0;               // the table's size, 1..kMaxN
     std::int64_t t = 0;      // trials counted into it
     double statisztika = 0;  // Pearson's X²·(n−1)/n
     int szabadsagfok = 0;    // (n−1)²
@@ -21,7 +21,7 @@ struct TTablaProba {
     bool kevesAdat = true;   // expected count t/n below 5: too few draws to judge
 };
 
-// The test of the n × n block of gyak after t trials (1 <= n <= MaxN, t >= 0).
+// The test of the n × n block of gyak after t trials (1 <= n <= kMaxN, t >= 0).
 TTablaProba TablaProba(const TGyak& gyak, int n, std::int64_t t);
 
 // The deviation of one cell, value ertek at position hely, in units of its spread:

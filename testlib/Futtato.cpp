@@ -269,6 +269,10 @@ Eredmeny Folyamat::Leallit(std::chrono::milliseconds turelem) {
     return Vegig(Hatar(turelem), Szakasz::Term);
 }
 
+bool Folyamat::Veget() const {
+    return pid_ <= 0 || Kilepett();
+}
+
 bool Folyamat::Kilepett() const {
     siginfo_t si{};
     // WNOWAIT: seen, not reaped; the pid stays ours until Elenged.

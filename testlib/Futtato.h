@@ -93,6 +93,9 @@ public:
 
     // The pid while it has not been waited for, else 0.
     pid_t Pid() const noexcept { return pid_; }
+    // Whether it has ended (or was never started, or has been waited for); Megvar then
+    // returns at once.
+    bool Veget() const;
 
     // Waits for its end, at most ido (or the command's time limit), feeding its input and
     // collecting its output meanwhile; past the limit it is stopped (idotullepes).

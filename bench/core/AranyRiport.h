@@ -28,7 +28,7 @@ class AranyRiport : public benchmark::ConsoleReporter {
 public:
     using benchmark::ConsoleReporter::ConsoleReporter;
 
-    void ReportRuns(const std::vector<Run>& reports) override;
+    void ReportRuns(const std::vector<Run>& futasok) override;
 
     bool VanMeres() const { return !meresek_.empty(); }
 

@@ -101,21 +101,21 @@ void KulcsValasz(benchmark::State& s) {
 // --probak=N: keys timed per repetition (30; the test's token run takes fewer).
 int main(int argc, char** argv) {
     int probak = 30;
-    std::vector<char*> args;
+    std::vector<char*> argumentumok;
     for (int i = 0; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a.rfind("--probak=", 0) == 0)
             probak = std::max(1, std::atoi(argv[i] + 9));
         else
-            args.push_back(argv[i]);
+            argumentumok.push_back(argv[i]);
     }
-    int db = static_cast<int>(args.size());
+    int db = static_cast<int>(argumentumok.size());
     benchmark::RegisterBenchmark("KulcsValasz", KulcsValasz)
         ->UseManualTime()
         ->Iterations(probak)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&db, args.data());
-    if (benchmark::ReportUnrecognizedArguments(db, args.data())) return 1;
+    benchmark::Initialize(&db, argumentumok.data());
+    if (benchmark::ReportUnrecognizedArguments(db, argumentumok.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

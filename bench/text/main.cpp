@@ -28,14 +28,14 @@ class GyorsEszkoz final : public text::Eszkoz {
 public:
     void Mutat(const text::Kepernyo& /*k*/, text::Varakozas /*mire*/) override {}
     std::uint8_t Olvas() override {
-        return hol_ < kValasz.size() ? static_cast<std::uint8_t>(kValasz[hol_++]) : 'k';
+        return hol_ < Valasz.size() ? static_cast<std::uint8_t>(Valasz[hol_++]) : 'k';
     }
     bool VanKod() override { return true; }
     void Szunet(const text::Kepernyo& /*k*/, int /*ms*/) override {}
     void Befejez(const text::Kepernyo& /*k*/) override {}
 
 private:
-    static constexpr std::string_view kValasz = "9\n5\n";
+    static constexpr std::string_view Valasz = "9\n5\n";
     std::size_t hol_ = 0;
 };
 

@@ -170,18 +170,18 @@ TEST(CsendesFolytatas, AltalanosVisszajatszasFelsoHelyekhezNemNyul) {
     for (const std::int64_t blokk : {0, 1, 13, 5000}) {
         zorvanto::LcgVeletlen genSor, genPar;
         TGyak sor, par;
-        TPermutacio Psor, Ppar;
-        zorvanto::KezdoPerm(Psor, zorvanto::MaxN);
-        Ppar = Psor;
+        TPermutacio permSor, permPar;
+        zorvanto::KezdoPerm(permSor, zorvanto::kMaxN);
+        permPar = permSor;
         for (int t = 0; t < 4321; ++t) {
-            proba(Psor, genSor);
-            for (int p = 1; p <= 2; ++p) ++sor(Psor[p], p);
+            proba(permSor, genSor);
+            for (int p = 1; p <= 2; ++p) ++sor(permSor[p], p);
         }
-        zorvanto::Visszajatszas(alak, genPar, par, Ppar, 4321, 5, proba, blokk);
+        zorvanto::Visszajatszas(alak, genPar, par, permPar, 4321, 5, proba, blokk);
         EXPECT_EQ(par.cella, sor.cella) << blokk;
-        EXPECT_EQ(Ppar.elem, Psor.elem) << blokk;
+        EXPECT_EQ(permPar.elem, permSor.elem) << blokk;
         EXPECT_EQ(genPar.Nyers(), genSor.Nyers()) << blokk;  // at the same place of the stream
-        for (int p = 7; p <= zorvanto::MaxN; ++p) EXPECT_EQ(Ppar[p], p);
+        for (int p = 7; p <= zorvanto::kMaxN; ++p) EXPECT_EQ(permPar[p], p);
     }
 }
 
@@ -267,14 +267,14 @@ TEST_P(CsendesSzinten, SorrendekAzonosASorossalLcgvel) {
 TEST_P(CsendesSzinten, SorrendekHozzaadANemUresSzamokhoz) {
     zorvanto::MersenneVeletlen genSor, genPar;
     TGyak gs, gp;
-    TPermutacio Ps, Pp;
-    zorvanto::KezdoPerm(Ps, 7);
-    Pp = Ps;
+    TPermutacio permSor, permPar;
+    zorvanto::KezdoPerm(permSor, 7);
+    permPar = permSor;
     TSorrendek ss(7), sp(7);
-    SorbanSorrendekkel(7, true, genSor, gs, Ps, 5000, ss);
-    SorbanSorrendekkel(7, true, genPar, gp, Pp, 5000, sp);
-    SorbanSorrendekkel(7, true, genSor, gs, Ps, 200'000, ss);
-    zorvanto::CsendesFolytatas(7, true, genPar, gp, Pp, 200'000, 5, &sp);
+    SorbanSorrendekkel(7, true, genSor, gs, permSor, 5000, ss);
+    SorbanSorrendekkel(7, true, genPar, gp, permPar, 5000, sp);
+    SorbanSorrendekkel(7, true, genSor, gs, permSor, 200'000, ss);
+    zorvanto::CsendesFolytatas(7, true, genPar, gp, permPar, 200'000, 5, &sp);
     EXPECT_EQ(gp.cella, gs.cella);
     EXPECT_TRUE(
         std::equal(sp.Darabok().begin(), sp.Darabok().end(), ss.Darabok().begin(), ss.Darabok().end()));

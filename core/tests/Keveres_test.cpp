@@ -75,7 +75,7 @@ TEST(Keveres, HuzasiSorrendEsLepesekKezzelKiszamolva) {
 TEST(Keveres, AMenetekPermutaciotHagynakEsNFelettNemNyulnak) {
     zorvanto::MersenneVeletlen mt;
     zorvanto::LcgVeletlen lcg;
-    for (int N = 1; N <= zorvanto::MaxN; ++N) {
+    for (int N = 1; N <= zorvanto::kMaxN; ++N) {
         TPermutacio P = Identitas(N);
         for (int kiserlet = 0; kiserlet < 2000; ++kiserlet) {
             if (kiserlet % 2)
@@ -85,7 +85,7 @@ TEST(Keveres, AMenetekPermutaciotHagynakEsNFelettNemNyulnak) {
             std::vector<int> v = Ertekek(P, N);
             std::sort(v.begin(), v.end());
             for (int i = 0; i < N; ++i) ASSERT_EQ(v[i], i + 1) << "N=" << N;
-            for (int i = N + 1; i <= zorvanto::MaxN; ++i) ASSERT_EQ(P[i], 0) << "N=" << N;
+            for (int i = N + 1; i <= zorvanto::kMaxN; ++i) ASSERT_EQ(P[i], 0) << "N=" << N;
         }
     }
 }
@@ -94,10 +94,10 @@ TEST(Keveres, AMenetekPermutaciotHagynakEsNFelettNemNyulnak) {
 // stands for, written out here, must give the same permutation after every chained trial,
 // for every N, and leave the places above N as they were, whatever they hold.
 TEST(Keveres, ABeszurasMindenNreASimaBajtmozgatasokkalEgyezik) {
-    for (int N = 1; N <= zorvanto::MaxN; ++N) {
+    for (int N = 1; N <= zorvanto::kMaxN; ++N) {
         zorvanto::MersenneVeletlen gen, iker;
         TPermutacio P = Identitas(N), sima = Identitas(N);
-        for (int i = N + 1; i <= zorvanto::MaxN; ++i) P[i] = sima[i] = static_cast<std::uint8_t>(0xA0 + i);
+        for (int i = N + 1; i <= zorvanto::kMaxN; ++i) P[i] = sima[i] = static_cast<std::uint8_t>(0xA0 + i);
         for (int kiserlet = 0; kiserlet < 20000; ++kiserlet) {
             zorvanto::BeszurKeveres(P, N, gen);
             for (int i = 2; i <= N; ++i) {

@@ -67,7 +67,7 @@ struct TKezdet {
 
 TKezdet Kezdet(int n, int k, bool reszben) {
     TKezdet e;
-    KezdoPerm(e.P, MaxN);
+    KezdoPerm(e.P, kMaxN);
     if (reszben) {
         e.gen.Elorelep(98765);
         for (int t = 0; t < 37; ++t) KombKeveres(e.P, n, k, e.gen);
@@ -78,7 +78,7 @@ TKezdet Kezdet(int n, int k, bool reszben) {
 // N 1..10, every K, fresh and part way, one thread and several, blocks chosen by the replay
 // and blocks that divide no trial count: table, arrangement and stream as the definition's.
 TEST_P(KombSzinten, MindenNreEsKraAzonosASorosKiserletekkel) {
-    for (int n = 1; n <= MaxN; ++n) {
+    for (int n = 1; n <= kMaxN; ++n) {
         for (int k = 1; k <= n; ++k) {
             const std::int64_t hatra = std::min<std::int64_t>(KiserletSzam(n), 150'001);
             for (const bool reszben : {false, true}) {
@@ -109,8 +109,8 @@ TEST_P(KombSzinten, RovidSzakaszHozzaadAMeglevoSzamokhoz) {
         const TKezdet e = Kezdet(9, 4, true);
         Sorban sor(9, 4, e.gen, e.P, hatra);
         TGyak gyak;
-        for (int v = 1; v <= MaxN; ++v)
-            for (int p = 1; p <= MaxN; ++p) {
+        for (int v = 1; v <= kMaxN; ++v)
+            for (int p = 1; p <= kMaxN; ++p) {
                 gyak(v, p) = 1000 * v + p;
                 sor.gyak(v, p) += 1000 * v + p;
             }
@@ -127,7 +127,7 @@ TEST_P(KombSzinten, RovidSzakaszHozzaadAMeglevoSzamokhoz) {
 // definition does.
 TEST_P(KombSzinten, MasErtekekkelIsAzonosASorossal) {
     TPermutacio P;
-    KezdoPerm(P, MaxN);
+    KezdoPerm(P, kMaxN);
     for (int p = 1; p <= 6; ++p) P[p] = static_cast<std::uint8_t>(11 - p);
     const LcgVeletlen kezdet;
     const Sorban sor(6, 3, kezdet, P, 5000);

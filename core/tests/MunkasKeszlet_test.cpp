@@ -109,13 +109,13 @@ void KevesCimmel() {
 
     zorvanto::MersenneVeletlen genSor, genPar;
     zorvanto::TGyak sor, par;
-    zorvanto::TPermutacio Ps, Pp;
-    zorvanto::KezdoPerm(Ps, 9);
-    Pp = Ps;
-    zorvanto::CsendesFolytatas(9, false, genSor, sor, Ps, 725'760, 1);
-    zorvanto::CsendesFolytatas(9, false, genPar, par, Pp, 725'760, 256);
+    zorvanto::TPermutacio permSor, permPar;
+    zorvanto::KezdoPerm(permSor, 9);
+    permPar = permSor;
+    zorvanto::CsendesFolytatas(9, false, genSor, sor, permSor, 725'760, 1);
+    zorvanto::CsendesFolytatas(9, false, genPar, par, permPar, 725'760, 256);
     const int szalak = TMunkasKeszlet::Kozos().Szalak();
-    if (par.cella != sor.cella || Pp.elem != Ps.elem || genPar.Kovetkezo() != genSor.Kovetkezo())
+    if (par.cella != sor.cella || permPar.elem != permSor.elem || genPar.Kovetkezo() != genSor.Kovetkezo())
         std::_Exit(4);
     std::fprintf(stderr, "%d threads started\n", szalak);
     std::_Exit(szalak < zorvanto::AlapMunkasszam() - 1 || szalak == 0 ? 0 : 5);

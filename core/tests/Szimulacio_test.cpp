@@ -23,30 +23,30 @@ TEST(Faktorialis, TizIg) {
 template <class Generator>
 TGyak SzamlaloFutas(int N, bool minKiv, Generator& gen, std::int64_t* kiserletek = nullptr) {
     TGyak gyak;
-    std::int64_t count = 0;
+    std::int64_t darab = 0;
     zorvanto::Szimulacio(
         N, gen, gyak, [&] { return minKiv; },
         [&](TGyak& g, const TPermutacio& P) {
-            ++count;
+            ++darab;
             zorvanto::Szamlal(g, P, N);
         });
-    if (kiserletek) *kiserletek = count;
+    if (kiserletek) *kiserletek = darab;
     return gyak;
 }
 
-void ElvartSorEsOszlopOsszeg(const TGyak& gyak, int N, std::int32_t sum) {
+void ElvartSorEsOszlopOsszeg(const TGyak& gyak, int N, std::int32_t osszeg) {
     for (int i = 1; i <= N; ++i) {
-        std::int32_t row = 0, col = 0;
+        std::int32_t sor = 0, oszlop = 0;
         for (int j = 1; j <= N; ++j) {
-            row += gyak(i, j);
-            col += gyak(j, i);
+            sor += gyak(i, j);
+            oszlop += gyak(j, i);
         }
-        EXPECT_EQ(row, sum) << "row " << i;
-        EXPECT_EQ(col, sum) << "column " << i;
+        EXPECT_EQ(sor, osszeg) << "row " << i;
+        EXPECT_EQ(oszlop, osszeg) << "column " << i;
     }
     // Nothing outside the N x N block.
-    for (int i = 0; i <= zorvanto::MaxN; ++i)
-        for (int j = 0; j <= zorvanto::MaxN; ++j)
+    for (int i = 0; i <= zorvanto::kMaxN; ++i)
+        for (int j = 0; j <= zorvanto::kMaxN; ++j)
             if (i == 0 || j == 0 || i > N || j > N) {
                 EXPECT_EQ(gyak(i, j), 0);
             }
@@ -124,14 +124,14 @@ TEST(Szimulacio, AModszertKiserletenkentKerdezi) {
     EXPECT_EQ(rogzitett, 17);
     EXPECT_EQ(kerdezett, 17);
 
-    int all = 0;
+    int osszes = 0;
     EXPECT_TRUE(zorvanto::Szimulacio(
         3, gen, gyak, [] { return true; },
         [&](TGyak&, const TPermutacio&) {
-            ++all;
+            ++osszes;
             return true;
         }));
-    EXPECT_EQ(all, 12);
+    EXPECT_EQ(osszes, 12);
 }
 
 // The trials chain on from the identity, never reset in between.

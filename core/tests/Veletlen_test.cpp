@@ -64,7 +64,8 @@ TEST(MersenneVeletlen, AtlepesAzonosAzEldobassal) {
 TEST(LcgVeletlen, MagsorozatEsEgeszHuzasok) {
     // seed 0 -> 1 -> 134775814 -> 3698175007 -> 870078620 (seed·134775813 + 1 mod 2^32).
     zorvanto::LcgVeletlen nyers;
-    for (const std::uint32_t seed : {1u, 134775814u, 3698175007u, 870078620u}) EXPECT_EQ(nyers.Nyers(), seed);
+    for (const std::uint32_t ertek : {1u, 134775814u, 3698175007u, 870078620u})
+        EXPECT_EQ(nyers.Nyers(), ertek);
     zorvanto::LcgVeletlen gen;
     EXPECT_EQ(gen.Veletlen(10), 0u);         // ⌊1·10 / 2^32⌋
     EXPECT_EQ(gen.Veletlen(10), 0u);         // ⌊134775814·10 / 2^32⌋

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     }
     for (int a = 1; a < argc; ++a) {
         const int N = std::atoi(argv[a]);
-        if (N < 1 || N > zorvanto::MaxN) return 2;
+        if (N < 1 || N > zorvanto::kMaxN) return 2;
         const auto futasok = zorvanto::Osszevetes(N, zorvanto::AlapMunkasszam());
         if (!futasok) return 1;
         for (const auto& e : *futasok) {

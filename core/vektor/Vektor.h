@@ -17,7 +17,7 @@ struct TVektorDarab {
     int db;
     std::uint8_t* q;
     const std::uint8_t* const* tablak;  // the three groups' tables (TAtrendezesTablak)
-    std::int32_t* gyak;                 // TGyak's cells, rows of MaxN + 1; null: no counting
+    std::int32_t* gyak;                 // TGyak's cells, rows of kMaxN + 1; null: no counting
     std::uint32_t* rangok;              // null, or each trial's order as SorrendRang gives it
 };
 

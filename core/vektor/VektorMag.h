@@ -21,7 +21,7 @@ namespace {
 using zorvanto::reszlet::TDarabFv;
 using zorvanto::reszlet::TVektorDarab;
 
-constexpr int kSor = 11;  // a TGyak row: MaxN + 1 cells
+constexpr int kSor = 11;  // a TGyak row: kMaxN + 1 cells
 
 // The table index of group g of a trial whose outputs start at x.
 template <int N, bool M, int G>
@@ -60,12 +60,12 @@ constexpr int kSavok = 4;
 // Value v's counter is lane (v - 1) % kSavok of register (v - 1) / kSavok.
 template <int N>
 struct Szamlalok {
-    static constexpr int kDb = (N + kSavok - 1) / kSavok;
-    Szamlalo c[kDb];
-    Szamlalo ertek[kDb];  // the values of each lane, broadcast over its bytes
+    static constexpr int Db = (N + kSavok - 1) / kSavok;
+    Szamlalo c[Db];
+    Szamlalo ertek[Db];  // the values of each lane, broadcast over its bytes
 
     [[gnu::always_inline]] inline Szamlalok() {
-        for (int k = 0; k < kDb; ++k) {
+        for (int k = 0; k < Db; ++k) {
 #if ZORVANTO_SZINT == 1
             c[k] = _mm_setzero_si128();
             ertek[k] = _mm_set1_epi8(static_cast<char>(k + 1));
@@ -85,26 +85,26 @@ struct Szamlalok {
     [[gnu::always_inline]] inline void Szamol(__m128i q) {
 #if ZORVANTO_SZINT == 1
 #pragma GCC unroll 16
-        for (int k = 0; k < kDb; ++k) c[k] = _mm_sub_epi8(c[k], _mm_cmpeq_epi8(q, ertek[k]));
+        for (int k = 0; k < Db; ++k) c[k] = _mm_sub_epi8(c[k], _mm_cmpeq_epi8(q, ertek[k]));
 #elif ZORVANTO_SZINT == 2
         const __m256i q2 = _mm256_broadcastsi128_si256(q);
 #pragma GCC unroll 16
-        for (int k = 0; k < kDb; ++k) c[k] = _mm256_sub_epi8(c[k], _mm256_cmpeq_epi8(q2, ertek[k]));
+        for (int k = 0; k < Db; ++k) c[k] = _mm256_sub_epi8(c[k], _mm256_cmpeq_epi8(q2, ertek[k]));
 #else
         // The masked forms here and below: GCC 12 takes the plain ones' undefined source for an
         // uninitialised read.
         const __m512i q4 = _mm512_maskz_broadcast_i32x4(0xFFFF, q);
         const __m512i egy = _mm512_set1_epi8(1);
 #pragma GCC unroll 16
-        for (int k = 0; k < kDb; ++k)
+        for (int k = 0; k < Db; ++k)
             c[k] = _mm512_mask_add_epi8(c[k], _mm512_cmpeq_epi8_mask(q4, ertek[k]), c[k], egy);
 #endif
     }
 
     // Adds the counts of places 1..helyek to the table, value v's row.
     [[gnu::always_inline]] inline void Kiurit(std::int32_t* gyak, int helyek = N) const {
-        alignas(64) std::uint8_t b[kDb * kSavok * 16];
-        for (int k = 0; k < kDb; ++k) {
+        alignas(64) std::uint8_t b[Db * kSavok * 16];
+        for (int k = 0; k < Db; ++k) {
 #if ZORVANTO_SZINT == 1
             _mm_store_si128(reinterpret_cast<__m128i*>(b + 16 * k), c[k]);
 #elif ZORVANTO_SZINT == 2
@@ -125,16 +125,16 @@ struct Szamlalok {
 // lanes. kSavok rows to a register, as the counters.
 template <int N>
 struct Rangolo {
-    static constexpr int kDb = (N - 1 + kSavok - 1) / kSavok;
-    Szamlalo sor[kDb];     // shuffle: every byte of row i's lane takes place i
-    Szamlalo maszk[kDb];   // 1 at places i < j < N of row i's lane
-    Szamlalo szorzo[kDb];  // (N - 1 - i)! in both 64-bit halves of row i's lane
+    static constexpr int Db = (N - 1 + kSavok - 1) / kSavok;
+    Szamlalo sor[Db];     // shuffle: every byte of row i's lane takes place i
+    Szamlalo maszk[Db];   // 1 at places i < j < N of row i's lane
+    Szamlalo szorzo[Db];  // (N - 1 - i)! in both 64-bit halves of row i's lane
 
     [[gnu::always_inline]] inline Rangolo() {
         alignas(64) std::uint8_t s[kSavok * 16];
         alignas(64) std::uint8_t m[kSavok * 16];
         alignas(64) std::uint64_t f[kSavok * 2];
-        for (int k = 0; k < kDb; ++k) {
+        for (int k = 0; k < Db; ++k) {
             for (int l = 0; l < kSavok; ++l) {
                 const int i = kSavok * k + l;
                 std::uint64_t fakt = 1;
@@ -167,7 +167,7 @@ struct Rangolo {
 #if ZORVANTO_SZINT == 1
         __m128i osszeg = _mm_setzero_si128();
 #pragma GCC unroll 16
-        for (int k = 0; k < kDb; ++k) {
+        for (int k = 0; k < Db; ++k) {
             const __m128i kisebb = _mm_and_si128(_mm_cmpgt_epi8(_mm_shuffle_epi8(q, sor[k]), q), maszk[k]);
             osszeg =
                 _mm_add_epi64(osszeg, _mm_mul_epu32(_mm_sad_epu8(kisebb, _mm_setzero_si128()), szorzo[k]));
@@ -176,7 +176,7 @@ struct Rangolo {
         const __m256i q2 = _mm256_broadcastsi128_si256(q);
         __m256i o = _mm256_setzero_si256();
 #pragma GCC unroll 16
-        for (int k = 0; k < kDb; ++k) {
+        for (int k = 0; k < Db; ++k) {
             const __m256i kisebb =
                 _mm256_and_si256(_mm256_cmpgt_epi8(_mm256_shuffle_epi8(q2, sor[k]), q2), maszk[k]);
             o = _mm256_add_epi64(
@@ -187,7 +187,7 @@ struct Rangolo {
         const __m512i q4 = _mm512_maskz_broadcast_i32x4(0xFFFF, q);
         __m512i o = _mm512_setzero_si512();
 #pragma GCC unroll 16
-        for (int k = 0; k < kDb; ++k) {
+        for (int k = 0; k < Db; ++k) {
             const __m512i kisebb = _mm512_and_si512(
                 _mm512_movm_epi8(_mm512_cmpgt_epi8_mask(_mm512_shuffle_epi8(q4, sor[k]), q4)), maszk[k]);
             o = _mm512_add_epi64(

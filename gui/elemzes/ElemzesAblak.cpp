@@ -17,9 +17,9 @@ namespace {
 
 // A refresh may take this share of the time between two, at most; but the window follows at
 // least this often, however slow a loaded machine makes its painting.
-constexpr double Keret = 40.0;
-constexpr int LegritkabbMs = 500;
-constexpr qint64 SzovegMs = 500;
+constexpr double kKeret = 40.0;
+constexpr int kLegritkabbMs = 500;
+constexpr qint64 kSzovegMs = 500;
 
 }  // namespace
 
@@ -54,8 +54,8 @@ void TElemzesAblak::Megnyit(int lap, bool aktival) {
 
 void TElemzesAblak::Valtozott() {
     if (!isVisible() || idozito_.isActive()) return;
-    const int koltseg = static_cast<int>(std::ceil(Keret * (frissitesMs_ + rajzolasMs_)));
-    idozito_.start(std::clamp(koltseg, KepkockaMs(), std::max(KepkockaMs(), LegritkabbMs)));
+    const int koltseg = static_cast<int>(std::ceil(kKeret * (frissitesMs_ + rajzolasMs_)));
+    idozito_.start(std::clamp(koltseg, KepkockaMs(), std::max(KepkockaMs(), kLegritkabbMs)));
 }
 
 void TElemzesAblak::Utoler() {
@@ -96,10 +96,10 @@ void TElemzesAblak::Frissit() {
     ora.start();
     const TFutasAllapot allapot = forras_();
     const TTablaProba proba = TablaProba(allapot.gyak, allapot.n, allapot.rogzitett);
-    const bool szovegekIs = !allapot.fut || !szovegOra_.isValid() || szovegOra_.elapsed() >= SzovegMs;
+    const bool szovegekIs = !allapot.fut || !szovegOra_.isValid() || szovegOra_.elapsed() >= kSzovegMs;
     const bool sorrendekIs =
         !allapot.fut || !sorrendOra_.isValid() ||
-        static_cast<double>(sorrendOra_.elapsed()) >= std::clamp(Keret * sorrendMs_, 1000.0, 4000.0);
+        static_cast<double>(sorrendOra_.elapsed()) >= std::clamp(kKeret * sorrendMs_, 1000.0, 4000.0);
     elemzes_->Mutat(allapot, proba, szovegekIs, sorrendekIs);
     if (szovegekIs) szovegOra_.start();
     const double ms = static_cast<double>(ora.nsecsElapsed()) / 1e6;

@@ -15,7 +15,7 @@ namespace zorvanto {
 
 namespace {
 
-constexpr int Hezag = 8;
+constexpr int kHezag = 8;
 
 }  // namespace
 
@@ -138,17 +138,17 @@ void TElemzesLap::Elrendez() {
     const int W = width(), H = height();
     const int itelet = lbItelet_->heightForWidth(W);
     lbItelet_->setGeometry(0, 0, W, itelet);
-    const int fent = itelet + Hezag;
+    const int fent = itelet + kHezag;
     const int maradek = std::max(0, H - fent);
     const QString minta = tabla_->Modell().Legszelesebb();
     const int n = tabla_->Modell().N();
 
     const int panelSzeles = std::min(std::clamp(W * 28 / 100, 220, 520), W / 2);
-    const QRect oldalTabla(0, fent, std::max(0, W - panelSzeles - Hezag), maradek);
-    const QRect oldalPanel(oldalTabla.right() + 1 + Hezag, fent, panelSzeles, maradek);
+    const QRect oldalTabla(0, fent, std::max(0, W - panelSzeles - kHezag), maradek);
+    const QRect oldalPanel(oldalTabla.right() + 1 + kHezag, fent, panelSzeles, maradek);
     const int panelMagas = std::min(std::clamp(maradek * 40 / 100, 90, 400), maradek / 2);
-    const QRect alulTabla(0, fent, W, std::max(0, maradek - panelMagas - Hezag));
-    const QRect alulPanel(0, alulTabla.bottom() + 1 + Hezag, W, panelMagas);
+    const QRect alulTabla(0, fent, W, std::max(0, maradek - panelMagas - kHezag));
+    const QRect alulPanel(0, alulTabla.bottom() + 1 + kHezag, W, panelMagas);
 
     const bool oldalt = 5 * Illeszt(oldalTabla.size(), n, minta, tabla_->font()).betu >=
                         4 * Illeszt(alulTabla.size(), n, minta, tabla_->font()).betu;

@@ -18,8 +18,8 @@ namespace zorvanto {
 
 namespace {
 
-constexpr int Resnyi = 10;
-constexpr QSize KezdoMeret(960, 640);
+constexpr int kResnyi = 10;
+constexpr QSize kKezdoMeret(960, 640);
 
 QString Hely(const QWidget& w) {
     const QPoint bal = w.mapToGlobal(QPoint(0, 0));
@@ -77,11 +77,11 @@ void TElemzesNyito::Megnyit(int lap, bool aktival) {
 // does; never larger than the screen's free area.
 void TElemzesNyito::Elhelyez() {
     const QScreen* kepernyo = fo_.screen();
-    const QRect szabad = kepernyo ? kepernyo->availableGeometry() : QRect(QPoint(0, 0), KezdoMeret);
+    const QRect szabad = kepernyo ? kepernyo->availableGeometry() : QRect(QPoint(0, 0), kKezdoMeret);
     const QRect keret = fo_.frameGeometry();
-    const QSize meret = KezdoMeret.boundedTo(szabad.size() - QSize(2 * Resnyi, 2 * Resnyi + 40));
+    const QSize meret = kKezdoMeret.boundedTo(szabad.size() - QSize(2 * kResnyi, 2 * kResnyi + 40));
     ablak_->resize(meret);
-    const int x = std::clamp(keret.right() + Resnyi, szabad.left(),
+    const int x = std::clamp(keret.right() + kResnyi, szabad.left(),
                              std::max(szabad.left(), szabad.right() - meret.width()));
     const int y =
         std::clamp(keret.top(), szabad.top(), std::max(szabad.top(), szabad.bottom() - meret.height() - 40));

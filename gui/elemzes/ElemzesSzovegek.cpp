@@ -37,7 +37,7 @@ QString Elojeles(double z) {
 }
 
 // Past this many times an order was drawn the rows are summed into one.
-constexpr std::int64_t LegtobbSor = 9;
+constexpr std::int64_t kLegtobbSor = 9;
 
 }  // namespace
 
@@ -110,9 +110,9 @@ TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint6
     };
     // As many rows as either the draws or the expectation need, the rest summed.
     std::int64_t utolso = static_cast<std::int64_t>(hanyszor.size()) - 1;
-    while (utolso < LegtobbSor && VarhatoSorrendek(n, t, utolso + 1) >= 0.5) ++utolso;
-    const std::int64_t sorok = std::min(utolso, LegtobbSor);
-    const bool osszevont = utolso > LegtobbSor;
+    while (utolso < kLegtobbSor && VarhatoSorrendek(n, t, utolso + 1) >= 0.5) ++utolso;
+    const std::int64_t sorok = std::min(utolso, kLegtobbSor);
+    const bool osszevont = utolso > kLegtobbSor;
 
     QString tabla = QStringLiteral(
                         "<b>Sorrendek</b><br>Az 1…%1 számok %2 lehetséges sorrendje közül hányat hányszor "

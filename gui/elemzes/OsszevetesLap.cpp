@@ -20,8 +20,8 @@ namespace zorvanto {
 namespace {
 
 // Runs shorter than this finish without a progress bar flashing up.
-constexpr int PillanatMs = 150;
-constexpr int HaladasMs = 50;
+constexpr int kPillanatMs = 150;
+constexpr int kHaladasMs = 50;
 
 QString Lecke() {
     return QStringLiteral(
@@ -93,7 +93,7 @@ TOsszevetesLap::TOsszevetesLap(int munkasok, QWidget* szulo)
     egesz->addWidget(gorgeto);
 
     connect(futtato_, &TOsszevetesFuttato::Kesz, this, &TOsszevetesLap::Kesz);
-    idozito_.setInterval(HaladasMs);
+    idozito_.setInterval(kHaladasMs);
     connect(&idozito_, &QTimer::timeout, this, &TOsszevetesLap::Halad);
     kesleltetes_.setSingleShot(true);
     connect(&kesleltetes_, &QTimer::timeout, this, [this] {
@@ -113,7 +113,7 @@ bool TOsszevetesLap::Fut() const noexcept {
 }
 
 void TOsszevetesLap::NBeallit(int n) {
-    if (n < 1 || n > MaxN || n == n_) return;
+    if (n < 1 || n > kMaxN || n == n_) return;
     n_ = n;
     kesz_ = false;
     if (isVisible()) Indit();
@@ -150,7 +150,7 @@ void TOsszevetesLap::Indit() {
                             .arg(n_)
                             .arg(hu.toString(static_cast<qlonglong>(KiserletSzam(n_)))));
     halado_->setValue(0);
-    kesleltetes_.start(PillanatMs);
+    kesleltetes_.start(kPillanatMs);
     emit Indult();
 }
 

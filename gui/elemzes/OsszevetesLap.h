@@ -28,7 +28,7 @@ public:
     explicit TOsszevetesLap(int munkasok, QWidget* szulo = nullptr);
     ~TOsszevetesLap() override;
 
-    // The main window's N (1..MaxN): the runs follow it when it changes.
+    // The main window's N (1..kMaxN): the runs follow it when it changes.
     void NBeallit(int n);
     int N() const noexcept { return n_; }
     bool Fut() const noexcept;

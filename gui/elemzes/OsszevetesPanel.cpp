@@ -25,7 +25,7 @@ QString PSzoveg(double p) {
     return QStringLiteral("p = %1").arg(Hu().toString(p, 'f', jegy));
 }
 
-constexpr int MinTabla = 80;
+constexpr int kMinTabla = 80;
 
 }  // namespace
 
@@ -87,7 +87,7 @@ TOsszevetesPanel::TOsszevetesPanel(const TOsszevetesFutas& futas, QWidget* szulo
     // The table takes what height is left (its font follows); a view's usual wish of 192
     // pixels would make the page scroll at the window's first size.
     tabla_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    tabla_->setMinimumSize(MinTabla, MinTabla);
+    tabla_->setMinimumSize(kMinTabla, kMinTabla);
     lbItelet_ = new QLabel(this);
     lbItelet_->setObjectName(QStringLiteral("lbItelet"));
     lbItelet_->setWordWrap(true);

@@ -10,8 +10,8 @@ namespace zorvanto {
 
 namespace {
 
-const QString Kevesebb = QStringLiteral("kevesebb a vártnál");
-const QString Tobb = QStringLiteral("több a vártnál");
+const QString kKevesebb = QStringLiteral("kevesebb a vártnál");
+const QString kTobb = QStringLiteral("több a vártnál");
 
 }  // namespace
 
@@ -30,7 +30,7 @@ QString TSzinMagyarazat::Szoveg() {
 
 QSize TSzinMagyarazat::sizeHint() const {
     const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(Kevesebb + Tobb) + 4 * fm.height(), 4 * fm.height()};
+    return {fm.horizontalAdvance(kKevesebb + kTobb) + 4 * fm.height(), 4 * fm.height()};
 }
 
 QSize TSzinMagyarazat::minimumSizeHint() const {
@@ -47,7 +47,7 @@ void TSzinMagyarazat::paintEvent(QPaintEvent*) {
     QLinearGradient atmenet(sav.topLeft(), sav.topRight());
     constexpr int lepesek = 24;
     for (int i = 0; i <= lepesek; ++i) {
-        const double z = -TelitettZ + 2 * TelitettZ * i / lepesek;
+        const double z = -kTelitettZ + 2 * kTelitettZ * i / lepesek;
         atmenet.setColorAt(static_cast<double>(i) / lepesek, ZSzin(z));
     }
     festo.fillRect(sav, atmenet);
@@ -59,9 +59,9 @@ void TSzinMagyarazat::paintEvent(QPaintEvent*) {
     festo.drawText(jelek, Qt::AlignRight | Qt::AlignTop, QStringLiteral("+3"));
     // Each end's name on a line of its own, so neither covers the other in a narrow window.
     festo.drawText(QRect(0, 2 * sor, width(), sor), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("← ") + Kevesebb);
+                   QStringLiteral("← ") + kKevesebb);
     festo.drawText(QRect(0, 3 * sor, width(), sor), Qt::AlignRight | Qt::AlignTop,
-                   Tobb + QStringLiteral(" →"));
+                   kTobb + QStringLiteral(" →"));
 }
 
 }  // namespace zorvanto

@@ -11,10 +11,10 @@ namespace {
 // ColorBrewer RdBu, 9 classes, from its neutral middle outwards: the red half for z > 0, the
 // blue half for z < 0. The stops are spread evenly over 0 <= |z| <= 3 and blended linearly
 // between them, so the colour moves smoothly with z and a legend can show the same ramp.
-constexpr std::size_t Fokok = 5;
-constexpr std::array<QRgb, Fokok> Piros{0xf7f7f7, 0xfddbc7, 0xf4a582, 0xd6604d, 0xb2182b};
-constexpr std::array<QRgb, Fokok> Kek{0xf7f7f7, 0xd1e5f0, 0x92c5de, 0x4393c3, 0x2166ac};
-constexpr double UtolsoFok = Fokok - 1;
+constexpr std::size_t kFokok = 5;
+constexpr std::array<QRgb, kFokok> kPiros{0xf7f7f7, 0xfddbc7, 0xf4a582, 0xd6604d, 0xb2182b};
+constexpr std::array<QRgb, kFokok> kKek{0xf7f7f7, 0xd1e5f0, 0x92c5de, 0x4393c3, 0x2166ac};
+constexpr double kUtolsoFok = kFokok - 1;
 
 int Kever(int a, int b, double s) {
     return static_cast<int>(std::lround(a + (b - a) * s));
@@ -37,8 +37,8 @@ double Kontraszt(double l1, double l2) {
 
 QColor ZSzin(double z) {
     if (!std::isfinite(z)) z = 0;
-    const auto& skala = z >= 0 ? Piros : Kek;
-    const double hely = std::min(std::fabs(z), TelitettZ) / TelitettZ * UtolsoFok;
+    const auto& skala = z >= 0 ? kPiros : kKek;
+    const double hely = std::min(std::fabs(z), kTelitettZ) / kTelitettZ * kUtolsoFok;
     const auto also = static_cast<std::size_t>(std::floor(hely));
     if (also + 1 >= skala.size()) return QColor(skala.back());
     const double s = hely - static_cast<double>(also);

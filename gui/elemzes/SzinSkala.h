@@ -9,7 +9,7 @@
 namespace zorvanto {
 
 // From this |z| on the colour no longer deepens.
-inline constexpr double TelitettZ = 3.0;
+inline constexpr double kTelitettZ = 3.0;
 
 // The background for a cell with deviation z: neutral at 0, full red from +3, full blue from −3.
 QColor ZSzin(double z);

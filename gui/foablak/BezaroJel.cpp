@@ -6,7 +6,7 @@
 namespace zorvanto {
 
 QPixmap BezaroJel() {
-    QPixmap kep(BezaroJelSzeles, BezaroJelMagas);
+    QPixmap kep(kBezaroJelSzeles, kBezaroJelMagas);
     kep.fill(Qt::transparent);
     QPainter festo(&kep);
     festo.setRenderHint(QPainter::Antialiasing);

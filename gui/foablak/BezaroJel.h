@@ -5,8 +5,8 @@
 
 namespace zorvanto {
 
-inline constexpr int BezaroJelSzeles = 20;
-inline constexpr int BezaroJelMagas = 18;
+inline constexpr int kBezaroJelSzeles = 20;
+inline constexpr int kBezaroJelMagas = 18;
 
 // A 20 × 18 picture: a door with an arrow leaving through it.
 QPixmap BezaroJel();

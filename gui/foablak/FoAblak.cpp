@@ -35,10 +35,10 @@ namespace zorvanto {
 namespace {
 
 // Distances the grid keeps to the four edges and "Vége" to the left and bottom edges.
-constexpr int RacsBal = 120, RacsFent = 48, RacsJobb = 24, RacsLent = 32;
-constexpr int VegeBal = 10, VegeLent = 14;
+constexpr int kRacsBal = 120, kRacsFent = 48, kRacsJobb = 24, kRacsLent = 32;
+constexpr int kVegeBal = 10, kVegeLent = 14;
 
-const QString Elotag = QStringLiteral("Permutáció: ");
+const QString kElotag = QStringLiteral("Permutáció: ");
 
 template <class T>
 T* Uj(T* w, const char* nev, QRect hely) {
@@ -64,7 +64,7 @@ QColor CimkeSzin(const QPalette& paletta) {
 }
 
 QString Felirat(const TPermutacio& P, int n) {
-    QString felirat = Elotag;
+    QString felirat = kElotag;
     for (int p = 1; p <= n; ++p) felirat += QString::number(P[p]);
     return felirat;
 }
@@ -132,21 +132,21 @@ void TfmZorvanto::SzamMezo() {
 // bottom edge, stays below "Csendben", the grid keeps its header and a column in view, and
 // the label has room for the longest permutation, that of 10.
 QSize TfmZorvanto::LegkisebbMeret() const {
-    constexpr int Koz = 10;
-    const int magas = btLassan->geometry().bottom() + 1 + Koz + bbVege->height() + VegeLent;
+    constexpr int koz = 10;
+    const int magas = btLassan->geometry().bottom() + 1 + koz + bbVege->height() + kVegeLent;
     const int cimke =
-        lbPerm->x() + lbPerm->fontMetrics().horizontalAdvance(Elotag + QStringLiteral("12345678910"));
-    const int racs = RacsBal + sgGyak->horizontalHeader()->defaultSectionSize() +
-                     sgGyak->verticalHeader()->width() + 2 * sgGyak->frameWidth() + RacsJobb;
-    return {std::max(cimke + Koz, racs), magas};
+        lbPerm->x() + lbPerm->fontMetrics().horizontalAdvance(kElotag + QStringLiteral("12345678910"));
+    const int racs = kRacsBal + sgGyak->horizontalHeader()->defaultSectionSize() +
+                     sgGyak->verticalHeader()->width() + 2 * sgGyak->frameWidth() + kRacsJobb;
+    return {std::max(cimke + koz, racs), magas};
 }
 
 void TfmZorvanto::Racs() {
-    sgGyak = Uj(new TRacs(modell_, this), "sgGyak", {RacsBal, RacsFent, 256, 239});
+    sgGyak = Uj(new TRacs(modell_, this), "sgGyak", {kRacsBal, kRacsFent, 256, 239});
 }
 
 void TfmZorvanto::VegeGomb() {
-    bbVege = Uj(new TBitGomb(BezaroJel(), QStringLiteral("&Vége"), this), "bbVege", {VegeBal, 280, 60, 25});
+    bbVege = Uj(new TBitGomb(BezaroJel(), QStringLiteral("&Vége"), this), "bbVege", {kVegeBal, 280, 60, 25});
     bbVege->setAutoDefault(false);
     bbVege->setDefault(false);
 }
@@ -247,7 +247,7 @@ std::optional<int> TfmZorvanto::Ellenoriz() {
     const QString szoveg = edN->text();
     const auto v = EgeszKonverzio(std::u16string_view(reinterpret_cast<const char16_t*>(szoveg.utf16()),
                                                       static_cast<std::size_t>(szoveg.size())));
-    if (!v || *v <= 0 || *v > MaxN) {
+    if (!v || *v <= 0 || *v > kMaxN) {
         Elutasit();
         return std::nullopt;
     }
@@ -319,7 +319,7 @@ void TfmZorvanto::Leptet() {
 void TfmZorvanto::ElobenLep() {
     const TFutas::TLepes l = futas_->Lep();
     modell_->CellaValtozott(l.ertek, l.pozicio);
-    QString felirat = l.pozicio == 1 ? Elotag : lbPerm->text();
+    QString felirat = l.pozicio == 1 ? kElotag : lbPerm->text();
     felirat += QString::number(l.ertek);
     lbPerm->setText(felirat);
     lbPerm->adjustSize();
@@ -491,9 +491,9 @@ void TfmZorvanto::ElhelyezesVege() {
 
 void TfmZorvanto::resizeEvent(QResizeEvent* esemeny) {
     QWidget::resizeEvent(esemeny);
-    sgGyak->setGeometry(RacsBal, RacsFent, std::max(0, width() - RacsBal - RacsJobb),
-                        std::max(0, height() - RacsFent - RacsLent));
-    bbVege->move(VegeBal, height() - VegeLent - bbVege->height());
+    sgGyak->setGeometry(kRacsBal, kRacsFent, std::max(0, width() - kRacsBal - kRacsJobb),
+                        std::max(0, height() - kRacsFent - kRacsLent));
+    bbVege->move(kVegeBal, height() - kVegeLent - bbVege->height());
 }
 
 }  // namespace zorvanto

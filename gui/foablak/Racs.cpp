@@ -12,7 +12,7 @@ namespace zorvanto {
 
 namespace {
 
-constexpr int FejOszlopSzeles = 24, OszlopSzeles = 64, SorMagas = 20;
+constexpr int kFejOszlopSzeles = 24, kOszlopSzeles = 64, kSorMagas = 20;
 
 // Ctrl+Insert is the older copy key that the platform's own list may leave out.
 bool Masolas(const QKeyEvent* esemeny) {
@@ -29,11 +29,11 @@ TRacs::TRacs(QAbstractItemModel* modell, QWidget* szulo) : QTableView(szulo) {
     setHorizontalHeader(oszlopFej);
     setVerticalHeader(sorFej);
     oszlopFej->setMinimumSectionSize(1);
-    oszlopFej->setDefaultSectionSize(OszlopSzeles);
-    oszlopFej->setFixedHeight(SorMagas);
+    oszlopFej->setDefaultSectionSize(kOszlopSzeles);
+    oszlopFej->setFixedHeight(kSorMagas);
     sorFej->setMinimumSectionSize(1);
-    sorFej->setDefaultSectionSize(SorMagas);
-    sorFej->setFixedWidth(FejOszlopSzeles);
+    sorFej->setDefaultSectionSize(kSorMagas);
+    sorFej->setFixedWidth(kFejOszlopSzeles);
     setModel(modell);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -12,71 +11,31 @@
 #include <utility>
 #include <vector>
 
+#include "testlib/ParancssorEset.h"
+
 namespace zorvanto {
 namespace {
 
-struct Eset {
-    std::vector<std::string> argumentumok;  // after the program's name
-    std::optional<int> allapot;
-    std::string kiKezdete;  // what standard output starts with
-    std::string hiba;       // all of standard error
-    std::string nev = {};   // the case's name where its arguments would make a long one
-};
-
-// A case is named by its arguments, so that a failing one says which.
-void PrintTo(const Eset& e, std::ostream* ki) {
-    if (e.argumentumok.empty()) *ki << "argumentum nelkul";
-    for (std::size_t i = 0; i < e.argumentumok.size(); ++i)
-        *ki << (i > 0 ? " " : "") << '"' << e.argumentumok[i] << '"';
-}
-
-// The same name as an identifier, for GoogleTest's and CTest's lists: every dash is an
-// underscore, "=" reads "egyenlo", other marks become underscores; arguments are joined by
-// one underscore. A case of many arguments carries a short name of its own.
-std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
-    if (!info.param.nev.empty()) return info.param.nev;
-    std::string nev;
-    for (const std::string& arg : info.param.argumentumok) {
-        if (!nev.empty()) nev += '_';
-        if (arg.empty()) nev += "Ures";
-        for (const char c : arg) {
-            if (std::isalnum(static_cast<unsigned char>(c)) != 0)
-                nev += c;
-            else
-                nev += c == '=' ? "_egyenlo_" : "_";
-        }
-    }
-    return nev.empty() ? "ArgumentumNelkul" : nev;
-}
+using Eset = proba::ParancssorEset;
+using proba::EsetNev;
 
 class AblakParancssorTeszt : public ::testing::TestWithParam<Eset> {};
 
 TEST_P(AblakParancssorTeszt, ValaszolVagyAQtraHagyja) {
-    std::vector<std::string> szovegek = {"zorvanto-gui"};
-    szovegek.insert(szovegek.end(), GetParam().argumentumok.begin(), GetParam().argumentumok.end());
-    std::vector<char*> argv(szovegek.size());
-    std::transform(szovegek.begin(), szovegek.end(), argv.begin(), [](std::string& s) { return s.data(); });
-    std::ostringstream ki;
-    std::ostringstream hiba;
-    EXPECT_EQ(ParancssorKezel(argv, ki, hiba), GetParam().allapot);
-    EXPECT_TRUE(ki.str().starts_with(GetParam().kiKezdete)) << ki.str();
-    if (GetParam().kiKezdete.empty()) {
-        EXPECT_EQ(ki.str(), "");
-    }
-    EXPECT_EQ(hiba.str(), GetParam().hiba);
+    proba::Ellenoriz(GetParam(), proba::Kezel(ParancssorKezel, "zorvanto-gui", GetParam().argumentumok));
 }
 
 const std::string kSugo = "Használat: zorvanto-gui [kapcsolók] [Qt-kapcsolók]\n";
 const std::string kValtozat = "zorvanto-gui " ZORVANTO_VERSION "\n";
-std::string Ismeretlen(const std::string& arg) {
-    return "zorvanto-gui: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-gui --help)\n";
+std::string Ismeretlen(const std::string& argumentum) {
+    return "zorvanto-gui: ismeretlen argumentum: „" + argumentum + "” (súgó: zorvanto-gui --help)\n";
 }
 // Arguments the program accepts and goes on to start the window with.
 Eset Indul(std::vector<std::string> argumentumok, std::string nev = {}) {
     return {std::move(argumentumok), std::nullopt, "", "", std::move(nev)};
 }
-std::string ErtekNelkul(const std::string& arg) {
-    return "zorvanto-gui: a „" + arg + "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
+std::string ErtekNelkul(const std::string& argumentum) {
+    return "zorvanto-gui: a „" + argumentum + "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,14 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
     EsetNev);
 
 TEST(AblakParancssor, AzIrhatatlanValaszHiba) {
-    std::string nev = "zorvanto-gui";
-    std::string sugo = "--help";
-    std::vector<char*> argv = {nev.data(), sugo.data()};
-    std::ostringstream ki;
-    ki.setstate(std::ios::badbit);
-    std::ostringstream hiba;
-    EXPECT_EQ(ParancssorKezel(argv, ki, hiba), 2);
-    EXPECT_EQ(hiba.str(), "zorvanto-gui: a szabványos kimenet nem írható\n");
+    const proba::ParancssorValasz v = proba::Kezel(ParancssorKezel, "zorvanto-gui", {"--help"}, true);
+    EXPECT_EQ(v.allapot, 2);
+    EXPECT_EQ(v.hiba, "zorvanto-gui: a szabványos kimenet nem írható\n");
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 // through ZORVANTO_GUI_STATE: where its controls lie once it is up, after every run, and at
 // its end; the end state is checked against each case's expectations and the last run's
 // table against the sampling core run alone with the same draws.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,8 +25,7 @@
 
 #include "core/MersenneVeletlen.h"
 #include "core/Szimulacio.h"
-
-extern char** environ;
+#include "testlib/Futtato.h"
 
 namespace {
 
@@ -37,53 +34,26 @@ using namespace zorvanto;
 namespace fs = std::filesystem;
 
 // Hang guards only: on a loaded machine everything may take long, nothing is timed.
-constexpr auto Turelem = 120s;
+constexpr auto kTurelem = 120s;
 
 // ---- processes
 
-struct Folyamat {
-    pid_t pid = -1;
-};
+using proba::Folyamat;
 
+// Started with the environment given over ours, its standard output to a descriptor given.
 Folyamat Indit(const std::vector<std::string>& parancs, const std::vector<std::string>& kornyezet,
                int kimenet = -1) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    for (const std::string& uj : kornyezet) {
-        const std::string nev = uj.substr(0, uj.find('=') + 1);
-        std::erase_if(env, [&](const std::string& e) { return e.starts_with(nev); });
-        env.push_back(uj);
-    }
-    std::vector<char*> argv, envp;
-    for (const std::string& a : parancs) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    if (kimenet >= 0) posix_spawn_file_actions_adddup2(&fa, kimenet, STDOUT_FILENO);
-    Folyamat f;
-    const int hiba = posix_spawnp(&f.pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    if (hiba != 0) f.pid = -1;
-    return f;
+    proba::Parancs p{parancs, kornyezet};
+    p.ki = kimenet >= 0 ? proba::Kimenet::Leiro(kimenet) : proba::Kimenet::Orokolt();
+    p.hiba = proba::Kimenet::Orokolt();
+    return Folyamat(p);
 }
 
-// The exit status, or nullopt when it has not ended within the time given (it is killed).
+// The exit status, or nullopt when it has not ended within the time given (it is stopped).
 std::optional<int> Megvar(Folyamat& f, std::chrono::milliseconds ido) {
-    const auto vege = std::chrono::steady_clock::now() + ido;
-    int allapot = 0;
-    while (waitpid(f.pid, &allapot, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > vege) {
-            kill(f.pid, SIGKILL);
-            waitpid(f.pid, &allapot, 0);
-            f.pid = -1;
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    f.pid = -1;
-    return WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
+    const proba::Eredmeny e = f.Megvar(ido);
+    if (e.idotullepes) return std::nullopt;
+    return e.Statusz();
 }
 
 std::string Olvas(const fs::path& ut) {
@@ -134,8 +104,9 @@ struct XNezet {
     }
 };
 
-Folyamat Inditas(const std::vector<std::string>& parancs, const std::vector<std::string>& kornyezet) {
-    return Indit(parancs, kornyezet);
+Folyamat Inditas(const std::vector<std::string>& parancs, const std::vector<std::string>& kornyezet,
+                 int kimenet = -1) {
+    return Indit(parancs, kornyezet, kimenet);
 }
 
 class XSzerver {
@@ -145,18 +116,19 @@ public:
     // meret: "WxH"; with a window manager (openbox) when asked.
     bool Indit(const std::string& meret, bool ablakkezelo, const fs::path& munka) {
         int cso[2];
-        if (pipe(cso) != 0) return false;
-        // Xvfb picks a free display itself and writes its number to the descriptor given. An X
-        // server resets when its last client leaves, and shuts out the clients that come
-        // meanwhile: without -noreset one of our own checks, ending, could shut out the window
-        // manager or the program that comes next.
-        xvfb_ = Inditas({"Xvfb", "-displayfd", std::to_string(cso[1]), "-screen", "0", meret + "x24",
-                         "-nolisten", "tcp", "-noreset"},
-                        {});
+        if (pipe2(cso, O_CLOEXEC) != 0) return false;
+        // Xvfb picks a free display itself and writes its number to the descriptor given (its
+        // standard output, a pipe to us), then closes it. An X server resets when its last
+        // client leaves, and shuts out the clients that come meanwhile: without -noreset one
+        // of our own checks, ending, could shut out the window manager or the program that
+        // comes next.
+        xvfb_ = Inditas(
+            {"Xvfb", "-displayfd", "1", "-screen", "0", meret + "x24", "-nolisten", "tcp", "-noreset"}, {},
+            cso[1]);
         close(cso[1]);
         std::string szam;
         char c = 0;
-        while (xvfb_.pid > 0 && read(cso[0], &c, 1) == 1 && c != '\n') szam += c;
+        while (read(cso[0], &c, 1) == 1 && c != '\n') szam += c;
         close(cso[0]);
         if (szam.empty()) return false;
         nev = ":" + szam;
@@ -167,27 +139,16 @@ public:
     }
 
     void Leallit() {
-        for (Folyamat* f : {&openbox_, &xvfb_}) {
-            if (f->pid <= 0) continue;
-            kill(f->pid, SIGTERM);
-            Megvar(*f, 10s);
-        }
+        for (Folyamat* f : {&openbox_, &xvfb_})
+            if (f->Pid() > 0) f->Leallit(10s);
     }
 
 private:
-    // Whether a process started here has ended (and is reaped): pid -1 then.
-    static bool Veget(Folyamat& f) {
-        int allapot = 0;
-        if (f.pid > 0 && waitpid(f.pid, &allapot, WNOHANG) == 0) return false;
-        f.pid = -1;
-        return true;
-    }
-
     // The window manager's check property on the root, while openbox still runs: one that
     // ends is reported at once.
     bool AblakkezeloFut() {
         const auto vege = std::chrono::steady_clock::now() + 30s;
-        while (std::chrono::steady_clock::now() < vege && !Veget(openbox_)) {
+        while (std::chrono::steady_clock::now() < vege && !openbox_.Veget()) {
             if (XNezet(nev).Ablakkezelo()) return true;
             std::this_thread::sleep_for(50ms);
         }
@@ -235,18 +196,12 @@ std::vector<std::string> XKornyezet() {
 
 // A command's standard output; nullopt when it failed or hung.
 std::optional<std::string> Kimenet(const std::vector<std::string>& parancs) {
-    const fs::path ut = Kijelzo::munka / "kimenet";
-    std::optional<int> kod;
-    {
-        FILE* fajl = std::fopen(ut.c_str(), "w");
-        if (!fajl) return std::nullopt;
-        Folyamat f = Indit(parancs, XKornyezet(), fileno(fajl));
-        std::fclose(fajl);
-        if (f.pid <= 0) return std::nullopt;
-        kod = Megvar(f, 30s);
-    }
-    if (kod != 0) return std::nullopt;
-    return Olvas(ut);
+    proba::Parancs p{parancs, XKornyezet()};
+    p.hiba = proba::Kimenet::Orokolt();
+    p.idokorlat = 30s;
+    const proba::Eredmeny e = proba::Futtat(p);
+    if (e.idotullepes || e.Statusz() != 0) return std::nullopt;
+    return e.ki;
 }
 
 bool Xdotool(std::vector<std::string> parancs) {
@@ -461,7 +416,7 @@ protected:
 
     void TearDown() override {
         for (Folyamat* f : {&program_, &masik_})
-            if (f->pid > 0) Megvar(*f, 0ms);
+            if (f->Pid() > 0) Megvar(*f, 0ms);
         sajat_.Leallit();
         Kijelzo::nev = Kijelzo::kozos;
     }
@@ -474,7 +429,7 @@ protected:
 
     template <class F>
     bool Varakozik(F feltetel) const {
-        const auto vege = std::chrono::steady_clock::now() + Turelem;
+        const auto vege = std::chrono::steady_clock::now() + kTurelem;
         while (std::chrono::steady_clock::now() < vege) {
             if (feltetel()) return true;
             std::this_thread::sleep_for(50ms);
@@ -486,7 +441,7 @@ protected:
     std::string Ablaka(const Folyamat& f) const {
         std::string id;
         Varakozik([&] {
-            const auto k = Kimenet({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.pid),
+            const auto k = Kimenet({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.Pid()),
                                     "--name", "^Zorvanto$"});
             if (k && !k->empty()) id = k->substr(0, k->find('\n'));
             return !id.empty();
@@ -520,7 +475,7 @@ protected:
                              env);
         else
             program_ = Indit({ZORVANTO_GUI_PROGRAM}, env);
-        ASSERT_GT(program_.pid, 0);
+        ASSERT_GT(program_.Pid(), 0);
         ablak_ = Ablaka(program_);
         ASSERT_FALSE(ablak_.empty()) << "the window did not appear";
         if (v.ablakkezelo)
@@ -626,7 +581,7 @@ protected:
                 break;
             }
             case Tett::Masik: {
-                if (masik_.pid <= 0) {
+                if (masik_.Pid() <= 0) {
                     masik_ = Indit({ZORVANTO_GUI_PROGRAM}, XKornyezet());
                     masikAblak_ = Ablaka(masik_);
                     ASSERT_FALSE(masikAblak_.empty()) << "the other window did not appear";
@@ -751,7 +706,7 @@ TEST_P(ValosBemenet, Vegallapot) {
     ASSERT_NO_FATAL_FAILURE(Indul());
     if (IsSkipped()) return;
     for (const Lepes& l : e.lepesek) ASSERT_NO_FATAL_FAILURE(Vegrehajt(l));
-    const std::optional<int> kod = Megvar(program_, Turelem);
+    const std::optional<int> kod = Megvar(program_, kTurelem);
     ASSERT_TRUE(kod.has_value()) << "zorvanto-gui did not end";
     EXPECT_EQ(*kod, 0);
     const auto a = Jelentes();
@@ -759,27 +714,27 @@ TEST_P(ValosBemenet, Vegallapot) {
     Ellenoriz(e, *a);
 }
 
-const VartFutas M4{4, true}, M7Csendes{7, true, true};
-const std::map<std::string, std::string> BeszurAll{{"MinKiv", "0"}, {"rbMinKiv", "0"}};
+const VartFutas kM4{4, true}, kM7Csendes{7, true, true};
+const std::map<std::string, std::string> kBeszurAll{{"MinKiv", "0"}, {"rbMinKiv", "0"}};
 
 // Runs of 7 take seconds live, so a click held 150 ms is released while the run is live.
-const Eset Esetek[] = {
+const Eset kEsetek[] = {
     // A click that ends the editing of N: the run starts, the click counts during it.
-    {"VegeUjNUtan", {Gepel("7"), Kattint("bbVege")}, {M7Csendes}, {{"ElozoN", "7"}}},
-    {"VegeAzonosNnel", {Billentyu("Return"), VarFutas(1), Kattint("bbVege")}, {M4}},
+    {"VegeUjNUtan", {Gepel("7"), Kattint("bbVege")}, {kM7Csendes}, {{"ElozoN", "7"}}},
+    {"VegeAzonosNnel", {Billentyu("Return"), VarFutas(1), Kattint("bbVege")}, {kM4}},
     {"CsendbenUjNUtan",
      {Gepel("7"), Kattint("btLassan"), VarFutas(1), Billentyu("alt+v")},
-     {M7Csendes},
+     {kM7Csendes},
      {{"Lassan", "1"}, {"btLassan", "1"}}},
     {"CsendbenAzonosNnel",
      {Billentyu("Return"), VarFutas(1), Kattint("btLassan"), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {{"Lassan", "0"}, {"btLassan", "0"}}},
-    {"BeszurUjNUtan", {Gepel("7"), Kattint("rbBeszur"), Billentyu("alt+v")}, {{7, false, true}}, BeszurAll},
+    {"BeszurUjNUtan", {Gepel("7"), Kattint("rbBeszur"), Billentyu("alt+v")}, {{7, false, true}}, kBeszurAll},
     {"BeszurAzonosNnel",
      {Billentyu("Return"), VarFutas(1), Kattint("rbBeszur"), VarFutas(2), Billentyu("alt+v")},
-     {M4, {4, false}},
-     BeszurAll},
+     {kM4, {4, false}},
+     kBeszurAll},
     // The press refuses the text and puts "4" back; the click then runs the new method with it.
     {"BeszurElutasitottSzovegUtan",
      {Gepel("abc"), Kattint("rbBeszur"), VarFutas(1), Billentyu("alt+v")},
@@ -787,12 +742,12 @@ const Eset Esetek[] = {
      {{"MinKiv", "0"}, {"edN", "4"}, {"edN.piros", "0"}}},
     {"MinKivErvenybenUjNUtan",
      {Gepel("7"), Kattint("rbMinKiv"), Billentyu("alt+v")},
-     {M7Csendes},
+     {kM7Csendes},
      {{"MinKiv", "1"}}},
     {"MinKivVisszaBeszurUtan",
      {Billentyu("Return"), VarFutas(1), Kattint("rbBeszur"), VarFutas(2), Kattint("rbMinKiv"), VarFutas(3),
       Billentyu("alt+v")},
-     {M4, {4, false}, M4},
+     {kM4, {4, false}, kM4},
      {{"MinKiv", "1"}}},
 
     // The box's text is selected whenever it gets the focus, so typing replaces it.
@@ -807,7 +762,7 @@ const Eset Esetek[] = {
     {"GepelesTabUtanFelulir",
      {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Tab"), Gepel("3"), Billentyu("Return"),
       Billentyu("alt+v")},
-     {M4, {3, true}},
+     {kM4, {3, true}},
      {{"edN", "3"}}},
     {"KattintasAMezobeElhelyeziAKurzort",
      {Kattint("edN"), Gepel("3"), Billentyu("Tab"), Billentyu("alt+v")},
@@ -817,21 +772,21 @@ const Eset Esetek[] = {
     // Enter, the keypad's Enter and Space click a focused button.
     {"EnterCsendbenGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("Return"), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {{"Lassan", "0"}, {"btLassan", "0"}}},
     {"SzamblokkEnterCsendbenGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("KP_Enter"), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {{"Lassan", "0"}}},
     {"SzokozCsendbenGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("space"), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {{"Lassan", "0"}}},
-    {"EnterVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Return")}, {M4}},
+    {"EnterVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("Return")}, {kM4}},
     {"SzamblokkEnterVegeGombon",
      {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("KP_Enter")},
-     {M4}},
-    {"SzokozVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("space")}, {M4}},
+     {kM4}},
+    {"SzokozVegeGombon", {Billentyu("Tab"), VarFutas(1), Billentyu("Tab"), Billentyu("space")}, {kM4}},
 
     // Alt: the two accelerators click at once; other letters do nothing.
     {"AltVAMezobenFutasNelkulZar", {Gepel("5"), Billentyu("alt+v")}, {}, {{"ElozoN", "0"}}},
@@ -845,7 +800,7 @@ const Eset Esetek[] = {
     {"KijelolesEsATeljesTablaMasolasa",
      {Billentyu("Return"), VarFutas(1), Huz(2, 1, 3, 3), Billentyu("ctrl+c"), Vagolap(4), Huz(1, 2, 1, 2),
       Billentyu("ctrl+Insert"), Vagolap(5), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {},
      {{2, 1, 3, 3}, {1, 1, 4, 4}}},
 
@@ -853,12 +808,12 @@ const Eset Esetek[] = {
     {"Ctrl2EsCtrl1ModszertValt",
      {Billentyu("Return"), VarFutas(1), Billentyu("ctrl+2"), VarFutas(2), Billentyu("ctrl+1"), VarFutas(3),
       Jelent("fokusz=edN"), Billentyu("alt+v")},
-     {M4, {4, false}, M4},
+     {kM4, {4, false}, kM4},
      {{"MinKiv", "1"}, {"rbMinKiv", "1"}}},
     {"CtrlShiftCATeljesTablatMasolja",
      {Billentyu("Return"), VarFutas(1), Billentyu("ctrl+shift+c"), Vagolap(5), Huz(2, 1, 3, 3),
       Billentyu("ctrl+c"), Vagolap(4), Billentyu("ctrl+shift+c"), Vagolap(5), Billentyu("alt+v")},
-     {M4},
+     {kM4},
      {},
      {{1, 1, 4, 4}, {2, 1, 3, 3}, {1, 1, 4, 4}}},
 
@@ -867,12 +822,12 @@ const Eset Esetek[] = {
     {"SzokozKetszerCsendbenenNemZar",
      {Gepel("7"), Billentyu("Tab"), Billentyu("space"), Billentyu("space"), VarFutas(1),
       Jelent("allapot=futas"), Billentyu("alt+v")},
-     {M7Csendes},
+     {kM7Csendes},
      {{"edN", "7 "}}},
     {"EnterKetszerCsendbenenNemZar",
      {Gepel("7"), Billentyu("Tab"), Billentyu("Return"), Billentyu("Return"), VarFutas(1),
       Jelent("allapot=futas"), Billentyu("alt+v")},
-     {M7Csendes},
+     {kM7Csendes},
      {{"edN", "7"}}},
 
     // A popup is no end of editing: "1" with a "0" after it is 10.
@@ -886,7 +841,7 @@ const Eset Esetek[] = {
     {"JelentesAFutasUtolsoValtozasaUtan",
      {Gepel("7"), Kattint("btLassan"), VarFutas(1), Jelent("btLassan=1"), Jelent("Lassan=1"),
       Billentyu("alt+v")},
-     {M7Csendes}},
+     {kM7Csendes}},
 
     // Black labels on the light window.
     {"VilagosAblakonFeketeCimkek", {Kontraszt(120), Billentyu("alt+v")}, {}},
@@ -938,7 +893,7 @@ const Eset Esetek[] = {
             "QT_QPA_PLATFORMTHEME=kde"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Esetek, ValosBemenet, ::testing::ValuesIn(Esetek),
+INSTANTIATE_TEST_SUITE_P(Esetek, ValosBemenet, ::testing::ValuesIn(kEsetek),
                          [](const ::testing::TestParamInfo<Eset>& i) { return i.param.nev; });
 
 }  // namespace

@@ -7,10 +7,12 @@ import os
 import subprocess
 import sys
 import threading
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testlib"))
+import valos_kijelzo  # noqa: E402
 
 program, munka = sys.argv[1], sys.argv[2]
 hibak = []
@@ -26,13 +28,10 @@ def xdotool(*args):
 
 
 def var(feltetel, mit, ido=60):
-    vege = time.monotonic() + ido
-    while time.monotonic() < vege:
-        eredmeny = feltetel()
-        if eredmeny:
-            return eredmeny
-        time.sleep(0.1)
-    raise SystemExit("akadalymentes: timed out waiting for " + mit)
+    try:
+        return valos_kijelzo.var(feltetel, mit, ido, 0.1)
+    except valos_kijelzo.Hiba as h:
+        raise SystemExit("akadalymentes: " + str(h)) from None
 
 
 # A menu a screen reader reads item by item as the highlight moves: each focused item, and
@@ -56,15 +55,6 @@ def fa(acc):
         yield from fa(acc.getChildAtIndex(i))
 
 
-def alkalmazas():
-    asztal = pyatspi.Registry.getDesktop(0)
-    for i in range(asztal.childCount):
-        app = asztal.getChildAtIndex(i)
-        if app and app.name == "zorvanto-gui":
-            return app
-    return None
-
-
 def kozep(jelentes, nev, dx=None, dy=None):
     for sor in open(jelentes, encoding="utf-8"):
         if sor.startswith("hely " + nev + ": "):
@@ -85,7 +75,7 @@ def menu_olvas(x, y, lefele):
 
 def vezet(gui, jelentes):
     try:
-        app = var(alkalmazas, "zorvanto-gui on the accessibility bus")
+        app = var(lambda: valos_kijelzo.alkalmazas("zorvanto-gui"), "zorvanto-gui on the accessibility bus")
         elemek = {(a.getRoleName(), a.name) for a in fa(app)}
         # The box is named by its label, "N:", as its buddy; the grid by its own name.
         if ("text", "N:") not in elemek:

@@ -258,10 +258,10 @@ TEST(Futtato, ANemIndulhatoKivetel) {
 // Whatever this process ignores or blocks, the program starts with the defaults, in a
 // process group of its own.
 TEST(Futtato, AlapallapotuJelzesekSajatCsoport) {
-    sigset_t int_, regi;
-    sigemptyset(&int_);
-    sigaddset(&int_, SIGINT);
-    ::pthread_sigmask(SIG_BLOCK, &int_, &regi);
+    sigset_t tartott, regi;
+    sigemptyset(&tartott);
+    sigaddset(&tartott, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &tartott, &regi);
     const auto regiPipe = ::signal(SIGPIPE, SIG_IGN);
     // Read by the child itself: a shell in between blocks signals around its own forks.
     const Eredmeny jelzesek = Futtat(Parancs{{"grep", "-E", "^Sig(Blk|Ign)", "/proc/self/status"}});
@@ -306,6 +306,7 @@ TEST(Futtato, FolyamatMegvarasaEsLeallitasa) {
     Folyamat f(Sh("exec sleep 60"));
     const pid_t pid = f.Pid();
     ASSERT_GT(pid, 0);
+    EXPECT_FALSE(f.Veget());
     const Eredmeny korai = f.Megvar(200ms);
     EXPECT_TRUE(korai.idotullepes);
     EXPECT_EQ(korai.jelzes, SIGTERM);
@@ -327,7 +328,11 @@ TEST(Futtato, FolyamatMegvarasaEsLeallitasa) {
         Folyamat h(Sh("sleep 0.3; exit 4"));
         atvett = std::move(h);
     }
+    const auto vege = std::chrono::steady_clock::now() + 30s;
+    while (!atvett.Veget() && std::chrono::steady_clock::now() < vege) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(atvett.Veget());
     EXPECT_EQ(atvett.Megvar().kilepes, 4);
+    EXPECT_TRUE(atvett.Veget());
 }
 
 }  // namespace

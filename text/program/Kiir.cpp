@@ -21,7 +21,7 @@ constexpr int kPorgoSzunet = 200;
 constexpr int kElsoBlokk = 6;
 constexpr int kMezo = 6;
 
-using Szummak = std::array<std::int32_t, MaxN + 1>;
+using Szummak = std::array<std::int32_t, kMaxN + 1>;
 
 struct Szelsok {
     std::int32_t Min = std::numeric_limits<std::int32_t>::max();

@@ -105,7 +105,7 @@ std::optional<Jelentes> Olvas(const std::vector<std::string>& s) {
     for (std::size_t hol = 0; (hol = s[2].find(kArnyek, hol)) != std::string::npos; hol += kArnyek.size())
         ++j.oszlopok;
     std::size_t sor = 4;
-    for (; sor < s.size() && s[sor].starts_with("    ") && j.sorok < MaxN; ++sor) {
+    for (; sor < s.size() && s[sor].starts_with("    ") && j.sorok < kMaxN; ++sor) {
         const auto ertekek = Mezok(s[sor], j.oszlopok);
         if (!ertekek || s[sor].substr(0, 6) != "    " + std::to_string(j.sorok + 1) + ":") return hiba(sor);
         ++j.sorok;
@@ -175,7 +175,7 @@ std::vector<Jelentes> SorosFutas(int N, int K) {
     // is once, so every trial goes on from the arrangement the one before it left.
     TGyak gyak;
     TPermutacio elem;
-    KezdoPerm(elem, MaxN - 1);
+    KezdoPerm(elem, kMaxN - 1);
     for (std::int32_t kiserlet = 0; kiserlet < KiserletSzam(N); ++kiserlet) {
         int valasztott = 0;
         for (int j = 1; j <= N; ++j) {

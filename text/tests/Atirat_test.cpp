@@ -1,9 +1,6 @@
 // The real zorvanto-text binary run through a pipe: its transcripts, the end of input, an
 // output that cannot be written.
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,15 +12,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/LcgVeletlen.h"
 #include "core/Szimulacio.h"
-
-extern char** environ;
+#include "testlib/Futtato.h"
 
 namespace zorvanto::text {
 namespace {
@@ -50,83 +44,30 @@ struct Eredmeny {
     std::string hiba;
 };
 
-// Runs the binary with the input written into a pipe on its stdin and its output in files,
-// or with its stdout a pipe that nobody reads.
+// Runs the binary with the input written into a pipe on its stdin, or with a directory or
+// nothing there, and its output kept; or with its stdout a pipe that nobody reads.
 enum class Bemenet { Cso, Konyvtar, Zart };
 
 Eredmeny Futtat(const std::string& bemenet, bool zartKimenet = false, Bemenet fajta = Bemenet::Cso) {
-    const auto nev = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto mappa = std::filesystem::temp_directory_path() /
-                       ("zorvanto-text-" + std::string(nev) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(mappa);
-    const std::string kiUt = (mappa / "ki.txt").string();
-    const std::string hibaUt = (mappa / "hiba.txt").string();
-
-    int cso[2];
-    EXPECT_EQ(::pipe(cso), 0);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
+    proba::Parancs p{{ZORVANTO_TEXT_PROGRAM}};
     if (fajta == Bemenet::Cso)
-        posix_spawn_file_actions_adddup2(&fa, cso[0], STDIN_FILENO);
+        p.be = proba::Bemenet::Szoveg(bemenet);
     else if (fajta == Bemenet::Konyvtar)
-        posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, mappa.c_str(), O_RDONLY, 0);
+        p.be = proba::Bemenet::Fajl(std::filesystem::temp_directory_path());
     else
-        posix_spawn_file_actions_addclose(&fa, STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&fa, cso[0]);
-    posix_spawn_file_actions_addclose(&fa, cso[1]);
-    int kiCso[2] = {-1, -1};
+        p.be = proba::Bemenet::Zart();
+    int olvasatlan[2] = {-1, -1};
     if (zartKimenet) {
-        EXPECT_EQ(::pipe(kiCso), 0);
-        ::close(kiCso[0]);
-        posix_spawn_file_actions_adddup2(&fa, kiCso[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&fa, kiCso[1]);
-    } else {
-        posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, kiUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
+        EXPECT_EQ(::pipe2(olvasatlan, O_CLOEXEC), 0);
+        ::close(olvasatlan[0]);
+        p.ki = proba::Kimenet::Leiro(olvasatlan[1]);
     }
-    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    char program[] = ZORVANTO_TEXT_PROGRAM;
-    char* argv[] = {program, nullptr};
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, program, &fa, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&fa);
-    ::close(cso[0]);
-    if (zartKimenet) ::close(kiCso[1]);
-    Eredmeny e;
-    if (rc != 0) {
-        ::close(cso[1]);
-        ADD_FAILURE() << "cannot start " << program;
-        return e;
-    }
-    ::signal(SIGPIPE, SIG_IGN);
-    for (std::size_t irt = 0; irt < bemenet.size();) {
-        const auto n = ::write(cso[1], bemenet.data() + irt, bemenet.size() - irt);
-        if (n <= 0) break;  // the program may stop reading early
-        irt += static_cast<std::size_t>(n);
-    }
-    ::close(cso[1]);
-
     // A generous limit, only so that a hanging program fails the test instead of blocking it.
-    int st = 0;
-    const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (::waitpid(pid, &st, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > hatar) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &st, 0);
-            ADD_FAILURE() << "zorvanto-text did not end";
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    e.statusz = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    auto olvas = [](const std::string& ut) {
-        std::ifstream f(ut, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    };
-    e.ki = olvas(kiUt);
-    e.hiba = olvas(hibaUt);
-    std::filesystem::remove_all(mappa);
-    return e;
+    p.idokorlat = std::chrono::seconds(60);
+    const proba::Eredmeny r = proba::Futtat(p);
+    if (zartKimenet) ::close(olvasatlan[1]);
+    EXPECT_FALSE(r.idotullepes) << "zorvanto-text did not end";
+    return {r.Statusz(), r.ki, r.hiba};
 }
 
 std::string Beolvas(const std::filesystem::path& ut) {
@@ -293,8 +234,8 @@ TEST(ZorvantoTextCso, ABemenetVegeAzonnalMegallEgyesAllapottal) {
 // Piped UTF-8 reads as the same characters a terminal's keys give; code page 437 bytes that
 // are no UTF-8 still read as themselves.
 TEST(ZorvantoTextCso, Utf8EsKodlap437BemenetUgyanugyVisszhangzik) {
-    for (const std::string& e_betu : {std::string("\xc3\xa9"), std::string("\x82")}) {
-        const Eredmeny e = Futtat(e_betu + " 3\n\xe2\x96\x92\xc5\x91 1\nabc");
+    for (const std::string& eBetu : {std::string("\xc3\xa9"), std::string("\x82")}) {
+        const Eredmeny e = Futtat(eBetu + " 3\n\xe2\x96\x92\xc5\x91 1\nabc");
         EXPECT_EQ(e.statusz, 0);
         const auto kepek = Pillanatkepek(e.ki);
         ASSERT_EQ(kepek.size(), 6u);

@@ -4,16 +4,17 @@
 // smallest run, every table the single count 2; N4-K4 K = N, every chosen value stays in its
 // place; N9-K1 the longest run, one place chosen; N9-K9 the widest tables, sums of six
 // digits.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <cstdlib>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "testlib/Futtato.h"
 
 namespace {
 
@@ -29,22 +30,19 @@ struct Kimenet {
     std::string ki, hiba;
 };
 
-// `beallitas` is put in front of the command, e.g. "ZORVANTO_WORKERS=3".
-Kimenet Futtat(const std::string& beallitas, const std::string& bemenet) {
-    const fs::path mappa = fs::temp_directory_path() / ("zorvanto-csendes-" + std::to_string(::getpid()));
-    fs::create_directories(mappa);
-    std::ofstream(mappa / "be", std::ios::binary) << bemenet;
-    // The input comes through a pipe, as a user's printf would give it, not as a file.
-    const std::string parancs = "cat '" + (mappa / "be").string() + "' | " + beallitas + " '" +
-                                ZORVANTO_TEXT_PROGRAM + "' >'" + (mappa / "ki").string() + "' 2>'" +
-                                (mappa / "hiba").string() + "'";
-    const int st = std::system(parancs.c_str());
-    Kimenet k;
-    k.statusz = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    k.ki = Beolvas(mappa / "ki");
-    k.hiba = Beolvas(mappa / "hiba");
-    fs::remove_all(mappa);
-    return k;
+// `beallitas` ("ZORVANTO_WORKERS=3", or none) over the inherited environment; `elotag`
+// the argv of a command that runs the program (its path comes last). The input comes through
+// a pipe, as a user's printf would give it, not as a file.
+Kimenet Futtat(const std::string& beallitas, const std::string& bemenet,
+               std::vector<std::string> elotag = {}) {
+    elotag.emplace_back(ZORVANTO_TEXT_PROGRAM);
+    zorvanto::proba::Parancs p{elotag};
+    if (!beallitas.empty()) p.kornyezet.push_back(beallitas);
+    p.be = zorvanto::proba::Bemenet::Szoveg(bemenet);
+    p.idokorlat = std::chrono::seconds(60);
+    const zorvanto::proba::Eredmeny r = zorvanto::proba::Futtat(p);
+    EXPECT_FALSE(r.idotullepes) << "zorvanto-text did not end";
+    return {r.Statusz(), r.ki, r.hiba};
 }
 
 TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
@@ -82,7 +80,8 @@ TEST(CsendesAtiratok, AzElNemInduloSzalakNemHibak) {
 #if defined(ZORVANTO_ARNYEKMEMORIA)
     GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than the limit";
 #endif
-    const Kimenet k = Futtat("ZORVANTO_WORKERS=256 sh -c 'ulimit -v 1500000 && exec \"$0\"'", "9\n4\nabc");
+    const Kimenet k =
+        Futtat("ZORVANTO_WORKERS=256", "9\n4\nabc", {"sh", "-c", "ulimit -v 1500000 && exec \"$0\""});
     EXPECT_EQ(k.statusz, 0);
     EXPECT_EQ(k.hiba, "");
     EXPECT_TRUE(k.ki == Beolvas(fs::path(ZORVANTO_ATIRATOK) / "N9-K4.txt")) << "the transcript differs";
@@ -96,7 +95,7 @@ TEST(CsendesAtiratok, AHibasMunkasszamKettesAllapottalZar) {
         {"0", "„0”."},     {"abc", "„abc”."},       {"", "„”."},
         {"257", "„257”."}, {"123456", "„123456”."}, {"1234567", "„12345…”."}};
     for (const auto& [ertek, vege] : esetek) {
-        const Kimenet k = Futtat(std::string("ZORVANTO_WORKERS='") + ertek + "'", "3\n2\nabc");
+        const Kimenet k = Futtat(std::string("ZORVANTO_WORKERS=") + ertek, "3\n2\nabc");
         EXPECT_EQ(k.statusz, 2) << ertek;
         EXPECT_EQ(k.ki, "") << ertek;
         EXPECT_EQ(k.hiba, eleje + vege + "\n");

@@ -17,34 +17,32 @@ const std::string kProgram = ZORVANTO_TEXT_PROGRAM;
 class Latin2 : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        helyek_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                            ("zorvanto-locale-" + std::to_string(::getpid())));
-        std::filesystem::create_directories(*helyek_);
-        const auto [st, ki] = Futtat(
-            {"localedef", "-i", "hu_HU", "-f", "ISO-8859-2", (*helyek_ / "hu_HU.ISO-8859-2").string()});
+        helyek = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                           ("zorvanto-locale-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*helyek);
+        const auto [st, ki] =
+            Futtat({"localedef", "-i", "hu_HU", "-f", "ISO-8859-2", (*helyek / "hu_HU.ISO-8859-2").string()});
         ASSERT_EQ(st, 0) << ki;
     }
     static void TearDownTestSuite() {
         std::error_code e;
-        std::filesystem::remove_all(*helyek_, e);
-        delete helyek_;
+        std::filesystem::remove_all(*helyek, e);
+        delete helyek;
     }
 
-    static std::string Helyi() {
-        return "LOCPATH=" + Idezet(helyek_->string()) + " LC_ALL=hu_HU.ISO-8859-2 ";
-    }
+    static std::string Helyi() { return "LOCPATH=" + Idezet(helyek->string()) + " LC_ALL=hu_HU.ISO-8859-2 "; }
     // The program (with its arguments) through luit, the bytes it writes logged in d/nyers.
     void Indit(const std::string& argumentumok = "") {
-        t.Indit(Burok(t.Mappa(), Helyi() + "luit -ilog nyers -encoding ISO-8859-2 -- " + Idezet(kProgram) +
-                                     argumentumok));
+        t_.Indit(Burok(t_.Mappa(), Helyi() + "luit -ilog nyers -encoding ISO-8859-2 -- " + Idezet(kProgram) +
+                                       argumentumok));
     }
-    std::string Nyers() const { return FajlTartalom(t.Mappa() / "nyers"); }
+    std::string Nyers() const { return FajlTartalom(t_.Mappa() / "nyers"); }
 
-    static std::filesystem::path* helyek_;
-    Tmux t;
+    static std::filesystem::path* helyek;
+    Tmux t_;
 };
 
-std::filesystem::path* Latin2::helyek_ = nullptr;
+std::filesystem::path* Latin2::helyek = nullptr;
 
 bool Utf8Mentes(const std::string& s) {
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
@@ -59,22 +57,22 @@ bool Utf8Mentes(const std::string& s) {
 // Latin-2 lacks, through the terminal's line-drawing set; typed letters read in Latin-2.
 TEST_F(Latin2, AKepernyoEsABillentyukASajatBajtjaival) {
     Indit();
-    ASSERT_TRUE(t.VarSor(2, "N:"));
-    t.Szoveg("éü");
-    ASSERT_TRUE(t.VarSor(2, "N:éü"));
-    t.Billentyuk({"Escape", "2", "Enter", "2", "Enter"});
-    ASSERT_TRUE(t.VarSor(1, "Permutációk (Beillesztéses)"));
-    EXPECT_EQ(t.Sor(3), "           1▒     2▒");
-    EXPECT_EQ(t.Sor(4), "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒");
-    EXPECT_EQ(t.Sor(8), "Szélsöségek:");
+    ASSERT_TRUE(t_.VarSor(2, "N:"));
+    t_.Szoveg("éü");
+    ASSERT_TRUE(t_.VarSor(2, "N:éü"));
+    t_.Billentyuk({"Escape", "2", "Enter", "2", "Enter"});
+    ASSERT_TRUE(t_.VarSor(1, "Permutációk (Beillesztéses)"));
+    EXPECT_EQ(t_.Sor(3), "           1▒     2▒");
+    EXPECT_EQ(t_.Sor(4), "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒");
+    EXPECT_EQ(t_.Sor(8), "Szélsöségek:");
     ASSERT_TRUE(Varj([&] {
-        const std::string s = t.Sor(13), eleje = "Mehetünk?";
+        const std::string s = t_.Sor(13), eleje = "Mehetünk?";
         return s.size() == eleje.size() + 1 && s.compare(0, eleje.size(), eleje) == 0;
-    })) << t.Sor(13);  // the spinner turns in column 10, behind the one-cell ü
-    t.Billentyuk({"Space", "Space", "Space"});
-    ASSERT_TRUE(Varj([&] { return std::filesystem::exists(t.Mappa() / "kilepes"); }));
-    EXPECT_EQ(FajlTartalom(t.Mappa() / "kilepes"), "0\n");
-    EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
+    })) << t_.Sor(13);  // the spinner turns in column 10, behind the one-cell ü
+    t_.Billentyuk({"Space", "Space", "Space"});
+    ASSERT_TRUE(Varj([&] { return std::filesystem::exists(t_.Mappa() / "kilepes"); }));
+    EXPECT_EQ(FajlTartalom(t_.Mappa() / "kilepes"), "0\n");
+    EXPECT_EQ(FajlTartalom(t_.Mappa() / "elotte"), FajlTartalom(t_.Mappa() / "utana"));
     const std::string nyers = Nyers();
     EXPECT_NE(nyers.find("Permut\xe1"
                          "ci\xf3k (Beilleszt\xe9ses)"),
@@ -87,10 +85,11 @@ TEST_F(Latin2, AKepernyoEsABillentyukASajatBajtjaival) {
 // --help on the terminal comes in Latin-2 as well; what Latin-2 lacks is spelt out.
 TEST_F(Latin2, ASugoIsLatin2) {
     Indit(" --help");
-    ASSERT_TRUE(t.VarSzoveg("Használat: zorvanto-text [--help | --version]"));
-    EXPECT_GT(t.SorAhol("Véletlen permutációk és kombinációk gyakorisága 80 × 25-ös szöveges képernyőn."), 0);
-    ASSERT_TRUE(Varj([&] { return std::filesystem::exists(t.Mappa() / "kilepes"); }));
-    EXPECT_EQ(FajlTartalom(t.Mappa() / "kilepes"), "0\n");
+    ASSERT_TRUE(t_.VarSzoveg("Használat: zorvanto-text [--help | --version]"));
+    EXPECT_GT(t_.SorAhol("Véletlen permutációk és kombinációk gyakorisága 80 × 25-ös szöveges képernyőn."),
+              0);
+    ASSERT_TRUE(Varj([&] { return std::filesystem::exists(t_.Mappa() / "kilepes"); }));
+    EXPECT_EQ(FajlTartalom(t_.Mappa() / "kilepes"), "0\n");
     const std::string nyers = Nyers();
     EXPECT_NE(nyers.find("k\xe9perny\xf5n"), std::string::npos);
     EXPECT_NE(nyers.find("N-et (1-9)"), std::string::npos);  // the en dash

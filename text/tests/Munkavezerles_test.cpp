@@ -17,25 +17,25 @@ const std::string kProgram = ZORVANTO_TEXT_PROGRAM;
 class Bash : public testing::Test {
 protected:
     void SetUp() override {
-        t.Indit("cd " + Idezet(t.Mappa().string()) +
-                " && exec env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i");
-        ASSERT_TRUE(t.VarSor(1, "$"));
+        t_.Indit("cd " + Idezet(t_.Mappa().string()) +
+                 " && exec env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i");
+        ASSERT_TRUE(t_.VarSor(1, "$"));
         Parancs("stty -g > elotte");
         ASSERT_TRUE(Varj([&] { return !Fajl("elotte").empty(); }));
         Parancs(Idezet(kProgram));
-        ASSERT_TRUE(t.VarSor(2, "N:"));
+        ASSERT_TRUE(t_.VarSor(2, "N:"));
     }
 
     void Parancs(const std::string& s) const {
-        t.Szoveg(s);
-        t.Billentyuk({"Enter"});
+        t_.Szoveg(s);
+        t_.Billentyuk({"Enter"});
     }
-    std::string Fajl(const char* nev) const { return FajlTartalom(t.Mappa() / nev); }
+    std::string Fajl(const char* nev) const { return FajlTartalom(t_.Mappa() / nev); }
     // Runs s in the shell and waits until it has finished.
     void Lefuttat(const std::string& s) {
         const std::string jel = "kesz" + std::to_string(++sorszam_);
         Parancs(s + "; touch " + jel);
-        ASSERT_TRUE(Varj([&] { return std::filesystem::exists(t.Mappa() / jel); })) << s;
+        ASSERT_TRUE(Varj([&] { return std::filesystem::exists(t_.Mappa() / jel); })) << s;
     }
     // The state letter of the process in /proc (T: stopped), or "" once it is gone.
     static std::string Allapot(int pid) {
@@ -51,15 +51,15 @@ protected:
 
     // Ctrl-Z at the dialogue; the pid of the stopped program.
     int Megallit() {
-        t.Billentyuk({"3"});
-        EXPECT_TRUE(t.VarSor(2, "N:3"));
-        t.Billentyuk({"C-z"});
-        EXPECT_TRUE(t.VarSzoveg("Stopped"));
+        t_.Billentyuk({"3"});
+        EXPECT_TRUE(t_.VarSor(2, "N:3"));
+        t_.Billentyuk({"C-z"});
+        EXPECT_TRUE(t_.VarSzoveg("Stopped"));
         Lefuttat("jobs -p > pid");
         return std::stoi(Fajl("pid"));
     }
 
-    Tmux t;
+    Tmux t_;
     int sorszam_ = 0;
 };
 
@@ -76,7 +76,7 @@ TEST_F(Bash, CtrlZUtanAKillVegetVet) {
     EXPECT_EQ(Fajl("munkak2"), "");
     EXPECT_TRUE(ModokAShelle());
     // bash tells of the end once: at its next prompt, or in the first jobs if that came first.
-    EXPECT_TRUE(t.SorAhol("Terminated") > 0 || Fajl("munkak").find("Terminated") != std::string::npos);
+    EXPECT_TRUE(t_.SorAhol("Terminated") > 0 || Fajl("munkak").find("Terminated") != std::string::npos);
 }
 
 // bg lets the program go on in the background, where it must leave the terminal to the
@@ -91,12 +91,12 @@ TEST_F(Bash, BgUtanHatterbenFgUtanElol) {
     EXPECT_NE(Allapot(pid), "T");
     EXPECT_TRUE(ModokAShelle());
     Parancs("fg");
-    ASSERT_TRUE(Varj([&] { return t.SorAhol("$ fg") == 0; }));  // drawn anew over the shell's lines
-    EXPECT_EQ(t.Sor(2), "N:3");
-    ASSERT_TRUE(Varj([&] { return Modok(t.Tty()) + "\n" != Fajl("elotte"); }));  // the program's own
-    t.Billentyuk({"Enter"});
-    ASSERT_TRUE(t.VarSor(3, "K:"));
-    t.Billentyuk({"C-c"});
+    ASSERT_TRUE(Varj([&] { return t_.SorAhol("$ fg") == 0; }));  // drawn anew over the shell's lines
+    EXPECT_EQ(t_.Sor(2), "N:3");
+    ASSERT_TRUE(Varj([&] { return Modok(t_.Tty()) + "\n" != Fajl("elotte"); }));  // the program's own
+    t_.Billentyuk({"Enter"});
+    ASSERT_TRUE(t_.VarSor(3, "K:"));
+    t_.Billentyuk({"C-c"});
     ASSERT_TRUE(Varj([&] { return Allapot(pid).empty(); }));
     EXPECT_TRUE(ModokAShelle());
 }
@@ -105,21 +105,21 @@ TEST_F(Bash, BgUtanHatterbenFgUtanElol) {
 // arriving when the program ends: its rest is dropped, so the shell does not run it.
 TEST_F(Bash, AMaradekBeillesztesNemAShellre) {
     Parancs("");  // nothing: the program reads the line as no answer
-    t.Billentyuk({"1", "Enter"});
-    ASSERT_TRUE(t.VarSor(4, "K:"));
-    t.Billentyuk({"1", "Enter"});
+    t_.Billentyuk({"1", "Enter"});
+    ASSERT_TRUE(t_.VarSor(4, "K:"));
+    t_.Billentyuk({"1", "Enter"});
     for (const char* cim : {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)"}) {
-        ASSERT_TRUE(t.VarSor(1, cim));
-        t.Billentyuk({"Space"});
+        ASSERT_TRUE(t_.VarSor(1, cim));
+        t_.Billentyuk({"Space"});
     }
-    ASSERT_TRUE(t.VarSor(1, " Kombinációk"));
-    t.Beilleszt("x" + std::string(100000, 'y') + "\necho ROSSZ > rossz\n");
+    ASSERT_TRUE(t_.VarSor(1, " Kombinációk"));
+    t_.Beilleszt("x" + std::string(100000, 'y') + "\necho ROSSZ > rossz\n");
     // The next command is typed once the shell's prompt is back, as a user would.
-    ASSERT_TRUE(t.VarSzoveg("$"));
+    ASSERT_TRUE(t_.VarSzoveg("$"));
     Lefuttat("echo JO > jo");
     EXPECT_EQ(Fajl("jo"), "JO\n");
-    EXPECT_FALSE(std::filesystem::exists(t.Mappa() / "rossz"));
-    EXPECT_EQ(t.SorAhol("yyyy"), 0);
+    EXPECT_FALSE(std::filesystem::exists(t_.Mappa() / "rossz"));
+    EXPECT_EQ(t_.SorAhol("yyyy"), 0);
     EXPECT_TRUE(ModokAShelle());
 }
 

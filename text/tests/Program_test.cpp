@@ -70,12 +70,12 @@ public:
         return Varj([&] { return std::filesystem::exists(t.Mappa() / "kilepes"); });
     }
 
-    void Vege(int statusz, const std::string& hiba, int kerdes_sor) const {
+    void Vege(int statusz, const std::string& hiba, int kerdesSor) const {
         ASSERT_TRUE(VarKilepes());
         EXPECT_EQ(std::stoi(FajlTartalom(t.Mappa() / "kilepes")), statusz);
         EXPECT_EQ(FajlTartalom(t.Mappa() / "hiba"), hiba);
         EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
-        EXPECT_EQ(t.Sor(kerdes_sor), "PROMPT$");
+        EXPECT_EQ(t.Sor(kerdesSor), "PROMPT$");
     }
 
     // The title and the first prompt are on show.
@@ -373,9 +373,9 @@ TEST_P(ProgramMeretek, ASorokAmikElfernekLatszanak) {
     EXPECT_EQ(f.Statusz(), 0);
     EXPECT_TRUE(f.ModokVisszaallva());
     // Either way the last report stays, the shell's prompt right below it.
-    const int prompt = f.t.SorAhol("PROMPT$");
-    ASSERT_GT(prompt, 1);
-    EXPECT_EQ(f.t.Sor(prompt - 1).rfind("Mehetünk?", 0), 0u);
+    const int promptSor = f.t.SorAhol("PROMPT$");
+    ASSERT_GT(promptSor, 1);
+    EXPECT_EQ(f.t.Sor(promptSor - 1).rfind("Mehetünk?", 0), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminalok, ProgramMeretek,

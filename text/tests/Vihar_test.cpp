@@ -134,12 +134,12 @@ TEST(Vihar, MindigVisszaadjaATerminalt) {
         const Jel& jel = kJelek[std::uniform_int_distribution<std::size_t>(0, std::size(kJelek) - 1)(g)];
         const int n = std::uniform_int_distribution<int>(30, 80)(g);
         // Early, so that it mostly meets a running program.
-        const int jel_helye = std::uniform_int_distribution<int>(3, 30)(g);
+        const int jelHelye = std::uniform_int_distribution<int>(3, 30)(g);
         const auto kilepes = t.Mappa() / "kilepes";
         bool megallitva = false;
         int pid = 0;
         for (int i = 0; i < n && !std::filesystem::exists(kilepes); ++i, ++esemenyek) {
-            if (i == jel_helye) {
+            if (i == jelHelye) {
                 if (jel.kulcs != nullptr) {
                     t.Billentyuk({jel.kulcs});
                     ++jelek;
@@ -173,13 +173,13 @@ TEST(Vihar, MindigVisszaadjaATerminalt) {
             << "exit status " << statusz << " after " << jel.nev << "; seed " << mag << ", run " << futas;
         // After a death by signal the shell names the signal there.
         const std::string hiba = FajlTartalom(t.Mappa() / "hiba");
-        const std::set<std::string> jo_hiba = {"",
-                                               "zorvanto-text: a bemenet véget ért, a program leáll.\n",
-                                               "Quit\n",
-                                               "Hangup\n",
-                                               "Terminated\n",
-                                               "Quit (core dumped)\n"};
-        EXPECT_EQ(jo_hiba.count(hiba), 1u) << hiba << "seed " << mag << ", run " << futas;
+        const std::set<std::string> joHiba = {"",
+                                              "zorvanto-text: a bemenet véget ért, a program leáll.\n",
+                                              "Quit\n",
+                                              "Hangup\n",
+                                              "Terminated\n",
+                                              "Quit (core dumped)\n"};
+        EXPECT_EQ(joHiba.count(hiba), 1u) << hiba << "seed " << mag << ", run " << futas;
         const bool jo = FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana");
         EXPECT_TRUE(jo) << "terminal not restored after " << jel.nev << "; seed " << mag << ", run " << futas
                         << "\nbefore: " << FajlTartalom(t.Mappa() / "elotte")

@@ -25,13 +25,13 @@ using namespace zorvanto;
 
 namespace {
 
-constexpr int Turelem = 120'000;  // a hang guard only
+constexpr int kTurelem = 120'000;  // a hang guard only
 
 // The window with the page as its second tab, as the program builds it.
 struct Ablak {
     TElemzesAblak ablak{[] { return TFutasAllapot{}; }};
     TOsszevetesLap* lap = new TOsszevetesLap(4);
-    int index = ablak.LapHozzaad(lap, QStringLiteral("Összevetés"));
+    int lapSzam = ablak.LapHozzaad(lap, QStringLiteral("Összevetés"));
 };
 
 // The N of every state line, or -1 when they disagree or there are none.
@@ -70,8 +70,8 @@ void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
     a.lap->NBeallit(6);
     QVERIFY(!a.lap->Fut());  // nothing runs while the window is closed
     QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
-    a.ablak.Megnyit(a.index);
-    QVERIFY(kesz.wait(Turelem));
+    a.ablak.Megnyit(a.lapSzam);
+    QVERIFY(kesz.wait(kTurelem));
     const auto sorok = a.lap->AllapotSorok();
     QCOMPARE(sorok.size(), std::size_t{8});
     QCOMPARE(SorokN(sorok), 6);
@@ -88,12 +88,12 @@ void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
 void OsszevetesLapTeszt::UjNElavultFutastEldob() {
     Ablak a;
     a.lap->NBeallit(10);
-    a.ablak.Megnyit(a.index);
+    a.ablak.Megnyit(a.lapSzam);
     QVERIFY(a.lap->Fut());
     QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
     a.lap->NBeallit(9);
     a.lap->NBeallit(5);
-    QVERIFY(kesz.wait(Turelem));
+    QVERIFY(kesz.wait(kTurelem));
     QCOMPARE(SorokN(a.lap->AllapotSorok()), 5);
     QTest::qWait(300);  // time enough for a stale result to arrive, were one still queued
     QCOMPARE(kesz.count(), 1);
@@ -108,15 +108,15 @@ void OsszevetesLapTeszt::RejtettAblakbanNemSzamol() {
     QVERIFY(!a.lap->Fut());
     QVERIFY(a.lap->AllapotSorok().empty());
     QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
-    a.ablak.Lapok()->setCurrentIndex(a.index);
-    QVERIFY(kesz.wait(Turelem));
+    a.ablak.Lapok()->setCurrentIndex(a.lapSzam);
+    QVERIFY(kesz.wait(kTurelem));
     QCOMPARE(SorokN(a.lap->AllapotSorok()), 7);
 }
 
 void OsszevetesLapTeszt::BezarasMegszakitja() {
     Ablak a;
     a.lap->NBeallit(10);
-    a.ablak.Megnyit(a.index);
+    a.ablak.Megnyit(a.lapSzam);
     QVERIFY(a.lap->Fut());
     QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
     a.ablak.close();
@@ -125,15 +125,15 @@ void OsszevetesLapTeszt::BezarasMegszakitja() {
     QCOMPARE(kesz.count(), 0);
     QVERIFY(a.lap->AllapotSorok().empty());
     // Opened again, it starts over and finishes.
-    a.ablak.Megnyit(a.index);
-    QVERIFY(kesz.wait(Turelem));
+    a.ablak.Megnyit(a.lapSzam);
+    QVERIFY(kesz.wait(kTurelem));
     QCOMPARE(SorokN(a.lap->AllapotSorok()), 10);
 }
 
 void OsszevetesLapTeszt::HaladasjelzoHosszuFutasnal() {
     Ablak a;
     a.lap->NBeallit(10);
-    a.ablak.Megnyit(a.index);
+    a.ablak.Megnyit(a.lapSzam);
     QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
     bool latszott = false;
     int legtobb = 0;
@@ -155,8 +155,8 @@ void OsszevetesLapTeszt::KepernyoolvasoHallja() {
     Ablak a;
     a.lap->NBeallit(6);
     QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
-    a.ablak.Megnyit(a.index);
-    QVERIFY(kesz.wait(Turelem));
+    a.ablak.Megnyit(a.lapSzam);
+    QVERIFY(kesz.wait(kTurelem));
     for (std::size_t i = 0; i < kOsszevetesFutasok.size(); ++i) {
         QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(a.lap->Panel(i));
         QVERIFY(panel != nullptr);
@@ -201,7 +201,7 @@ void OsszevetesLapTeszt::F3MindketAblakbolIdeHoz() {
         QCOMPARE(lapok->currentWidget(), static_cast<QWidget*>(osszevetes.Lap()));
         // It runs for the main window's N, 4 at start.
         QSignalSpy kesz(osszevetes.Lap(), &TOsszevetesLap::Elkeszult);
-        if (osszevetes.Lap()->AllapotSorok().empty()) QVERIFY(kesz.wait(Turelem));
+        if (osszevetes.Lap()->AllapotSorok().empty()) QVERIFY(kesz.wait(kTurelem));
         QCOMPARE(SorokN(osszevetes.Lap()->AllapotSorok()), 4);
         QCOMPARE(osszevetes.JelentesSorok().count(u'\n'), 8);
     }

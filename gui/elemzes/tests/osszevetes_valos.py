@@ -33,79 +33,27 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "core", "tests"))
 import osszevetes_modell as modell  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "testlib"))
+import valos_kijelzo  # noqa: E402
+from valos_kijelzo import Hiba, akadalyfa  # noqa: E402
+
 TURELEM = 180  # seconds; a hang guard only, nothing is timed
-INDITOTT = []  # the programs started, ended at the end whatever happened
-
-
-class Hiba(Exception):
-    pass
 
 
 def var(feltetel, mit, turelem=TURELEM):
-    vege = time.monotonic() + turelem
-    while time.monotonic() < vege:
-        eredmeny = feltetel()
-        if eredmeny:
-            return eredmeny
-        time.sleep(0.05)
-    raise Hiba(f"waited in vain for {mit}")
+    return valos_kijelzo.var(feltetel, mit, turelem)
 
 
-class Kijelzo:
+class Kijelzo(valos_kijelzo.Kijelzo):
     """Xvfb on a display it picks itself, with openbox managing focus and Alt+F4."""
 
     def __init__(self, munka):
-        self.munka = munka
-        olvas, ir = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ir), "-screen", "0", "1280x1024x24", "-nolisten",
-                                      "tcp", "-noreset"], pass_fds=(ir,), stderr=subprocess.DEVNULL)
-        os.close(ir)
-        szam = b""
-        while not szam.endswith(b"\n"):
-            c = os.read(olvas, 1)
-            if not c:
-                raise Hiba("Xvfb gave no display number")
-            szam += c
-        os.close(olvas)
-        self.env = dict(os.environ, DISPLAY=":" + szam.decode().strip(), QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=munka)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        if self.env.get("ASAN_OPTIONS"):
-            # libxkbcommon-x11 hands strndup a keymap name not NUL-terminated within its length.
-            self.env["ASAN_OPTIONS"] += ":strict_string_checks=0"
-        self.wm = None
-        # openbox is up once it offers _NET_ACTIVE_WINDOW, which xdotool asks for. On a loaded
-        # machine it now and then does not come up at all; another one is started then.
-        for _ in range(3):
-            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-            try:
-                var(lambda: self.wm.poll() is None and "claims not to support" not in subprocess.run(
-                    ["xdotool", "getactivewindow"], env=self.env, capture_output=True, text=True,
-                    timeout=60).stderr, "openbox", 30)
-                return
-            except Hiba:
-                self.wm.kill()
-                self.wm.wait()
-        raise Hiba("openbox did not come up")
-
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True, timeout=60)
+        super().__init__(munka, "1280x1024")
 
     def ablakok(self, nev):
         kimenet = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", nev], env=self.env,
                                  capture_output=True, text=True, timeout=60).stdout
         return kimenet.split()
-
-    def lezar(self):
-        for p in (self.wm, self.xvfb):
-            if p is None:
-                continue
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
 
 
 class Program:
@@ -118,8 +66,7 @@ class Program:
         # Standard error to a file: a pipe nobody reads would stop the program once full.
         self.naplo = self.allapot_ut + ".stderr"
         with open(self.naplo, "wb") as naplo:
-            self.p = subprocess.Popen([program, *argumentumok], env=env, stderr=naplo)
-        INDITOTT.append(self.p)
+            self.p = kijelzo.indit([program, *argumentumok], env=env, stderr=naplo)
 
     def allapot(self):
         """key -> value, plus the lists of run and comparison lines and the grid."""
@@ -268,28 +215,6 @@ def eset_bezar(kijelzo, program):
         raise Hiba(f"zorvanto-gui ended with {g.p.returncode}")
 
 
-def akadalyfa(nev_eleje):
-    """The running program's accessible tree as (role, name, description) triples."""
-    import pyatspi
-    asztal = pyatspi.Registry.getDesktop(0)
-    for i in range(asztal.childCount):
-        app = asztal.getChildAtIndex(i)
-        if app is None or not (app.name or "").startswith(nev_eleje):
-            continue
-        elemek = []
-
-        def bejar(elem, melyseg=0):
-            if elem is None or melyseg > 40:
-                return
-            elemek.append((elem.getRoleName(), elem.name or "", elem.description or ""))
-            for j in range(min(elem.childCount, 500)):
-                bejar(elem.getChildAtIndex(j), melyseg + 1)
-
-        bejar(app)
-        return elemek
-    return None
-
-
 MODSZER_NEV = {"MinKiv": "MinKiv", "Beszur": "Beszúr", "Naiv": "Naiv csere", "Forgatas": "Forgatás"}
 MOD_NEV = {"lancolt": "láncolt", "identitasbol": "mindig 1..N-ből"}
 SAV = [(0.001, "Nem egyenletes"), (0.01, "Gyanús"), (2.0, "Egyenletesnek látszik")]
@@ -347,12 +272,8 @@ def main(argv):
         print(f"FAIL: {e}")
         return 1
     finally:
-        for p in INDITOTT:
-            if p.poll() is None:
-                p.kill()
-                p.wait()
         if kijelzo:
-            kijelzo.lezar()
+            kijelzo.vege()
         shutil.rmtree(munka, ignore_errors=True)
     print("ok")
     return 0

@@ -30,71 +30,20 @@ import time
 import numpy as np
 from scipy import stats
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "testlib"))
+import valos_kijelzo  # noqa: E402
+from valos_kijelzo import Hiba, akadalyfa, var  # noqa: E402
+
 PROGRAM, ESET = sys.argv[1], sys.argv[2]
 KIMENET = pathlib.Path(sys.argv[3]) if len(sys.argv) > 3 else None
 TURELEM = 120  # seconds; a hang guard, nothing is timed
 
 
-class Hiba(Exception):
-    pass
-
-
-def var(feltetel, mi, ido=TURELEM):
-    vege = time.monotonic() + ido
-    while time.monotonic() < vege:
-        ertek = feltetel()
-        if ertek:
-            return ertek
-        time.sleep(0.05)
-    raise Hiba(f"nem történt meg: {mi}")
-
-
 # ---- the X server, the window manager and the program
 
-class Kijelzo:
+class Kijelzo(valos_kijelzo.Kijelzo):
     def __init__(self, munka, meret):
-        self.munka = munka
-        r, w = os.pipe()
-        self.ablakkezelo = None
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{meret}x24", "-nolisten", "tcp",
-                                      "-noreset"],
-                                     pass_fds=[w], stderr=subprocess.DEVNULL)
-        os.close(w)
-        szam = b""
-        while not szam.endswith(b"\n"):
-            c = os.read(r, 1)
-            if not c:
-                raise Hiba("az Xvfb nem adott kijelzőt")
-            szam += c
-        os.close(r)
-        self.env = dict(os.environ, DISPLAY=":" + szam.decode().strip(), QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=str(munka), LC_ALL="C.UTF-8")
-        self.env.pop("WAYLAND_DISPLAY", None)
-        if self.env.get("ASAN_OPTIONS"):
-            # libxkbcommon-x11 hands strndup a keymap name not NUL-terminated within its length.
-            self.env["ASAN_OPTIONS"] += ":strict_string_checks=0"
-        try:
-            self.ablakkezelo = self._ablakkezelo()
-        except BaseException:
-            self.vege()
-            raise
-
-    def _ablakkezelo(self):
-        naplo = self.munka / "openbox.log"
-        for _ in range(3):
-            ablakkezelo = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                                           stderr=open(naplo, "ab"))
-            # openbox is up once it offers _NET_ACTIVE_WINDOW, which xdotool asks for.
-            while ablakkezelo.poll() is None:
-                k = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True, text=True)
-                if "claims not to support" not in k.stderr:
-                    return ablakkezelo
-                time.sleep(0.05)
-        raise Hiba("az openbox nem indul: " + naplo.read_text(errors="replace")[-1000:])
-
-    def xdo(self, *args):
-        k = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=60)
-        return k.stdout if k.returncode == 0 else None
+        super().__init__(munka, meret, env={"LC_ALL": "C.UTF-8"})
 
     def billentyu(self, *nevek):
         for nev in nevek:
@@ -123,27 +72,13 @@ class Kijelzo:
     def kep(self, ut):
         subprocess.run(["import", "-window", "root", str(ut)], env=self.env, check=True, timeout=60)
 
-    def vege(self):
-        for p in (self.ablakkezelo, self.xvfb):
-            if p is None:
-                continue
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
-
-
-INDITOTTAK = []  # the programs started, ended by their pid if a case fails half-way
-
 
 class Program:
     def __init__(self, kijelzo, *args, env=None):
         self.kijelzo = kijelzo
         self.jelentes = kijelzo.munka / "allapot.txt"
         kornyezet = dict(kijelzo.env, ZORVANTO_GUI_STATE=str(self.jelentes), **(env or {}))
-        self.p = subprocess.Popen([PROGRAM, *args], env=kornyezet, stderr=subprocess.PIPE)
-        INDITOTTAK.append(self.p)
+        self.p = kijelzo.indit([PROGRAM, *args], env=kornyezet, stderr=subprocess.PIPE)
         self.fo = var(lambda: kijelzo.ablak("^Zorvanto$"), "a főablak megjelenik")
         var(lambda: self.allapot(), "az első állapotjelentés")
 
@@ -450,28 +385,6 @@ def eset_kep(k):
     print(f"kép: {ki}")
 
 
-def akadalyfa(nev_eleje):
-    """The accessible tree of the running program, as (role, name, description) triples."""
-    import pyatspi
-    asztal = pyatspi.Registry.getDesktop(0)
-    for i in range(asztal.childCount):
-        app = asztal.getChildAtIndex(i)
-        if app is None or not (app.name or "").startswith(nev_eleje):
-            continue
-        elemek = []
-
-        def bejar(elem, melyseg=0):
-            if elem is None or melyseg > 40:
-                return
-            elemek.append((elem.getRoleName(), elem.name or "", elem.description or ""))
-            for j in range(min(elem.childCount, 500)):
-                bejar(elem.getChildAtIndex(j), melyseg + 1)
-
-        bejar(app)
-        return elemek
-    return None
-
-
 def eset_akadalymentes(k):
     prog = Program(k, "--elemzes", env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
     var(lambda: k.ablak("^Elemzés"), "az Elemzés ablak")
@@ -518,10 +431,6 @@ def main():
             print(f"HIBA ({ESET}): {h}")
             return 1
         finally:
-            for p in INDITOTTAK:
-                if p.poll() is None:
-                    p.kill()
-                    p.wait()
             if k:
                 k.vege()
     print(f"rendben: {ESET}")

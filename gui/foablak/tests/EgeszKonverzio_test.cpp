@@ -23,7 +23,7 @@ TEST_P(EgeszKonverzioTeszt, PontosanAzEgeszSzovegetOlvassa) {
     EXPECT_EQ(EgeszKonverzio(GetParam().szoveg), GetParam().vart);
 }
 
-const std::optional<std::int32_t> hiba;
+const std::optional<std::int32_t> kHiba;
 
 constexpr std::size_t kLeghosszabbIsmetles = 10;
 
@@ -38,16 +38,16 @@ std::size_t IsmetlesHossza(const std::u16string& szoveg, std::size_t i) {
 // digits as they are, every other character by its name or its code point, joined by "_"; a
 // digit repeated more than ten times reads as its count, "x" and the digit ("20x9"), so that no
 // name grows with its case's length.
-std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
+std::string EsetNev(const ::testing::TestParamInfo<Eset>& eset) {
     static constexpr std::pair<char16_t, const char*> jelek[] = {
         {u' ', "Szokoz"}, {u'\t', "Tab"},     {u'+', "Plusz"}, {u'-', "Minusz"},
         {u'$', "Dollar"}, {u'%', "Szazalek"}, {u'&', "Et"},    {u'.', "Pont"}};
     std::string nev;
     bool szoban = false;
-    for (std::size_t i = 0; i < info.param.szoveg.size(); ++i) {
-        const char16_t c = info.param.szoveg[i];
+    for (std::size_t i = 0; i < eset.param.szoveg.size(); ++i) {
+        const char16_t c = eset.param.szoveg[i];
         const bool betu = c < 0x80 && std::isalnum(static_cast<unsigned char>(c)) != 0;
-        const std::size_t ismetles = betu ? IsmetlesHossza(info.param.szoveg, i) : 1;
+        const std::size_t ismetles = betu ? IsmetlesHossza(eset.param.szoveg, i) : 1;
         const bool roviditve = ismetles > kLeghosszabbIsmetles;
         if (!nev.empty() && !(betu && szoban && !roviditve)) nev += '_';
         szoban = betu && !roviditve;
@@ -77,23 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{u"&12", 10}, Eset{u"%101", 5}, Eset{u" 7", 7}, Eset{u"\t \t7", 7}, Eset{u"-3", -3},
         Eset{u"-$a", -10}, Eset{u"+%1", 1}, Eset{u"0", 0}, Eset{u"$fF", 255},
         // what must fail
-        Eset{u"", hiba}, Eset{u" ", hiba}, Eset{u"7 ", hiba}, Eset{u"7\t", hiba}, Eset{u"7.0", hiba},
-        Eset{u"1e1", hiba}, Eset{u"+", hiba}, Eset{u"-", hiba}, Eset{u"$", hiba}, Eset{u"0x", hiba},
-        Eset{u"&", hiba}, Eset{u"%", hiba}, Eset{u"+-7", hiba}, Eset{u"- 7", hiba}, Eset{u"&8", hiba},
-        Eset{u"%2", hiba}, Eset{u"$g", hiba}, Eset{u"abc", hiba}, Eset{u"$0x5", hiba}, Eset{u"7\u00e1", hiba},
-        Eset{u"\u0667", hiba}, Eset{u"\u00a07", hiba},
+        Eset{u"", kHiba}, Eset{u" ", kHiba}, Eset{u"7 ", kHiba}, Eset{u"7\t", kHiba}, Eset{u"7.0", kHiba},
+        Eset{u"1e1", kHiba}, Eset{u"+", kHiba}, Eset{u"-", kHiba}, Eset{u"$", kHiba}, Eset{u"0x", kHiba},
+        Eset{u"&", kHiba}, Eset{u"%", kHiba}, Eset{u"+-7", kHiba}, Eset{u"- 7", kHiba}, Eset{u"&8", kHiba},
+        Eset{u"%2", kHiba}, Eset{u"$g", kHiba}, Eset{u"abc", kHiba}, Eset{u"$0x5", kHiba},
+        Eset{u"7\u00e1", kHiba}, Eset{u"\u0667", kHiba}, Eset{u"\u00a07", kHiba},
         // the 32-bit range
-        Eset{u"2147483647", 2147483647}, Eset{u"-2147483648", INT32_MIN}, Eset{u"2147483648", hiba},
-        Eset{u"-2147483649", hiba}, Eset{u"99999999999999999999", hiba}, Eset{u"$FFFFFFFF", -1},
-        Eset{u"$80000000", INT32_MIN}, Eset{u"$100000000", hiba},
+        Eset{u"2147483647", 2147483647}, Eset{u"-2147483648", INT32_MIN}, Eset{u"2147483648", kHiba},
+        Eset{u"-2147483649", kHiba}, Eset{u"99999999999999999999", kHiba}, Eset{u"$FFFFFFFF", -1},
+        Eset{u"$80000000", INT32_MIN}, Eset{u"$100000000", kHiba},
         Eset{u"%11111111111111111111111111111111", -1}, Eset{u"&37777777777", -1},
-        Eset{u"&40000000000", hiba}, Eset{u"0000000000000000000000000000000000000009", 9}),
+        Eset{u"&40000000000", kHiba}, Eset{u"0000000000000000000000000000000000000009", 9}),
     EsetNev);
 
 TEST(EgeszKonverzio, Legalabb256KodegysegesSzovegekHibasak) {
     EXPECT_EQ(EgeszKonverzio(std::u16string(254, u' ') + u"5"), 5);
-    EXPECT_EQ(EgeszKonverzio(std::u16string(255, u' ') + u"5"), hiba);
-    EXPECT_EQ(EgeszKonverzio(std::u16string(255, u'0') + u"5"), hiba);
+    EXPECT_EQ(EgeszKonverzio(std::u16string(255, u' ') + u"5"), kHiba);
+    EXPECT_EQ(EgeszKonverzio(std::u16string(255, u'0') + u"5"), kHiba);
     EXPECT_EQ(EgeszKonverzio(std::u16string(254, u'0') + u"5"), 5);
 }
 

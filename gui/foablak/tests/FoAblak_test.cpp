@@ -85,7 +85,7 @@ QString Cimke(const TPermutacio& P, int n) {
 
 // Runs the action from inside the event processing that follows the first position the next
 // live run records.
-void Futas_kozben(QAbstractItemModel* modell, std::function<void()> tett) {
+void FutasKozben(QAbstractItemModel* modell, std::function<void()> tett) {
     auto kapcsolat = std::make_shared<QMetaObject::Connection>();
     *kapcsolat =
         QObject::connect(modell, &QAbstractItemModel::dataChanged, [kapcsolat, tett = std::move(tett)] {
@@ -108,16 +108,16 @@ class FoAblakTeszt : public QObject {
         return w;
     }
     QLineEdit* edN() { return Vezerlo<QLineEdit>("edN"); }
-    QTableView* racs() { return Vezerlo<QTableView>("sgGyak"); }
-    QAbstractItemModel* modell() { return racs()->model(); }
+    QTableView* Racs() { return Vezerlo<QTableView>("sgGyak"); }
+    QAbstractItemModel* Modell() { return Racs()->model(); }
     QPushButton* btLassan() { return Vezerlo<QPushButton>("btLassan"); }
     QPushButton* bbVege() { return Vezerlo<QPushButton>("bbVege"); }
     QRadioButton* rbMinKiv() { return Vezerlo<QRadioButton>("rbMinKiv"); }
     QRadioButton* rbBeszur() { return Vezerlo<QRadioButton>("rbBeszur"); }
     QLabel* lbPerm() { return Vezerlo<QLabel>("lbPerm"); }
 
-    QString Cella(int p, int v) { return modell()->data(modell()->index(v - 1, p - 1)).toString(); }
-    QString Fej(int i, Qt::Orientation irany) { return modell()->headerData(i - 1, irany).toString(); }
+    QString Cella(int p, int v) { return Modell()->data(Modell()->index(v - 1, p - 1)).toString(); }
+    QString Fej(int i, Qt::Orientation irany) { return Modell()->headerData(i - 1, irany).toString(); }
 
     // Keys go where the keyboard focus is, as they would from a real keyboard.
     static void Billentyu(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -148,8 +148,8 @@ class FoAblakTeszt : public QObject {
     // a permutation of 1..N.
     void EllenorizFutas(int n) {
         Kivar();
-        QCOMPARE(modell()->rowCount(), n);
-        QCOMPARE(modell()->columnCount(), n);
+        QCOMPARE(Modell()->rowCount(), n);
+        QCOMPARE(Modell()->columnCount(), n);
         for (int i = 1; i <= n; ++i) {
             QCOMPARE(Fej(i, Qt::Horizontal), QString::number(i));
             QCOMPARE(Fej(i, Qt::Vertical), QString::number(i));
@@ -165,8 +165,8 @@ class FoAblakTeszt : public QObject {
             QCOMPARE(sor, osszes);
             QCOMPARE(oszlop, osszes);
         }
-        for (int v = 1; v <= MaxN; ++v)
-            for (int p = 1; p <= MaxN; ++p)
+        for (int v = 1; v <= kMaxN; ++v)
+            for (int p = 1; p <= kMaxN; ++p)
                 if (v > n || p > n) QCOMPARE(ablak_->Gyak()(v, p), 0);
         const QString cimke = lbPerm()->text();
         QVERIFY2(cimke.startsWith(QStringLiteral("Permutáció: ")), qPrintable(cimke));
@@ -188,8 +188,8 @@ class FoAblakTeszt : public QObject {
         Kivar();
         const Referencia r = Futasok(futasok);
         const int n = futasok.back().n;
-        for (int v = 1; v <= MaxN; ++v)
-            for (int p = 1; p <= MaxN; ++p) QCOMPARE(ablak_->Gyak()(v, p), r.gyak(v, p));
+        for (int v = 1; v <= kMaxN; ++v)
+            for (int p = 1; p <= kMaxN; ++p) QCOMPARE(ablak_->Gyak()(v, p), r.gyak(v, p));
         QCOMPARE(lbPerm()->text(), Cimke(r.perm, n));
     }
 
@@ -202,7 +202,7 @@ private slots:
     void cleanup() { ablak_.reset(); }
 
     // What the window shows before the first run, as Part of the user's first look.
-    void kezdoAllapot() {
+    void KezdoAllapot() {
         struct Sor {
             const char* mi;
             QVariant van, vart;
@@ -217,13 +217,13 @@ private slots:
             {"Beszur checked", rbBeszur()->isChecked(), false},
             {"Csendben enabled", btLassan()->isEnabled(), true},
             {"label", lbPerm()->text(), QStringLiteral("Permutáció:")},
-            {"grid rows", modell()->rowCount(), 9},
-            {"grid columns", modell()->columnCount(), 9},
+            {"grid rows", Modell()->rowCount(), 9},
+            {"grid columns", Modell()->columnCount(), 9},
             {"no grid built", ablak_->ElozoN(), 0},
             {"live mode", ablak_->Lassan(), true},
             // ten rows fit, ten columns do not
-            {"horizontal scroll bar", racs()->horizontalScrollBar()->isVisible(), true},
-            {"vertical scroll bar", racs()->verticalScrollBar()->isVisible(), false},
+            {"horizontal scroll bar", Racs()->horizontalScrollBar()->isVisible(), true},
+            {"vertical scroll bar", Racs()->verticalScrollBar()->isVisible(), false},
         };
         for (const Sor& s : sorok) QVERIFY2(s.van == s.vart, s.mi);
         for (int i = 1; i <= 9; ++i) {
@@ -233,7 +233,7 @@ private slots:
         }
     }
 
-    void jelEsGyorsbillentyukLatszanak() {
+    void JelEsGyorsbillentyukLatszanak() {
         auto* vege = qobject_cast<TBitGomb*>(bbVege());
         QVERIFY(vege);
         // the glyph is really drawn on the button, left of the caption, on every platform
@@ -275,7 +275,7 @@ private slots:
     // checked is the font really used: QFontInfo's family is the matched font, while its
     // style hint only repeats the one asked for. ZORVANTO_TEST_FONT_FALLBACK says that this
     // run hides both wanted fonts, so the last case must be the one met.
-    void aCimkekTalposBetutHasznalnak() {
+    void ACimkekTalposBetutHasznalnak() {
         const QStringList csaladok = QFontDatabase::families();
         const auto telepitve = [&](const QString& c0) {
             return std::any_of(csaladok.cbegin(), csaladok.cend(), [&](const QString& c) {
@@ -285,29 +285,29 @@ private slots:
         for (const char* nev : {"lbN", "lbPerm"}) {
             auto* cimke = Vezerlo<QLabel>(nev);
             QCOMPARE(cimke->font().pixelSize(), 16);
-            const QFontInfo info(cimke->font());
+            const QFontInfo betu(cimke->font());
             bool vart = false;
             for (const QString& c0 : {QStringLiteral("Book Antiqua"), QStringLiteral("P052")}) {
                 if (!telepitve(c0)) continue;
-                QVERIFY2(info.family() == c0 || info.family().startsWith(c0 + QStringLiteral(" [")),
-                         qPrintable(info.family()));
+                QVERIFY2(betu.family() == c0 || betu.family().startsWith(c0 + QStringLiteral(" [")),
+                         qPrintable(betu.family()));
                 vart = true;
                 break;
             }
             if (qEnvironmentVariableIsSet("ZORVANTO_TEST_FONT_FALLBACK"))
-                QVERIFY2(!vart, qPrintable(info.family()));
+                QVERIFY2(!vart, qPrintable(betu.family()));
             if (!vart) {
                 const QString talpas = FontconfigCsalad(QStringLiteral("serif"));
                 QVERIFY2(!talpas.isEmpty(), "fc-match serif");
-                QCOMPARE(info.family(), talpas);
-                QVERIFY(info.family() != FontconfigCsalad(QStringLiteral("sans-serif")));
+                QCOMPARE(betu.family(), talpas);
+                QVERIFY(betu.family() != FontconfigCsalad(QStringLiteral("sans-serif")));
             }
         }
     }
 
     // Every caption, label and number fits the place the style gives it at the window's
     // geometry, in the font the control really uses.
-    void aFeliratokElfernekVezerloikben() {
+    void AFeliratokElfernekVezerloikben() {
         struct Hely {
             QString mi;
             QSize kell, van;
@@ -323,7 +323,7 @@ private slots:
             const QFontMetrics m(gomb->font());
             int kell =
                 m.horizontalAdvance(szoveg(gomb)) + gomb->style()->pixelMetric(QStyle::PM_ButtonMargin);
-            if (qobject_cast<TBitGomb*>(gomb)) kell += BezaroJelSzeles + TBitGomb::Koz;
+            if (qobject_cast<TBitGomb*>(gomb)) kell += kBezaroJelSzeles + TBitGomb::Koz;
             helyek.push_back({gomb->objectName(), {kell, m.height()}, belso.size()});
         }
         for (QRadioButton* gomb : {rbMinKiv(), rbBeszur()}) {
@@ -384,13 +384,13 @@ private slots:
         }
         {
             // headers "10" in the header column, counts up to 2·9! in a data column
-            const QFontMetrics m(racs()->font());
+            const QFontMetrics m(Racs()->font());
             helyek.push_back({QStringLiteral("grid header 10"),
                               {m.horizontalAdvance(QStringLiteral("10")) + 4, m.height()},
-                              {racs()->verticalHeader()->width(), racs()->rowHeight(0)}});
+                              {Racs()->verticalHeader()->width(), Racs()->rowHeight(0)}});
             helyek.push_back({QStringLiteral("grid count 725760"),
                               {m.horizontalAdvance(QStringLiteral("725760")) + 4, m.height()},
-                              {racs()->columnWidth(0), racs()->rowHeight(0)}});
+                              {Racs()->columnWidth(0), Racs()->rowHeight(0)}});
         }
         for (const Hely& h : helyek)
             QVERIFY2(h.kell.width() <= h.van.width() && h.kell.height() <= h.van.height(),
@@ -402,10 +402,10 @@ private slots:
                                     .arg(h.van.height())));
     }
 
-    void azEnterFelengedeskorEpitEsFuttat() {
+    void AzEnterFelengedeskorEpitEsFuttat() {
         QTest::keyPress(edN(), Qt::Key_Return);
         QCOMPARE(ablak_->ElozoN(), 0);
-        QCOMPARE(modell()->rowCount(), 9);
+        QCOMPARE(Modell()->rowCount(), 9);
         QTest::keyRelease(edN(), Qt::Key_Return);
         EllenorizFutas(4);
         EgyezikReferenciaval({{4, true}});
@@ -425,12 +425,12 @@ private slots:
         EllenorizFutas(2);
     }
 
-    void ujraUgyanazANSemmitSemValtoztat() {
+    void UjraUgyanazANSemmitSemValtoztat() {
         Megerosit(QStringLiteral("4"));
         EllenorizFutas(4);
         const TGyak elotte = ablak_->Gyak();
         const QString cimke = lbPerm()->text();
-        QSignalSpy valtozas(modell(), &QAbstractItemModel::dataChanged);
+        QSignalSpy valtozas(Modell(), &QAbstractItemModel::dataChanged);
         Megerosit(QStringLiteral("4"));
         Megerosit(QStringLiteral("+4"));
         Billentyu(Qt::Key_Tab);  // leaving the box
@@ -441,7 +441,7 @@ private slots:
         EgyezikReferenciaval({{4, true}});
     }
 
-    void legkisebbEsLegnagyobbN() {
+    void LegkisebbEsLegnagyobbN() {
         Megerosit(QStringLiteral("1"));
         EllenorizFutas(1);
         QCOMPARE(Cella(1, 1), QStringLiteral("2"));
@@ -458,7 +458,7 @@ private slots:
         EgyezikReferenciaval({{1, true}, {10, true}});
     }
 
-    void atalakitasAMezoben_data() {
+    void AtalakitasAMezoben_data() {
         QTest::addColumn<QString>("szoveg");
         QTest::addColumn<int>("n");  // 0: rejected
         QTest::newRow("0") << "0" << 0;
@@ -481,7 +481,7 @@ private slots:
         QTest::newRow("%101") << "%101" << 5;
         QTest::newRow("$A") << "$A" << 10;
     }
-    void atalakitasAMezoben() {
+    void AtalakitasAMezoben() {
         QFETCH(QString, szoveg);
         QFETCH(int, n);
         Megerosit(QStringLiteral("3"));
@@ -498,7 +498,7 @@ private slots:
             QCOMPARE(ablak_->N(), 3);
             QCOMPARE(ablak_->ElozoN(), 3);
             QVERIFY(ablak_->Gyak().cella == elotte.cella);
-            QCOMPARE(modell()->rowCount(), 3);
+            QCOMPARE(Modell()->rowCount(), 3);
             QVERIFY(!ablak_->Lassan());  // a rejection leaves live mode alone
         } else {
             QVERIFY(Ablakszin());
@@ -507,7 +507,7 @@ private slots:
         }
     }
 
-    void elutasitasUtanUgyanazANPirosMarad() {
+    void ElutasitasUtanUgyanazANPirosMarad() {
         Megerosit(QStringLiteral("4"));
         Kivar();
         const TGyak elotte = ablak_->Gyak();
@@ -523,7 +523,7 @@ private slots:
         EgyezikReferenciaval({{4, true}, {5, true}});
     }
 
-    void aFokuszVesztesekoriElutasitasMegtartjaAFokuszt() {
+    void AFokuszVesztesekoriElutasitasMegtartjaAFokuszt() {
         Beir(QStringLiteral("x"));
         Billentyu(Qt::Key_Tab);
         QVERIFY(Piros());
@@ -531,7 +531,7 @@ private slots:
         QCOMPARE(ablak_->ElozoN(), 0);
     }
 
-    void modszerValtogatas() {
+    void ModszerValtogatas() {
         Megerosit(QStringLiteral("4"));
         Kivar();
         QSignalSpy minKivKatt(rbMinKiv(), &QRadioButton::clicked);
@@ -551,7 +551,7 @@ private slots:
         EgyezikReferenciaval({{4, true}, {4, false}, {4, true}});
     }
 
-    void modszerValtasElutasitottSzoveggel() {
+    void ModszerValtasElutasitottSzoveggel() {
         Megerosit(QStringLiteral("4"));
         Kivar();
         const TGyak elotte = ablak_->Gyak();
@@ -571,7 +571,7 @@ private slots:
         EgyezikReferenciaval({{4, true}, {4, false}});
     }
 
-    void aBejeloltRadiogombraKattintasIsKattint() {
+    void ABejeloltRadiogombraKattintasIsKattint() {
         Megerosit(QStringLiteral("3"));
         QSignalSpy minKivKatt(rbMinKiv(), &QRadioButton::clicked);
         QSignalSpy beszurKatt(rbBeszur(), &QRadioButton::clicked);
@@ -584,7 +584,7 @@ private slots:
         EgyezikReferenciaval({{3, true}});  // a click on the method in force makes no run
     }
 
-    void csendesFutasKetFutasKoztiKattintasra() {
+    void CsendesFutasKetFutasKoztiKattintasra() {
         Megerosit(QStringLiteral("4"));
         EllenorizFutas(4);
         QTest::mouseClick(btLassan(), Qt::LeftButton);
@@ -593,7 +593,7 @@ private slots:
         QTest::mouseClick(btLassan(), Qt::LeftButton);  // disabled: takes no click
         QVERIFY(!ablak_->Lassan());
 
-        QSignalSpy valtozas(modell(), &QAbstractItemModel::dataChanged);
+        QSignalSpy valtozas(Modell(), &QAbstractItemModel::dataChanged);
         Megerosit(QStringLiteral("5"));
         EllenorizFutas(5);
         QCOMPARE(valtozas.count(), 1);  // one refresh of the whole table, none per position
@@ -606,17 +606,17 @@ private slots:
         QCOMPARE(valtozas.count(), KiserletSzam(3) * 3 + 1);
     }
 
-    void csendesFutasFutasKozbeniKattintasra() {
+    void CsendesFutasFutasKozbeniKattintasra() {
         int lepes = 0;
         QString cimkeKozben;
         bool tiltvaKozben = false;
-        Futas_kozben(modell(), [&] {
+        FutasKozben(Modell(), [&] {
             cimkeKozben = lbPerm()->text();
             QTest::mouseClick(btLassan(), Qt::LeftButton);
             tiltvaKozben = !btLassan()->isEnabled();
             lepes = 1;
         });
-        QSignalSpy valtozas(modell(), &QAbstractItemModel::dataChanged);
+        QSignalSpy valtozas(Modell(), &QAbstractItemModel::dataChanged);
         Megerosit(QStringLiteral("5"));
         Kivar();
         QCOMPARE(lepes, 1);
@@ -628,10 +628,10 @@ private slots:
         EgyezikReferenciaval({{5, true}});
     }
 
-    void aFutoCimkeErtekenkentNo() {
+    void AFutoCimkeErtekenkentNo() {
         std::vector<QString> cimkek;
         bool elkezdodott = false;
-        connect(modell(), &QAbstractItemModel::dataChanged, this, [&] { elkezdodott = true; });
+        connect(Modell(), &QAbstractItemModel::dataChanged, this, [&] { elkezdodott = true; });
         QTimer figyelo;
         connect(&figyelo, &QTimer::timeout, this, [&] {
             if (elkezdodott && ablak_->Fut()) cimkek.push_back(lbPerm()->text());
@@ -651,14 +651,14 @@ private slots:
     // Another window follows the run through FutasValtozott and FutasAllapot alone: a rebuild,
     // then every live trial, then the quiet stretch after Csendben; each state agrees in its
     // table, its orders and its trial count, and the last one is the table on show.
-    void aFutasAllapotaMindenProbaUtan_data() {
+    void AFutasAllapotaMindenProbaUtan_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("csendesProbatol");  // -1: live to the end
         QTest::newRow("elo N = 3") << 3 << -1;
         QTest::newRow("elo N = 4, csendes a 7. probatol") << 4 << 7;
         QTest::newRow("N = 6, csendes az elejetol") << 6 << 0;
     }
-    void aFutasAllapotaMindenProbaUtan() {
+    void AFutasAllapotaMindenProbaUtan() {
         QFETCH(int, n);
         QFETCH(int, csendesProbatol);
         if (csendesProbatol == 0) Billentyu(Qt::Key_C, Qt::AltModifier);  // leaves the box its focus
@@ -701,21 +701,21 @@ private slots:
         EgyezikReferenciaval({{n, true}});
     }
 
-    void ujNFutasKozbenElobbBefejeziAzt_data() {
+    void UjNFutasKozbenElobbBefejeziAzt_data() {
         QTest::addColumn<int>("elso");
         QTest::addColumn<int>("masodik");
         QTest::newRow("kisebb") << 4 << 3;
         QTest::newRow("nagyobb") << 3 << 5;
     }
-    void ujNFutasKozbenElobbBefejeziAzt() {
+    void UjNFutasKozbenElobbBefejeziAzt() {
         QFETCH(int, elso);
         QFETCH(int, masodik);
         int sorokKozben = -1;
         bool futKozben = false;
-        Futas_kozben(modell(), [&] {
+        FutasKozben(Modell(), [&] {
             Megerosit(QString::number(masodik));
             // nothing rebuilt or run in here: the running run is still the first one
-            sorokKozben = modell()->rowCount();
+            sorokKozben = Modell()->rowCount();
             futKozben = ablak_->Fut();
         });
         Megerosit(QString::number(elso));
@@ -727,8 +727,8 @@ private slots:
         EgyezikReferenciaval({{elso, true, true}, {masodik, true}});
     }
 
-    void modszerValtasFutasKozben() {
-        Futas_kozben(modell(), [&] { QTest::mouseClick(rbBeszur(), Qt::LeftButton); });
+    void ModszerValtasFutasKozben() {
+        FutasKozben(Modell(), [&] { QTest::mouseClick(rbBeszur(), Qt::LeftButton); });
         Megerosit(QStringLiteral("4"));
         Kivar();
         QVERIFY(!ablak_->MinKiv());
@@ -737,7 +737,7 @@ private slots:
 
         // back to the earlier method during the run a change started: seen as the change it
         // is, so the table ends holding one whole run of that method alone
-        Futas_kozben(modell(), [&] { QTest::mouseClick(rbBeszur(), Qt::LeftButton); });
+        FutasKozben(Modell(), [&] { QTest::mouseClick(rbBeszur(), Qt::LeftButton); });
         QTest::mouseClick(rbMinKiv(), Qt::LeftButton);
         Kivar();
         QVERIFY(!ablak_->MinKiv());
@@ -745,8 +745,8 @@ private slots:
         EgyezikReferenciaval({{4, true, true}, {4, false}, {4, true, true}, {4, false}});
     }
 
-    void elutasitottNFutasKozbenHagyjaFutni() {
-        Futas_kozben(modell(), [&] { Megerosit(QStringLiteral("0")); });
+    void ElutasitottNFutasKozbenHagyjaFutni() {
+        FutasKozben(Modell(), [&] { Megerosit(QStringLiteral("0")); });
         Megerosit(QStringLiteral("4"));
         Kivar();
         QVERIFY(Piros());
@@ -755,7 +755,7 @@ private slots:
         EgyezikReferenciaval({{4, true}});
     }
 
-    void bezarasFutasKozbenCsendbenBefejeziAzt_data() {
+    void BezarasFutasKozbenCsendbenBefejeziAzt_data() {
         QTest::addColumn<int>("mod");
         QTest::addColumn<int>("n");
         QTest::newRow("bezarasi keres") << 0 << 4;
@@ -765,7 +765,7 @@ private slots:
         // hours live: the rest of its 7,257,600 trials goes quiet, with the same draws
         QTest::newRow("bezarasi keres, N = 10") << 0 << 10;
     }
-    void bezarasFutasKozbenCsendbenBefejeziAzt() {
+    void BezarasFutasKozbenCsendbenBefejeziAzt() {
         QFETCH(int, mod);
         QFETCH(int, n);
         // As in the program: the run is started from the event loop, and the loop must end
@@ -773,9 +773,9 @@ private slots:
         QSignalSpy utolso(qApp, &QGuiApplication::lastWindowClosed);
         bool lathatoKozben = false;
         bool futottKozben = false;
-        QSignalSpy valtozas(modell(), &QAbstractItemModel::dataChanged);
+        QSignalSpy valtozas(Modell(), &QAbstractItemModel::dataChanged);
         QTimer::singleShot(0, this, [&] {
-            Futas_kozben(modell(), [&] {
+            FutasKozben(Modell(), [&] {
                 if (mod == 0) {
                     ablak_->close();
                 } else if (mod == 1) {
@@ -803,7 +803,7 @@ private slots:
         EgyezikReferenciaval({{n, true}});
     }
 
-    void altVAMezobenEditingDoneNelkulZar() {
+    void AltVAMezobenEditingDoneNelkulZar() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         QSignalSpy fokusz(qApp, &QApplication::focusChanged);
         Beir(QStringLiteral("5"));
@@ -811,17 +811,17 @@ private slots:
         QVERIFY(!ablak_->isVisible());
         QCOMPARE(kesz.count(), 0);
         QCOMPARE(ablak_->ElozoN(), 0);
-        QCOMPARE(modell()->rowCount(), 9);
+        QCOMPARE(Modell()->rowCount(), 9);
         for (const auto& valtas : fokusz) QVERIFY(valtas.at(1).value<QWidget*>() != bbVege());
     }
 
     // The press moves the focus, the editing is done and the grid rebuilt at once; the run
     // follows from the event loop, and the click, whole, closes the window after it.
-    void egerAVegeGombonElobbBefejeziASzerkesztest() {
+    void EgerAVegeGombonElobbBefejeziASzerkesztest() {
         Beir(QStringLiteral("5"));
-        QSignalSpy valtozas(modell(), &QAbstractItemModel::dataChanged);
+        QSignalSpy valtozas(Modell(), &QAbstractItemModel::dataChanged);
         QTest::mouseClick(bbVege(), Qt::LeftButton);
-        QCOMPARE(modell()->rowCount(), 5);
+        QCOMPARE(Modell()->rowCount(), 5);
         QVERIFY(ablak_->Fut());
         QVERIFY(ablak_->isVisible());
         QCOMPARE(QApplication::exec(), 0);
@@ -833,7 +833,7 @@ private slots:
 
     // Typing replaces the box's text whenever the box got the focus at start, back after a
     // refusal, or by Tab; a click into it places the cursor instead.
-    void aFokuszKijeloliAMezoSzoveget() {
+    void AFokuszKijeloliAMezoSzoveget() {
         QTest::keyClick(edN(), Qt::Key_5);
         QCOMPARE(edN()->text(), QStringLiteral("5"));
 
@@ -859,7 +859,7 @@ private slots:
         QCOMPARE(edN()->selectedText(), QStringLiteral("2"));
         EllenorizFutas(2);
 
-        QTest::mouseClick(racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseClick(Racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
         QTest::mouseClick(edN(), Qt::LeftButton, {}, QPoint(edN()->width() - 5, edN()->height() / 2));
         QCOMPARE(QApplication::focusWidget(), edN());
         QVERIFY(!edN()->hasSelectedText());
@@ -867,7 +867,7 @@ private slots:
         QCOMPARE(edN()->text(), QStringLiteral("21"));
     }
 
-    void enterEsSzokozKattintAFokuszaltGombon_data() {
+    void EnterEsSzokozKattintAFokuszaltGombon_data() {
         QTest::addColumn<QString>("gomb");
         QTest::addColumn<int>("billentyu");
         QTest::addColumn<int>("mod");
@@ -878,7 +878,7 @@ private slots:
             QTest::addRow("%s szokoz", gomb) << gomb << int{Qt::Key_Space} << int{Qt::NoModifier};
         }
     }
-    void enterEsSzokozKattintAFokuszaltGombon() {
+    void EnterEsSzokozKattintAFokuszaltGombon() {
         QFETCH(QString, gomb);
         QFETCH(int, billentyu);
         QFETCH(int, mod);
@@ -898,7 +898,7 @@ private slots:
         if (g == bbVege()) QVERIFY(!ablak_->isVisible());
     }
 
-    void altSemmitNemNevezoBetuvelSemmitSemTesz() {
+    void AltSemmitNemNevezoBetuvelSemmitSemTesz() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         for (const Qt::Key k : {Qt::Key_X, Qt::Key_B, Qt::Key_5, Qt::Key_Period})
             for (const Qt::KeyboardModifiers m :
@@ -912,7 +912,7 @@ private slots:
         QCOMPARE(edN()->text(), QStringLiteral("x"));
     }
 
-    void aRacsMasolasa_data() {
+    void ARacsMasolasa_data() {
         QTest::addColumn<QRect>("kijeloles");  // cells (column, row) from 1, as the user sees them
         QTest::addColumn<bool>("insert");
         QTest::addColumn<QRect>("masolt");
@@ -920,22 +920,22 @@ private slots:
         QTest::newRow("egy sor, Ctrl+Insert") << QRect(1, 3, 4, 1) << true << QRect(1, 3, 4, 1);
         QTest::newRow("egy cella: az egesz tabla") << QRect(3, 3, 1, 1) << false << QRect(1, 1, 4, 4);
     }
-    void aRacsMasolasa() {
+    void ARacsMasolasa() {
         QFETCH(QRect, kijeloles);
         QFETCH(bool, insert);
         QFETCH(QRect, masolt);
         Megerosit(QStringLiteral("4"));
         EllenorizFutas(4);
         const auto cellaKozep = [this](int p, int v) {
-            return racs()->visualRect(modell()->index(v - 1, p - 1)).center();
+            return Racs()->visualRect(Modell()->index(v - 1, p - 1)).center();
         };
-        QTest::mousePress(racs()->viewport(), Qt::LeftButton, {},
+        QTest::mousePress(Racs()->viewport(), Qt::LeftButton, {},
                           cellaKozep(kijeloles.left(), kijeloles.top()));
-        QTest::mouseMove(racs()->viewport(), cellaKozep(kijeloles.right(), kijeloles.bottom()));
-        QTest::mouseRelease(racs()->viewport(), Qt::LeftButton, {},
+        QTest::mouseMove(Racs()->viewport(), cellaKozep(kijeloles.right(), kijeloles.bottom()));
+        QTest::mouseRelease(Racs()->viewport(), Qt::LeftButton, {},
                             cellaKozep(kijeloles.right(), kijeloles.bottom()));
         QApplication::clipboard()->clear();
-        QTest::keyClick(racs(), insert ? Qt::Key_Insert : Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Racs(), insert ? Qt::Key_Insert : Qt::Key_C, Qt::ControlModifier);
 
         QString vart;
         for (int p = masolt.left(); p <= masolt.right(); ++p) vart += u'\t' + QString::number(p);
@@ -949,7 +949,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), vart);
     }
 
-    void altCKattintAFokuszMozgatasaNelkul() {
+    void AltCKattintAFokuszMozgatasaNelkul() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         Billentyu(Qt::Key_C, Qt::AltModifier);
         QVERIFY(!ablak_->Lassan());  // clicked at once, not after a delay
@@ -962,7 +962,7 @@ private slots:
         QCOMPARE(edN()->text(), QStringLiteral("4"));
     }
 
-    void aMezobenABetukBemenetek() {
+    void AMezobenABetukBemenetek() {
         Billentyu(Qt::Key_End);
         QTest::keyClicks(edN(), QStringLiteral("vVcC"));
         QCOMPARE(edN()->text(), QStringLiteral("4vVcC"));
@@ -970,7 +970,7 @@ private slots:
         QVERIFY(ablak_->Lassan());
     }
 
-    void betuEgyedulGombon_data() {
+    void BetuEgyedulGombon_data() {
         QTest::addColumn<QString>("fokusz");
         QTest::addColumn<bool>("shift");
         QTest::newRow("btLassan v") << "btLassan" << false;
@@ -978,7 +978,7 @@ private slots:
         QTest::newRow("rbMinKiv v") << "rbMinKiv" << false;
         QTest::newRow("rbBeszur V") << "rbBeszur" << true;
     }
-    void betuEgyedulGombon() {
+    void BetuEgyedulGombon() {
         QFETCH(QString, fokusz);
         QFETCH(bool, shift);
         auto* gomb = ablak_->findChild<QAbstractButton*>(fokusz);
@@ -1004,7 +1004,7 @@ private slots:
         QVERIFY(!ablak_->isVisible());
     }
 
-    void aTabSorrendKorbeJarAHaromMegallon() {
+    void ATabSorrendKorbeJarAHaromMegallon() {
         QList<QWidget*> ut;
         for (int i = 0; i < 6; ++i) {
             Billentyu(Qt::Key_Tab);
@@ -1020,19 +1020,19 @@ private slots:
         QCOMPARE(ut, (QList<QWidget*>{bbVege(), btLassan(), edN()}));
 
         // from the grid or a radio button, reached by mouse, Tab goes on to a stop
-        QTest::mouseClick(racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
-        QCOMPARE(QApplication::focusWidget(), racs());
+        QTest::mouseClick(Racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(QApplication::focusWidget(), Racs());
         Billentyu(Qt::Key_Tab);
         QVERIFY(ut.contains(QApplication::focusWidget()));
     }
 
-    void aFokuszMozgasaAblakbanBefejeziASzerkesztest() {
+    void AFokuszMozgasaAblakbanBefejeziASzerkesztest() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
-        QTest::mouseClick(racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseClick(Racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(kesz.count(), 1);
         EllenorizFutas(4);
         edN()->setFocus();
-        QTest::mouseClick(racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseClick(Racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(kesz.count(), 2);  // unchanged text too
 
         // another window taking over for a while ends nothing: "1" may yet become "10"
@@ -1049,7 +1049,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), edN());
         QTest::keyClick(edN(), Qt::Key_End);
         QTest::keyClicks(edN(), QStringLiteral("0"));
-        QTest::mouseClick(racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseClick(Racs()->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(kesz.count(), 3);
         QCOMPARE(ablak_->ElozoN(), 10);
         ablak_->close();  // the rest of N = 10 goes quiet
@@ -1057,7 +1057,7 @@ private slots:
         EgyezikReferenciaval({{4, true}, {10, true}});
     }
 
-    void nincsEditingDoneBezaraskorVagyMegszuneskor() {
+    void NincsEditingDoneBezaraskorVagyMegszuneskor() {
         QSignalSpy kesz(Vezerlo<TSzerkesztoMezo>("edN"), &TSzerkesztoMezo::SzerkesztesKesz);
         Beir(QStringLiteral("x"));
         ablak_->close();
@@ -1074,15 +1074,15 @@ private slots:
         QCOMPARE(masikKesz.count(), 0);
     }
 
-    void atmeretezesCsakARacsotEsAVegetMozgatja() {
+    void AtmeretezesCsakARacsotEsAVegetMozgatja() {
         QHash<QWidget*, QRect> elotte;
         for (QWidget* w : ablak_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             elotte[w] = w->geometry();
         ablak_->resize(500, 369);
         QCOMPARE(ablak_->size(), QSize(500, 369));
         for (auto it = elotte.cbegin(); it != elotte.cend(); ++it) {
-            if (it.key() == racs())
-                QCOMPARE(racs()->geometry(), it.value().adjusted(0, 0, 100, 50));
+            if (it.key() == Racs())
+                QCOMPARE(Racs()->geometry(), it.value().adjusted(0, 0, 100, 50));
             else if (it.key() == bbVege())
                 QCOMPARE(bbVege()->geometry(), it.value().translated(0, 50));
             else
@@ -1101,7 +1101,7 @@ private slots:
                 if (a != b && a->isVisible() && b->isVisible())
                     QVERIFY2(!a->geometry().intersects(b->geometry()),
                              qPrintable(a->objectName() + QStringLiteral(" / ") + b->objectName()));
-        QVERIFY(!racs()->size().isEmpty());
+        QVERIFY(!Racs()->size().isEmpty());
         lbPerm()->setText(QStringLiteral("Permutáció: 12345678910"));
         lbPerm()->adjustSize();
         QVERIFY(lbPerm()->geometry().right() < legkisebb.width());

@@ -10,8 +10,8 @@ namespace {
 using Fajta = TKeretLepes::Fajta;
 
 // The 2× screen of 1366 × 768 device pixels, and the window of 400 × 319 on it.
-const QRect Terulet(0, 0, 683, 384);
-const QSize Ablak(400, 319);
+const QRect kTerulet(0, 0, 683, 384);
+const QSize kAblak(400, 319);
 
 struct Eset {
     std::string nev;
@@ -24,14 +24,14 @@ class KeretHelyeTeszt : public ::testing::TestWithParam<Eset> {};
 
 TEST_P(KeretHelyeTeszt, Lepes) {
     const Eset& e = GetParam();
-    const TKeretLepes l = KeretLepes(e.keret, Ablak, Terulet);
+    const TKeretLepes l = KeretLepes(e.keret, kAblak, kTerulet);
     EXPECT_EQ(l.fajta, e.fajta);
     if (e.fajta == Fajta::Mozgat) {
         EXPECT_EQ(l.hely, e.hely);
     }
 }
 
-const Eset Esetek[] = {
+const Eset kEsetek[] = {
     // openbox's frame while it is being built: fits the screen, but is no frame yet.
     {"EpuloKeretreVar", QRect(0, 0, 1, 1), Fajta::Var, {}},
     {"KeskenyebbKeretreVar", QRect(10, 10, 399, 400), Fajta::Var, {}},
@@ -46,7 +46,7 @@ const Eset Esetek[] = {
     {"TeruletnelNagyobbKeretASarkabanIlleszt", QRect(0, 0, 700, 400), Fajta::Illeszt, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Esetek, KeretHelyeTeszt, ::testing::ValuesIn(Esetek),
+INSTANTIATE_TEST_SUITE_P(Esetek, KeretHelyeTeszt, ::testing::ValuesIn(kEsetek),
                          [](const ::testing::TestParamInfo<Eset>& i) { return i.param.nev; });
 
 TEST(Elfer, AMunkateruletEltoltSarkahozIgazit) {

@@ -41,17 +41,17 @@ using namespace zorvanto;
 
 namespace {
 
-constexpr std::uint32_t AlapMag = 20261222;
-constexpr int EsemenyKorlat = 400;  // events one storm sends, the ones during runs included
-constexpr int FutasKorlat = 150;    // runs one storm may start, superseded ones included
+constexpr std::uint32_t kAlapMag = 20261222;
+constexpr int kEsemenyKorlat = 400;  // events one storm sends, the ones during runs included
+constexpr int kFutasKorlat = 150;    // runs one storm may start, superseded ones included
 // Live, a run of N makes 2·N·N! steps that each let the window handle its events: 645,120
 // for N = 8. A run longer than this many steps always gets an event before this step that
 // ends its live part, by switching to quiet or by superseding it.
-constexpr int EloHatar = 2500;
+constexpr int kEloHatar = 2500;
 // The storm never lets N reach 9 or 10: live, those runs would take many minutes.
-constexpr int LegnagyobbN = 8;
+constexpr int kLegnagyobbN = 8;
 
-const QString Elotag = QStringLiteral("Permutáció: ");
+const QString kElotag = QStringLiteral("Permutáció: ");
 
 enum class Fajta {
     Beir,      // click into the box, select all, type a text (empty: delete)
@@ -74,7 +74,7 @@ enum class Fajta {
 };
 
 // How often each kind is drawn between and during runs; Vegzo and AltV are never drawn.
-constexpr std::pair<Fajta, double> Gyakorisag[] = {
+constexpr std::pair<Fajta, double> kGyakorisag[] = {
     {Fajta::Beir, 24},      {Fajta::Enter, 14},      {Fajta::EnterLe, 3},    {Fajta::EnterFel, 4},
     {Fajta::Tab, 8},        {Fajta::Visszatab, 3},   {Fajta::KattLassan, 2}, {Fajta::AltC, 1},
     {Fajta::CBetu, 1},      {Fajta::KattMinKiv, 5},  {Fajta::KattBeszur, 6}, {Fajta::KattRacs, 4},
@@ -140,7 +140,7 @@ QString Leiras(const Esemeny& e) {
 bool Elfogadja(const QString& s, int* n = nullptr) {
     const auto v = EgeszKonverzio(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()),
                                                       static_cast<std::size_t>(s.size())));
-    const bool jo = v && *v >= 1 && *v <= MaxN;
+    const bool jo = v && *v >= 1 && *v <= kMaxN;
     if (jo && n) *n = *v;
     return jo;
 }
@@ -209,7 +209,7 @@ QString Szoveg(Kocka& k) {
                 const int hossz = k.Egesz(1, 8);
                 for (int i = 0; i < hossz; ++i) s += jelek[k.Egesz(0, static_cast<int>(jelek.size()) - 1)];
                 int v = 0;
-                if (!Elfogadja(s, &v) || v <= LegnagyobbN) return s;
+                if (!Elfogadja(s, &v) || v <= kLegnagyobbN) return s;
             }
         }
         case 3:
@@ -238,7 +238,7 @@ QSize Meret(Kocka& k) {
 
 Esemeny Huz(Kocka& k) {
     Esemeny e;
-    e.fajta = k.Fajtat(Gyakorisag);
+    e.fajta = k.Fajtat(kGyakorisag);
     if (e.fajta == Fajta::Beir) e.szoveg = Szoveg(k);
     if (e.fajta == Fajta::Meretez) e.meret = Meret(k);
     if (e.fajta == Fajta::KattRacs) e.hely = {k.Egesz(0, 250), k.Egesz(0, 230)};
@@ -275,7 +275,7 @@ class ViharTeszt : public QObject {
     QLabel* lbPerm_ = nullptr;
     QPushButton* bbVege_ = nullptr;
 
-    std::uint32_t mag_ = AlapMag;
+    std::uint32_t mag_ = kAlapMag;
     std::unique_ptr<Kocka> kocka_;
     bool naplo_ = false;
     QString hiba_;
@@ -352,8 +352,9 @@ class ViharTeszt : public QObject {
 
     void Vegrehajt(Esemeny e) {
         // Enter on "Vége" would end the storm: the focus moves on instead.
-        const bool enter = e.fajta == Fajta::Enter || e.fajta == Fajta::EnterLe || e.fajta == Fajta::EnterFel;
-        if (enter && Cel() == bbVege_) {
+        const bool enterFajta =
+            e.fajta == Fajta::Enter || e.fajta == Fajta::EnterLe || e.fajta == Fajta::EnterFel;
+        if (enterFajta && Cel() == bbVege_) {
             Feljegyez(QStringLiteral("Tab instead of Enter on Vége"));
             e.fajta = Fajta::Tab;
         }
@@ -419,7 +420,7 @@ class ViharTeszt : public QObject {
     // The event that ends a long run's live part: a switch to quiet, or, while the storm
     // goes on and the box holds an N, a click on the other method, which supersedes the run.
     Esemeny Vegzo() {
-        if (kuldott_ < EsemenyKorlat && Elfogadja(edN_->text()) && kocka_->Esely(30))
+        if (kuldott_ < kEsemenyKorlat && Elfogadja(edN_->text()) && kocka_->Esely(30))
             return Tipus(ablak_->MinKiv() ? Fajta::KattBeszur : Fajta::KattMinKiv);
         return Tipus(kocka_->Esely(50) ? Fajta::AltC : Fajta::KattLassan);
     }
@@ -469,22 +470,22 @@ class ViharTeszt : public QObject {
         terv_.clear();
         kovetkezo_ = 0;
         const std::int64_t osszLepes = std::int64_t{KiserletSzam(futasN_)} * futasN_;
-        const int hatar = static_cast<int>(std::min<std::int64_t>(osszLepes, EloHatar));
+        const int hatar = static_cast<int>(std::min<std::int64_t>(osszLepes, kEloHatar));
         if (bezarasKell_) {
             bezarasKell_ = false;
             terv_.push_back({kocka_->Egesz(1, hatar), Tipus(Fajta::AltV)});
             return;
         }
-        if (kuldott_ < EsemenyKorlat) {
+        if (kuldott_ < kEsemenyKorlat) {
             const int db =
-                std::min(EsemenyKorlat - kuldott_, kocka_->Suly({10, 25, 25, 15, 12, 0, 8, 0, 0, 0, 5}));
+                std::min(kEsemenyKorlat - kuldott_, kocka_->Suly({10, 25, 25, 15, 12, 0, 8, 0, 0, 0, 5}));
             for (int i = 0; i < db; ++i) {
                 const int felso = kocka_->Esely(25) ? std::min(hatar, 40) : hatar;
                 terv_.push_back({kocka_->Egesz(1, felso), Huz(*kocka_)});
             }
         }
-        if (osszLepes > EloHatar) {
-            terv_.push_back({kocka_->Egesz(1, EloHatar), Tipus(Fajta::Vegzo)});
+        if (osszLepes > kEloHatar) {
+            terv_.push_back({kocka_->Egesz(1, kEloHatar), Tipus(Fajta::Vegzo)});
         }
         std::stable_sort(terv_.begin(), terv_.end(),
                          [](const Tervezett& a, const Tervezett& b) { return a.lepes < b.lepes; });
@@ -511,7 +512,7 @@ class ViharTeszt : public QObject {
         lepes_ = 0;
         futasN_ = modell_->rowCount();
         if (modell_->columnCount() != futasN_ || futasN_ != ablak_->N() || futasN_ < 1 ||
-            futasN_ > LegnagyobbN)
+            futasN_ > kLegnagyobbN)
             Hiba(QStringLiteral("grid built with %1 x %2 cells for N = %3")
                      .arg(modell_->rowCount())
                      .arg(modell_->columnCount())
@@ -581,15 +582,15 @@ class ViharTeszt : public QObject {
         utolsoN_ = futasN_;
     }
 
-    static QString Szamok(const QString& s) { return s.mid(Elotag.size()); }
+    static QString Szamok(const QString& s) { return s.mid(kElotag.size()); }
 
     // "Permutáció: " and then k different values of 1..n.
     static QString CimkeHiba(const QString& cimke, int n, bool egesz) {
-        if (!cimke.startsWith(Elotag)) return QStringLiteral("label reads \"%1\"").arg(cimke);
+        if (!cimke.startsWith(kElotag)) return QStringLiteral("label reads \"%1\"").arg(cimke);
         const QString szamok = Szamok(cimke);
         if (szamok.isEmpty() || szamok.size() > n || (egesz && szamok.size() != n))
             return QStringLiteral("label reads \"%1\" for N = %2").arg(cimke).arg(n);
-        std::array<bool, MaxN + 1> volt{};
+        std::array<bool, kMaxN + 1> volt{};
         for (const QChar c : szamok) {
             const int v = c.digitValue();
             if (v < 1 || v > n || volt[static_cast<std::size_t>(v)])
@@ -600,8 +601,8 @@ class ViharTeszt : public QObject {
     }
 
     QString KivulHiba(int n) const {
-        for (int v = 1; v <= MaxN; ++v)
-            for (int p = 1; p <= MaxN; ++p)
+        for (int v = 1; v <= kMaxN; ++v)
+            for (int p = 1; p <= kMaxN; ++p)
                 if ((v > n || p > n) && ablak_->Gyak()(v, p) != 0)
                     return QStringLiteral("the table counts %1 at value %2, position %3, outside N = %4")
                         .arg(ablak_->Gyak()(v, p))
@@ -731,7 +732,7 @@ class ViharTeszt : public QObject {
     void Ellenorzes(bool modszerValtas) {
         int n = 0;
         if (Elfogadja(edN_->text(), &n)) {
-            if (n > LegnagyobbN) Hiba(QStringLiteral("the storm itself made the box read N = %1").arg(n));
+            if (n > kLegnagyobbN) Hiba(QStringLiteral("the storm itself made the box read N = %1").arg(n));
             return;
         }
         varPiros_ = true;
@@ -781,7 +782,7 @@ private slots:
         kocka_ = std::make_unique<Kocka>(mag_);
     }
 
-    void vihar() {
+    void Vihar() {
         QElapsedTimer ora;
         ora.start();
         ablak_ = std::make_unique<TfmZorvanto>();
@@ -808,7 +809,7 @@ private slots:
         connect(edN_, &QLineEdit::textEdited, this, [this] { varNegy_ = false; });
         qApp->installEventFilter(this);
 
-        while (hiba_.isEmpty() && kuldott_ < EsemenyKorlat && inditott_ < FutasKorlat) Kuld(Huz(*kocka_));
+        while (hiba_.isEmpty() && kuldott_ < kEsemenyKorlat && inditott_ < kFutasKorlat) Kuld(Huz(*kocka_));
         QCoreApplication::processEvents();
         Lezar();
         QVERIFY2(hiba_.isEmpty(), qPrintable(hiba_));

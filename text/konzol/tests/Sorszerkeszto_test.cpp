@@ -44,7 +44,7 @@ struct Gepelo {
     int kerdesek = 0;
 };
 
-using Szavak_t = std::vector<std::string>;
+using SzoLista = std::vector<std::string>;
 
 const std::string kEsc = "\x1b";
 const std::string kDel = "\x7f";
@@ -52,7 +52,7 @@ const std::string kDel = "\x7f";
 struct Eset {
     const char* mi;
     std::string kodok;
-    Szavak_t szavak;
+    SzoLista szavak;
     std::string sor;  // row 1 afterwards
 };
 
@@ -107,7 +107,7 @@ TEST(Sorszerkeszto, CtrlWAHosszuSorVegen) {
     t.Kezd(25);
     EXPECT_EQ(t.Gepel(hosszu + "\x17"
                                "7\r"),
-              (Szavak_t{"5", "7"}));
+              (SzoLista{"5", "7"}));
 }
 
 TEST(Sorszerkeszto, AzElsoBillentyuSortKezdATobbiFolytatja) {
@@ -122,23 +122,23 @@ TEST(Sorszerkeszto, AzElsoBillentyuSortKezdATobbiFolytatja) {
 TEST(Sorszerkeszto, ASoremelesSortZarEsACrLfEgyEnternekSzamit) {
     Gepelo t;
     t.Kezd();
-    EXPECT_EQ(t.Gepel("5\r\n6\n\n7\r\r"), Szavak_t{"5"});
-    EXPECT_EQ(t.Gepel(""), Szavak_t{"6"});
-    EXPECT_EQ(t.Gepel(""), Szavak_t{});
-    EXPECT_EQ(t.Gepel(""), Szavak_t{"7"});
-    EXPECT_EQ(t.Gepel(""), Szavak_t{});
+    EXPECT_EQ(t.Gepel("5\r\n6\n\n7\r\r"), SzoLista{"5"});
+    EXPECT_EQ(t.Gepel(""), SzoLista{"6"});
+    EXPECT_EQ(t.Gepel(""), SzoLista{});
+    EXPECT_EQ(t.Gepel(""), SzoLista{"7"});
+    EXPECT_EQ(t.Gepel(""), SzoLista{});
 }
 
 TEST(Sorszerkeszto, AHosszuSorTorikEsABackspaceVisszalepAToresen) {
     Gepelo t;
     t.Kezd();
-    EXPECT_EQ(t.Gepel(std::string(100, 'x') + std::string(30, '\b') + "\r"), Szavak_t{std::string(16, 'x')});
+    EXPECT_EQ(t.Gepel(std::string(100, 'x') + std::string(30, '\b') + "\r"), SzoLista{std::string(16, 'x')});
     EXPECT_EQ(Sor(t.kep, 1), "N:" + std::string(70, 'x'));
     EXPECT_EQ(Sor(t.kep, 2), "");
     EXPECT_EQ(t.kep.WhereY(), 2);
 
     t.Kezd(3);
-    EXPECT_EQ(t.Gepel(std::string(200, 'y') + kEsc + "3\r"), Szavak_t{"3"});
+    EXPECT_EQ(t.Gepel(std::string(200, 'y') + kEsc + "3\r"), SzoLista{"3"});
     EXPECT_EQ(Sor(t.kep, 3), "N:3");
     EXPECT_EQ(Sor(t.kep, 4), "");
     EXPECT_EQ(Sor(t.kep, 5), "");
@@ -162,7 +162,7 @@ TEST(Sorszerkeszto, BackspaceMiutanASorGorgetteAKepernyot) {
 TEST(Sorszerkeszto, EscAKepernyonelHosszabbSorUtan) {
     Gepelo t;
     t.Kezd();
-    EXPECT_EQ(t.Gepel(std::string(5000, 'z') + kEsc + "4\r"), Szavak_t{"4"});
+    EXPECT_EQ(t.Gepel(std::string(5000, 'z') + kEsc + "4\r"), SzoLista{"4"});
     EXPECT_EQ(Sor(t.kep, 1), "4");
     for (int y = 2; y <= Kepernyo::Magassag; ++y) EXPECT_EQ(Sor(t.kep, y), "") << y;
 }
@@ -172,7 +172,7 @@ TEST(Sorszerkeszto, EscAKepernyonelHosszabbSorUtan) {
 TEST(Sorszerkeszto, ABemenetVegeLezarjaACsonkaSortAztanJelentkezik) {
     Gepelo t;
     t.Kezd();
-    EXPECT_EQ(t.Gepel("12"), Szavak_t{"12"});
+    EXPECT_EQ(t.Gepel("12"), SzoLista{"12"});
     EXPECT_EQ(Sor(t.kep, 1), "N:12");
     EXPECT_EQ(t.kep.WhereY(), 2);
     const int kerdesekEddig = t.kerdesek;

@@ -34,9 +34,9 @@ std::string Teljes(std::string sor) {
 }
 
 std::string Mezo(long v, int w) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%*ld", w, v);
-    return buf;
+    char tar[32];
+    std::snprintf(tar, sizeof tar, "%*ld", w, v);
+    return tar;
 }
 
 struct Futas {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -12,62 +11,24 @@
 #include <utility>
 #include <vector>
 
+#include "testlib/ParancssorEset.h"
+
 namespace zorvanto::text {
 namespace {
 
-struct Eset {
-    std::vector<std::string> argumentumok;  // after the program's name
-    std::optional<int> allapot;
-    std::string kiKezdete;  // what standard output starts with
-    std::string hiba;       // all of standard error
-};
-
-// A case is named by its arguments, so that a failing one says which.
-void PrintTo(const Eset& e, std::ostream* ki) {
-    if (e.argumentumok.empty()) *ki << "argumentum nelkul";
-    for (std::size_t i = 0; i < e.argumentumok.size(); ++i)
-        *ki << (i > 0 ? " " : "") << '"' << e.argumentumok[i] << '"';
-}
-
-// The same name as an identifier, for GoogleTest's and CTest's lists: every dash is an
-// underscore, "=" reads "egyenlo", other marks become underscores; arguments are joined by
-// one underscore.
-std::string EsetNev(const ::testing::TestParamInfo<Eset>& info) {
-    std::string nev;
-    for (const std::string& arg : info.param.argumentumok) {
-        if (!nev.empty()) nev += '_';
-        if (arg.empty()) nev += "Ures";
-        for (const char c : arg) {
-            if (std::isalnum(static_cast<unsigned char>(c)) != 0)
-                nev += c;
-            else
-                nev += c == '=' ? "_egyenlo_" : "_";
-        }
-    }
-    return nev.empty() ? "ArgumentumNelkul" : nev;
-}
+using Eset = proba::ParancssorEset;
+using proba::EsetNev;
 
 class SzovegParancssorTeszt : public ::testing::TestWithParam<Eset> {};
 
 TEST_P(SzovegParancssorTeszt, ValaszolVagyFuttat) {
-    std::vector<std::string> szovegek = {"zorvanto-text"};
-    szovegek.insert(szovegek.end(), GetParam().argumentumok.begin(), GetParam().argumentumok.end());
-    std::vector<char*> argv(szovegek.size());
-    std::transform(szovegek.begin(), szovegek.end(), argv.begin(), [](std::string& s) { return s.data(); });
-    std::ostringstream ki;
-    std::ostringstream hiba;
-    EXPECT_EQ(ParancssorKezel(argv, ki, hiba), GetParam().allapot);
-    EXPECT_TRUE(ki.str().starts_with(GetParam().kiKezdete)) << ki.str();
-    if (GetParam().kiKezdete.empty()) {
-        EXPECT_EQ(ki.str(), "");
-    }
-    EXPECT_EQ(hiba.str(), GetParam().hiba);
+    proba::Ellenoriz(GetParam(), proba::Kezel(ParancssorKezel, "zorvanto-text", GetParam().argumentumok));
 }
 
 const std::string kSugo = "Használat: zorvanto-text [--help | --version]\n";
 const std::string kValtozat = "zorvanto-text " ZORVANTO_VERSION "\n";
-std::string Ismeretlen(const std::string& arg) {
-    return "zorvanto-text: ismeretlen argumentum: „" + arg + "” (súgó: zorvanto-text --help)\n";
+std::string Ismeretlen(const std::string& argumentum) {
+    return "zorvanto-text: ismeretlen argumentum: „" + argumentum + "” (súgó: zorvanto-text --help)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,9 +55,9 @@ TEST(SzovegParancssor, AzUzenetek80OszloposakMaradnak) {
         {std::string(12, 'x'), "„" + std::string(10, 'x') + "…”"},
         {"éééééééééééééééééééééééééééééééééééééééé", "„éééééééééé…”"},
     };
-    for (const auto& [arg, idezve] : esetek) {
+    for (const auto& [argumentum, idezve] : esetek) {
         std::string nev = "zorvanto-text";
-        std::string a = arg;
+        std::string a = argumentum;
         std::vector<char*> argv = {nev.data(), a.data()};
         std::ostringstream ki;
         std::ostringstream hiba;
@@ -119,14 +80,9 @@ TEST(SzovegParancssor, ProgramNevNelkul) {
 }
 
 TEST(SzovegParancssor, AzIrhatatlanValaszHiba) {
-    std::string nev = "zorvanto-text";
-    std::string valtozat = "--version";
-    std::vector<char*> argv = {nev.data(), valtozat.data()};
-    std::ostringstream ki;
-    ki.setstate(std::ios::badbit);
-    std::ostringstream hiba;
-    EXPECT_EQ(ParancssorKezel(argv, ki, hiba), 2);
-    EXPECT_EQ(hiba.str(), "zorvanto-text: a szabványos kimenet nem írható\n");
+    const proba::ParancssorValasz v = proba::Kezel(ParancssorKezel, "zorvanto-text", {"--version"}, true);
+    EXPECT_EQ(v.allapot, 2);
+    EXPECT_EQ(v.hiba, "zorvanto-text: a szabványos kimenet nem írható\n");
 }
 
 }  // namespace
