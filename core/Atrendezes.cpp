@@ -29,18 +29,18 @@ TAtrendezesTablak Epit(int N, bool minKiv) {
         int db = 1;
         for (int i = cs.eleje[g]; i < cs.vege[g]; ++i) db *= Tartomany(N, minKiv, i);
         t.tabla[static_cast<std::size_t>(g)].resize(static_cast<std::size_t>(db));
-        for (int index = 0; index < db; ++index) {
+        for (int sorszam = 0; sorszam < db; ++sorszam) {
             TAtrendezes s;
             for (std::size_t p = 0; p < s.size(); ++p) s[p] = static_cast<std::uint8_t>(p);
-            // The digits of index, the group's last draw least significant.
+            // The digits of sorszam, the group's last draw least significant.
             int r[16] = {};
-            int maradek = index;
+            int maradek = sorszam;
             for (int i = cs.vege[g] - 1; i >= cs.eleje[g]; --i) {
                 r[i] = maradek % Tartomany(N, minKiv, i);
                 maradek /= Tartomany(N, minKiv, i);
             }
             for (int i = cs.eleje[g]; i < cs.vege[g]; ++i) Lepes(s, minKiv, i, r[i]);
-            t.tabla[static_cast<std::size_t>(g)][static_cast<std::size_t>(index)] = s;
+            t.tabla[static_cast<std::size_t>(g)][static_cast<std::size_t>(sorszam)] = s;
         }
     }
     return t;

@@ -6,6 +6,13 @@
 
 namespace zorvanto {
 
+namespace reszlet {
+inline constexpr std::uint32_t kLcgSzorzo = 134775813u;
+inline constexpr std::uint32_t kLcgNovekmeny = 1u;
+// The db seeds after mag into ide[0..db). Chosen at load time for the processor.
+void LcgKitolt(std::uint32_t* ide, std::size_t db, std::uint32_t mag) noexcept;
+}  // namespace reszlet
+
 class LcgVeletlen {
 public:
     // Integer draw for n up to 65535: ⌊seed·n / 2^32⌋ of the advanced seed, read unsigned.
@@ -28,14 +35,12 @@ public:
         return mag_;
     }
 
-    // The next db advanced seeds into ide[0..db), as db calls of Nyers would give them. Seeds
-    // eight apart are one affine map apart, so the loop runs as eight chains side by side
-    // (and as vectors) instead of one chain of dependent multiplies.
-    constexpr void Kitolt(std::uint32_t* ide, std::size_t db) noexcept {
-        std::size_t i = 0;
-        for (; i < db && i < Lepes; ++i) ide[i] = Nyers();
-        for (; i < db; ++i) ide[i] = ide[i - Lepes] * LepesSzorzo + LepesNovekmeny;
-        if (db > Lepes) mag_ = ide[db - 1];
+    // The next db advanced seeds into ide[0..db), as db calls of Nyers would give them: seeds
+    // sixteen apart are one affine map apart, so they are made as vectors of eight, two
+    // chains side by side (LcgVeletlen.cpp).
+    void Kitolt(std::uint32_t* ide, std::size_t db) noexcept {
+        reszlet::LcgKitolt(ide, db, mag_);
+        if (db > 0) mag_ = ide[db - 1];
     }
 
     // Steps over n draws in O(log n): n steps of x -> a·x + c compose to one affine map,
@@ -50,21 +55,8 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t Szorzo = 134775813u;
-    static constexpr std::uint32_t Novekmeny = 1u;
-
-    static constexpr std::size_t Lepes = 8;
-    // The map of Lepes steps, x -> a·x + c composed with itself.
-    static constexpr std::uint32_t LepesSzorzo = [] {
-        std::uint32_t a = 1;
-        for (std::size_t i = 0; i < Lepes; ++i) a *= Szorzo;
-        return a;
-    }();
-    static constexpr std::uint32_t LepesNovekmeny = [] {
-        std::uint32_t c = 0;
-        for (std::size_t i = 0; i < Lepes; ++i) c = c * Szorzo + Novekmeny;
-        return c;
-    }();
+    static constexpr std::uint32_t Szorzo = reszlet::kLcgSzorzo;
+    static constexpr std::uint32_t Novekmeny = reszlet::kLcgNovekmeny;
 
     // seed := seed·134775813 + 1 (mod 2^32); unsigned arithmetic wraps by definition.
     constexpr void Lep() noexcept { mag_ = mag_ * Szorzo + Novekmeny; }

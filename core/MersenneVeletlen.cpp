@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/Klonok.h"
+
 namespace zorvanto {
 
 namespace reszlet {
@@ -68,14 +70,6 @@ constexpr std::size_t kSzel = sizeof(Szavak) / sizeof(std::uint32_t);
 }
 
 }  // namespace
-
-// Clones for the x86 vector levels, picked when the program loads; other processors get one
-// build for their own baseline.
-#if defined(__x86_64__) || defined(__i386__)
-#define ZORVANTO_KLONOK [[gnu::target_clones("avx512f", "avx2", "default")]]
-#else
-#define ZORVANTO_KLONOK
-#endif
 
 ZORVANTO_KLONOK void MtCsavarTemperal(std::uint32_t* allapot, std::uint32_t* kimenet) noexcept {
     Csavar(allapot);

@@ -46,10 +46,10 @@ bool Benne(const std::array<std::string_view, N>& nevek, std::string_view nev) {
 }
 
 // The option's name without its one or two leading dashes; empty for anything else.
-std::string_view QtNev(std::string_view arg) {
-    if (arg.starts_with("--")) arg.remove_prefix(1);
-    if (arg.size() < 2 || arg[0] != '-') return {};
-    return arg.substr(1);
+std::string_view QtNev(std::string_view argumentum) {
+    if (argumentum.starts_with("--")) argumentum.remove_prefix(1);
+    if (argumentum.size() < 2 || argumentum[0] != '-') return {};
+    return argumentum.substr(1);
 }
 
 bool EgyenlosegjelesQt(std::string_view nev) {
@@ -62,10 +62,10 @@ bool EgyenlosegjelesQt(std::string_view nev) {
 // The options that shape the started program; an argument is counted once, wherever it stands.
 TInditas Inditas(std::span<char* const> argumentumok) {
     TInditas inditas;
-    for (const std::string_view arg : argumentumok)
-        if (arg == "--elemzes")
+    for (const std::string_view argumentum : argumentumok)
+        if (argumentum == "--elemzes")
             inditas.elemzes = true;
-        else if (arg == "--osszevetes")
+        else if (argumentum == "--osszevetes")
             inditas.osszevetes = true;
     return inditas;
 }
@@ -75,22 +75,23 @@ std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki
     bool sugo = false;
     bool valtozat = false;
     for (std::size_t i = 0; i < argumentumok.size(); ++i) {
-        const std::string_view arg = argumentumok[i];
-        const std::string_view nev = QtNev(arg);
-        if (arg == "--help") {
+        const std::string_view argumentum = argumentumok[i];
+        const std::string_view nev = QtNev(argumentum);
+        if (argumentum == "--help") {
             sugo = true;
-        } else if (arg == "--version") {
+        } else if (argumentum == "--version") {
             valtozat = true;
-        } else if (arg == "--elemzes" || arg == "--osszevetes") {
+        } else if (argumentum == "--elemzes" || argumentum == "--osszevetes") {
             // Read again by Inditas once the program starts.
         } else if (Benne(kQtErtekes, nev)) {
             if (++i == argumentumok.size()) {
-                hiba << "zorvanto-gui: a „" << arg
+                hiba << "zorvanto-gui: a „" << argumentum
                      << "” után hiányzik az érték (súgó: zorvanto-gui --help)\n";
                 return 2;
             }
         } else if (!Benne(kQtKapcsolok, nev) && !EgyenlosegjelesQt(nev)) {
-            hiba << "zorvanto-gui: ismeretlen argumentum: „" << arg << "” (súgó: zorvanto-gui --help)\n";
+            hiba << "zorvanto-gui: ismeretlen argumentum: „" << argumentum
+                 << "” (súgó: zorvanto-gui --help)\n";
             return 2;
         }
     }

@@ -107,9 +107,10 @@ TEST(LcgVeletlen, AtlepesAzonosAzEgyenkentiHuzassal) {
 namespace {
 
 // Outputs a block at a time, in pieces that start and end anywhere in the generator's own
-// blocks of 624 (and in the LCG's eight chains), against one output per call.
+// blocks of 624 (and in the LCG's vectors of eight and its first sixteen single steps),
+// against one output per call.
 TEST(Generatorok, KitoltesAzonosAzEgyenkentiKimenetekkel) {
-    const std::size_t darabok[] = {0, 1, 7, 8, 9, 17, 623, 624, 625, 2295, 5000};
+    const std::size_t darabok[] = {0, 1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 623, 624, 625, 2295, 5000};
     zorvanto::MersenneVeletlen mt;
     Orakulum orakulum(0);
     zorvanto::LcgVeletlen lcg, lcgEgyenkent;

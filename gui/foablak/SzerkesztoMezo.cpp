@@ -11,8 +11,8 @@ void TSzerkesztoMezo::keyReleaseEvent(QKeyEvent* esemeny) {
     QLineEdit::keyReleaseEvent(esemeny);
     // X11 turns a held key into release/press pairs marked auto-repeat; only the real
     // release of the key ends the editing.
-    const bool enter = esemeny->key() == Qt::Key_Return || esemeny->key() == Qt::Key_Enter;
-    if (enter && !esemeny->isAutoRepeat() && jelez_) emit SzerkesztesKesz();
+    const bool enterBillentyu = esemeny->key() == Qt::Key_Return || esemeny->key() == Qt::Key_Enter;
+    if (enterBillentyu && !esemeny->isAutoRepeat() && jelez_) emit SzerkesztesKesz();
 }
 
 void TSzerkesztoMezo::focusOutEvent(QFocusEvent* esemeny) {

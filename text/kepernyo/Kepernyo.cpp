@@ -44,8 +44,8 @@ void Kepernyo::Ir(std::string_view bajtok, int w) noexcept {
 
 void Kepernyo::IrSzam(std::int64_t ertek, int w) noexcept {
     char puffer[24];
-    const auto res = std::to_chars(puffer, puffer + sizeof puffer, ertek);
-    Ir(std::string_view(puffer, static_cast<std::size_t>(res.ptr - puffer)), w);
+    const auto eredmeny = std::to_chars(puffer, puffer + sizeof puffer, ertek);
+    Ir(std::string_view(puffer, static_cast<std::size_t>(eredmeny.ptr - puffer)), w);
 }
 
 void Kepernyo::Sorvege() noexcept {

@@ -65,11 +65,12 @@ std::string MunkasszamUzenet(std::string_view ertek) {
 std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki, std::ostream& hiba) {
     const auto argumentumok = argv.empty() ? argv : argv.subspan(1);
     for (const char* a : argumentumok) {
-        const std::string_view arg = a;
-        if (arg != "--help" && arg != "--version") {
+        const std::string_view argumentum = a;
+        if (argumentum != "--help" && argumentum != "--version") {
             constexpr std::string_view eleje = "zorvanto-text: ismeretlen argumentum: ";
             constexpr std::string_view vege = " (súgó: zorvanto-text --help)";
-            hiba << eleje << Idezet(arg, kUzenetSzelesseg - Oszlopok(eleje) - Oszlopok(vege)) << vege << '\n';
+            hiba << eleje << Idezet(argumentum, kUzenetSzelesseg - Oszlopok(eleje) - Oszlopok(vege)) << vege
+                 << '\n';
             return 2;
         }
     }

@@ -415,12 +415,12 @@ int JelKezeles::Cso() const noexcept {
 
 JelEsemenyek JelKezeles::Esemenyek() {
     JelEsemenyek e;
-    char buf[64];
+    char puffer[64];
     ssize_t n;
-    while ((n = read(allapot.cso[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
+    while ((n = read(allapot.cso[0], puffer, sizeof puffer)) > 0 || (n < 0 && errno == EINTR)) {
         for (ssize_t i = 0; i < n; ++i) {
-            e.atmeretezes = e.atmeretezes || buf[i] == 'W';
-            e.folytatas = e.folytatas || buf[i] == 'C';
+            e.atmeretezes = e.atmeretezes || puffer[i] == 'W';
+            e.folytatas = e.folytatas || puffer[i] == 'C';
         }
     }
     return e;

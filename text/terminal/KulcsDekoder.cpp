@@ -243,9 +243,9 @@ void KulcsDekoder::Befejezett(const std::string& sorozat) {
 }
 
 const Kulcs* KulcsDekoder::Keres(const std::string& sorozat) const {
-    const auto it =
+    const auto talalat =
         std::find_if(kulcsok_.begin(), kulcsok_.end(), [&](const Kulcs& k) { return k.first == sorozat; });
-    return it == kulcsok_.end() ? nullptr : &*it;
+    return talalat == kulcsok_.end() ? nullptr : &*talalat;
 }
 
 bool KulcsDekoder::Elotag(const std::string& sorozat) const {

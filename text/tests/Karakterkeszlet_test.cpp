@@ -20,9 +20,9 @@ protected:
         helyek = new std::filesystem::path(std::filesystem::temp_directory_path() /
                                            ("zorvanto-locale-" + std::to_string(::getpid())));
         std::filesystem::create_directories(*helyek);
-        const auto [st, ki] =
+        const auto [statusz, ki] =
             Futtat({"localedef", "-i", "hu_HU", "-f", "ISO-8859-2", (*helyek / "hu_HU.ISO-8859-2").string()});
-        ASSERT_EQ(st, 0) << ki;
+        ASSERT_EQ(statusz, 0) << ki;
     }
     static void TearDownTestSuite() {
         std::error_code e;
@@ -98,8 +98,8 @@ TEST_F(Latin2, ASugoIsLatin2) {
 
 // A transcript is a file, read anywhere: UTF-8 in every locale, byte for byte the stored one.
 TEST_F(Latin2, ACsovezetekesAtiratUtf8Marad) {
-    const auto [st, ki] = Futtat({"sh", "-c", Helyi() + "printf '1\\n1\\nabc' | " + Idezet(kProgram)});
-    EXPECT_EQ(st, 0);
+    const auto [statusz, ki] = Futtat({"sh", "-c", Helyi() + "printf '1\\n1\\nabc' | " + Idezet(kProgram)});
+    EXPECT_EQ(statusz, 0);
     EXPECT_TRUE(ki == FajlTartalom(std::filesystem::path(ZORVANTO_ATIRATOK) / "N1-K1.txt"));
 }
 

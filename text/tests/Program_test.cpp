@@ -339,8 +339,8 @@ struct MeretEset {
     bool latszik;  // the N = 9 reports (20 rows) fit
 };
 
-void PrintTo(const MeretEset& e, std::ostream* os) {
-    *os << e.w << "x" << e.h;
+void PrintTo(const MeretEset& e, std::ostream* ki) {
+    *ki << e.w << "x" << e.h;
 }
 
 class ProgramMeretek : public testing::TestWithParam<MeretEset> {};
@@ -434,8 +434,8 @@ struct KulcsEset {
     const char* sorozat;  // else these bytes, pasted
 };
 
-void PrintTo(const KulcsEset& e, std::ostream* os) {
-    *os << e.nev;
+void PrintTo(const KulcsEset& e, std::ostream* ki) {
+    *ki << e.nev;
 }
 
 class IsmeretlenKulcs : public testing::TestWithParam<KulcsEset> {};

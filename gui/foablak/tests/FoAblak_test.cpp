@@ -914,7 +914,7 @@ private slots:
 
     void ARacsMasolasa_data() {
         QTest::addColumn<QRect>("kijeloles");  // cells (column, row) from 1, as the user sees them
-        QTest::addColumn<bool>("insert");
+        QTest::addColumn<bool>("insertTel");
         QTest::addColumn<QRect>("masolt");
         QTest::newRow("teglalap, Ctrl+C") << QRect(2, 1, 2, 3) << false << QRect(2, 1, 2, 3);
         QTest::newRow("egy sor, Ctrl+Insert") << QRect(1, 3, 4, 1) << true << QRect(1, 3, 4, 1);
@@ -922,7 +922,7 @@ private slots:
     }
     void ARacsMasolasa() {
         QFETCH(QRect, kijeloles);
-        QFETCH(bool, insert);
+        QFETCH(bool, insertTel);
         QFETCH(QRect, masolt);
         Megerosit(QStringLiteral("4"));
         EllenorizFutas(4);
@@ -935,7 +935,7 @@ private slots:
         QTest::mouseRelease(Racs()->viewport(), Qt::LeftButton, {},
                             cellaKozep(kijeloles.right(), kijeloles.bottom()));
         QApplication::clipboard()->clear();
-        QTest::keyClick(Racs(), insert ? Qt::Key_Insert : Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Racs(), insertTel ? Qt::Key_Insert : Qt::Key_C, Qt::ControlModifier);
 
         QString vart;
         for (int p = masolt.left(); p <= masolt.right(); ++p) vart += u'\t' + QString::number(p);
@@ -972,7 +972,7 @@ private slots:
 
     void BetuEgyedulGombon_data() {
         QTest::addColumn<QString>("fokusz");
-        QTest::addColumn<bool>("shift");
+        QTest::addColumn<bool>("shiftTel");
         QTest::newRow("btLassan v") << "btLassan" << false;
         QTest::newRow("btLassan V") << "btLassan" << true;
         QTest::newRow("rbMinKiv v") << "rbMinKiv" << false;
@@ -980,27 +980,27 @@ private slots:
     }
     void BetuEgyedulGombon() {
         QFETCH(QString, fokusz);
-        QFETCH(bool, shift);
+        QFETCH(bool, shiftTel);
         auto* gomb = ablak_->findChild<QAbstractButton*>(fokusz);
         QVERIFY(gomb);
         gomb->setFocus();  // the box is left: a run of 4 first
         QCOMPARE(QApplication::focusWidget(), gomb);
         EllenorizFutas(4);
         const bool minKiv = ablak_->MinKiv();
-        Billentyu(Qt::Key_C, shift ? Qt::ShiftModifier : Qt::NoModifier);
+        Billentyu(Qt::Key_C, shiftTel ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(!ablak_->Lassan());
         QCOMPARE(ablak_->MinKiv(), minKiv);
         if (gomb == btLassan()) {
             // the click disables btLassan, whose focus goes to the box rather than to "Vége":
             // the next letter is typed there
             QCOMPARE(QApplication::focusWidget(), edN());
-            Billentyu(Qt::Key_V, shift ? Qt::ShiftModifier : Qt::NoModifier);
+            Billentyu(Qt::Key_V, shiftTel ? Qt::ShiftModifier : Qt::NoModifier);
             QVERIFY(ablak_->isVisible());
             QVERIFY2(edN()->text().endsWith(u'v', Qt::CaseInsensitive), qPrintable(edN()->text()));
             return;
         }
         QCOMPARE(QApplication::focusWidget(), gomb);
-        Billentyu(Qt::Key_V, shift ? Qt::ShiftModifier : Qt::NoModifier);
+        Billentyu(Qt::Key_V, shiftTel ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(!ablak_->isVisible());
     }
 
@@ -1080,13 +1080,13 @@ private slots:
             elotte[w] = w->geometry();
         ablak_->resize(500, 369);
         QCOMPARE(ablak_->size(), QSize(500, 369));
-        for (auto it = elotte.cbegin(); it != elotte.cend(); ++it) {
-            if (it.key() == Racs())
-                QCOMPARE(Racs()->geometry(), it.value().adjusted(0, 0, 100, 50));
-            else if (it.key() == bbVege())
-                QCOMPARE(bbVege()->geometry(), it.value().translated(0, 50));
+        for (auto hol = elotte.cbegin(); hol != elotte.cend(); ++hol) {
+            if (hol.key() == Racs())
+                QCOMPARE(Racs()->geometry(), hol.value().adjusted(0, 0, 100, 50));
+            else if (hol.key() == bbVege())
+                QCOMPARE(bbVege()->geometry(), hol.value().translated(0, 50));
             else
-                QCOMPARE(it.key()->geometry(), it.value());
+                QCOMPARE(hol.key()->geometry(), hol.value());
         }
         // The lower limit: the smallest size at which no control lies over another, and the
         // label has room for the permutation of 10.

@@ -32,8 +32,8 @@ struct Eset {
     std::vector<int> kodok;
 };
 
-void PrintTo(const Eset& e, std::ostream* os) {
-    *os << e.nev;
+void PrintTo(const Eset& e, std::ostream* ki) {
+    *ki << e.nev;
 }
 
 // An Enter sent as CR LF or CR NUL is one CR; a LF or NUL of its own, or after a pause, stays.

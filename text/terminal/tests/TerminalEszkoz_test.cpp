@@ -95,8 +95,8 @@ struct TermEset {
     const char* elotag;
 };
 
-void PrintTo(const TermEset& e, std::ostream* os) {
-    *os << e.nev;
+void PrintTo(const TermEset& e, std::ostream* ki) {
+    *ki << e.nev;
 }
 
 class Billentyuk : public testing::TestWithParam<TermEset> {};
@@ -139,8 +139,8 @@ struct KilepesEset {
     int statusz;
 };
 
-void PrintTo(const KilepesEset& e, std::ostream* os) {
-    *os << e.nev;
+void PrintTo(const KilepesEset& e, std::ostream* ki) {
+    *ki << e.nev;
 }
 
 class Kilepes : public testing::TestWithParam<KilepesEset> {};
@@ -279,8 +279,8 @@ struct MeretEset {
     bool elfer;  // the probe's rows in use (24) fit
 };
 
-void PrintTo(const MeretEset& e, std::ostream* os) {
-    *os << e.w << "x" << e.h;
+void PrintTo(const MeretEset& e, std::ostream* ki) {
+    *ki << e.w << "x" << e.h;
 }
 
 class Meretek : public testing::TestWithParam<MeretEset> {};
@@ -410,8 +410,8 @@ struct HibaEset {
     const char* hiba;
 };
 
-void PrintTo(const HibaEset& e, std::ostream* os) {
-    *os << e.nev;
+void PrintTo(const HibaEset& e, std::ostream* ki) {
+    *ki << e.nev;
 }
 
 class NemNyithato : public testing::TestWithParam<HibaEset> {};
