@@ -62,16 +62,16 @@ struct Cso {
 };
 
 std::vector<std::string> Kornyezet(const Parancs& p) {
-    std::vector<std::string> env;
+    std::vector<std::string> kornyezet;
     if (p.orokoltKornyezet)
-        for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+        for (char** e = environ; *e != nullptr; ++e) kornyezet.emplace_back(*e);
     for (const std::string& beallitas : p.kornyezet) {
         const std::string nev = beallitas.substr(0, beallitas.find('='));
-        std::erase_if(env,
+        std::erase_if(kornyezet,
                       [&](const std::string& e) { return e.compare(0, nev.size() + 1, nev + "=") == 0; });
-        if (beallitas.size() > nev.size()) env.push_back(beallitas);
+        if (beallitas.size() > nev.size()) kornyezet.push_back(beallitas);
     }
-    return env;
+    return kornyezet;
 }
 
 std::vector<char*> Mutatok(std::vector<std::string>& v) {
@@ -201,13 +201,13 @@ Folyamat::Folyamat(const Parancs& p) : bemenet_(p.be.szoveg), idokorlat_(p.idoko
     kimenet(p.hiba, STDERR_FILENO, hibaCso);
 
     std::vector<std::string> argv = p.argv;
-    std::vector<std::string> env = Kornyezet(p);
+    std::vector<std::string> kornyezet = Kornyezet(p);
     const std::vector<char*> argvMutatok = Mutatok(argv);
-    const std::vector<char*> envMutatok = Mutatok(env);
+    const std::vector<char*> kornyezetMutatok = Mutatok(kornyezet);
     const Tulajdonsagok t;
     pid_t pid = 0;
-    const int hiba =
-        posix_spawnp(&pid, argvMutatok[0], fm.Muveletek(), t.Mutato(), argvMutatok.data(), envMutatok.data());
+    const int hiba = posix_spawnp(&pid, argvMutatok[0], fm.Muveletek(), t.Mutato(), argvMutatok.data(),
+                                  kornyezetMutatok.data());
     if (hiba != 0) Hiba("nem indítható: " + p.argv[0], hiba);
     pid_ = pid;
     pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
@@ -373,13 +373,13 @@ Eredmeny Folyamat::Vegig(Ora::time_point hatar, Szakasz szakasz) {
 }
 
 void Folyamat::Elenged() noexcept {
-    int st = 0;
-    while (::waitpid(pid_, &st, 0) < 0 && errno == EINTR) {
+    int statusz = 0;
+    while (::waitpid(pid_, &statusz, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(st)) {
-        eredmeny_.kilepes = WEXITSTATUS(st);
-    } else if (WIFSIGNALED(st)) {
-        eredmeny_.jelzes = WTERMSIG(st);
+    if (WIFEXITED(statusz)) {
+        eredmeny_.kilepes = WEXITSTATUS(statusz);
+    } else if (WIFSIGNALED(statusz)) {
+        eredmeny_.jelzes = WTERMSIG(statusz);
     }
     pid_ = 0;
     Lezar();

@@ -188,10 +188,10 @@ std::vector<std::string> XKornyezet() {
     // libxkbcommon-x11 hands strndup a keymap name that is not NUL-terminated within its
     // length, which strict string checks report; our code is not involved.
     if (!asan.empty()) asan += ":strict_string_checks=0";
-    std::vector<std::string> env{"DISPLAY=" + Kijelzo::nev, "QT_QPA_PLATFORM=xcb",
-                                 "XDG_RUNTIME_DIR=" + Kijelzo::munka.string()};
-    if (!asan.empty()) env.push_back("ASAN_OPTIONS=" + asan);
-    return env;
+    std::vector<std::string> kornyezet{"DISPLAY=" + Kijelzo::nev, "QT_QPA_PLATFORM=xcb",
+                                       "XDG_RUNTIME_DIR=" + Kijelzo::munka.string()};
+    if (!asan.empty()) kornyezet.push_back("ASAN_OPTIONS=" + asan);
+    return kornyezet;
 }
 
 // A command's standard output; nullopt when it failed or hung.
@@ -439,14 +439,14 @@ protected:
 
     // The window of a program started here, found by its process.
     std::string Ablaka(const Folyamat& f) const {
-        std::string id;
+        std::string azonosito;
         Varakozik([&] {
             const auto k = Kimenet({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.Pid()),
                                     "--name", "^Zorvanto$"});
-            if (k && !k->empty()) id = k->substr(0, k->find('\n'));
-            return !id.empty();
+            if (k && !k->empty()) azonosito = k->substr(0, k->find('\n'));
+            return !azonosito.empty();
         });
-        return id;
+        return azonosito;
     }
 
     // Started, its window found and given the input focus, as a window manager would.
@@ -462,19 +462,19 @@ protected:
         allapotUt_ = Kijelzo::munka / (GetParam().nev + ".allapot");
         std::error_code hiba;
         fs::remove(allapotUt_, hiba);
-        std::vector<std::string> env = XKornyezet();
-        env.push_back("ZORVANTO_GUI_STATE=" + allapotUt_.string());
+        std::vector<std::string> kornyezet = XKornyezet();
+        kornyezet.push_back("ZORVANTO_GUI_STATE=" + allapotUt_.string());
         for (std::string valtozo : v.valtozok) {
             if (const auto hol = valtozo.find("{adat}"); hol != std::string::npos)
                 valtozo.replace(hol, 6, ZORVANTO_GUI_TESZT_ADAT);
-            env.push_back(valtozo);
+            kornyezet.push_back(valtozo);
         }
         if (v.memoriaKB > 0)
             program_ = Indit({"sh", "-c", "ulimit -v " + std::to_string(v.memoriaKB) + " && exec \"$0\"",
                               ZORVANTO_GUI_PROGRAM},
-                             env);
+                             kornyezet);
         else
-            program_ = Indit({ZORVANTO_GUI_PROGRAM}, env);
+            program_ = Indit({ZORVANTO_GUI_PROGRAM}, kornyezet);
         ASSERT_GT(program_.Pid(), 0);
         ablak_ = Ablaka(program_);
         ASSERT_FALSE(ablak_.empty()) << "the window did not appear";

@@ -65,12 +65,12 @@ Tmux::Tmux() {
 // tmux hands its panes the hangup ignored when it was started so, and a shell cannot take
 // back a signal ignored at its start: env gives the pane's shell the default first.
 void Tmux::Indit(const std::string& parancs, int w, int h, const std::string& term) {
-    const auto conf = mappa_ / "tmux.conf";
-    std::ofstream(conf) << "set -g status off\nset -g default-terminal " << term << "\n";
-    const auto [st, ki] = Futtat({"tmux", "-L", foglalat_, "-f", conf.string(), "new-session", "-d", "-x",
-                                  std::to_string(w), "-y", std::to_string(h), "-s", "z", "--", "env",
-                                  "--default-signal=HUP", "sh", "-c", parancs});
-    if (st != 0) throw std::runtime_error("a tmux nem indult: " + ki);
+    const auto konfig = mappa_ / "tmux.conf";
+    std::ofstream(konfig) << "set -g status off\nset -g default-terminal " << term << "\n";
+    const auto [statusz, ki] = Futtat({"tmux", "-L", foglalat_, "-f", konfig.string(), "new-session", "-d",
+                                       "-x", std::to_string(w), "-y", std::to_string(h), "-s", "z", "--",
+                                       "env", "--default-signal=HUP", "sh", "-c", parancs});
+    if (statusz != 0) throw std::runtime_error("a tmux nem indult: " + ki);
 }
 
 Tmux::~Tmux() {
@@ -82,9 +82,9 @@ Tmux::~Tmux() {
     std::filesystem::remove_all(mappa_, e);
 }
 
-std::vector<std::string> Tmux::Parancs(std::vector<std::string> args) const {
-    args.insert(args.begin(), {"tmux", "-L", foglalat_});
-    return args;
+std::vector<std::string> Tmux::Parancs(std::vector<std::string> argumentumok) const {
+    argumentumok.insert(argumentumok.begin(), {"tmux", "-L", foglalat_});
+    return argumentumok;
 }
 
 void Tmux::Billentyuk(const std::vector<std::string>& kulcsok) const {
@@ -111,7 +111,7 @@ void Tmux::Atmeretez(int w, int h) const {
 }
 
 std::vector<std::string> Tmux::Kep() const {
-    const auto [st, ki] = Futtat(Parancs({"capture-pane", "-p", "-t", "z"}));
+    const auto [statusz, ki] = Futtat(Parancs({"capture-pane", "-p", "-t", "z"}));
     std::vector<std::string> sorok;
     std::istringstream be(ki);
     for (std::string s; std::getline(be, s);) sorok.push_back(s.substr(0, s.find_last_not_of(' ') + 1));
@@ -124,7 +124,8 @@ std::string Tmux::Sor(int y) const {
 }
 
 std::pair<int, int> Tmux::Kurzor() const {
-    const auto [st, ki] = Futtat(Parancs({"display-message", "-p", "-t", "z", "#{cursor_x} #{cursor_y}"}));
+    const auto [statusz, ki] =
+        Futtat(Parancs({"display-message", "-p", "-t", "z", "#{cursor_x} #{cursor_y}"}));
     std::istringstream be(ki);
     int x = -1, y = -1;
     be >> x >> y;
@@ -132,8 +133,8 @@ std::pair<int, int> Tmux::Kurzor() const {
 }
 
 int Tmux::Gyerek() const {
-    const std::string sh = Futtat(Parancs({"display-message", "-p", "-t", "z", "#{pane_pid}"})).second;
-    const int szulo = std::atoi(sh.c_str());
+    const std::string burokPid = Futtat(Parancs({"display-message", "-p", "-t", "z", "#{pane_pid}"})).second;
+    const int szulo = std::atoi(burokPid.c_str());
     // The fourth field of /proc/<pid>/stat is the parent; the second, the name, is in
     // parentheses and may hold blanks, so the fields are counted after its closing one.
     int legkisebb = 0;

@@ -62,7 +62,7 @@ public:
     int SorAhol(const std::string& s) const;
 
 private:
-    std::vector<std::string> Parancs(std::vector<std::string> args) const;
+    std::vector<std::string> Parancs(std::vector<std::string> argumentumok) const;
 
     std::string foglalat_;
     std::filesystem::path mappa_;
