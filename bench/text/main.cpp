@@ -130,7 +130,7 @@ void KombSzinten(benchmark::State& s, reszlet::TSzint szint) {
     }
     G gen;
     TGyak gyak;
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         gyak.Torol();
         TPermutacio P;
         KezdoPerm(P, kN);
@@ -146,7 +146,7 @@ void KombSzinten(benchmark::State& s, reszlet::TSzint szint) {
 void KombHuzasok(benchmark::State& s) {
     LcgVeletlen gen;
     std::vector<std::uint32_t> x(static_cast<std::size_t>(reszlet::kDarabProba) * kN);
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         std::uint32_t osszeg = 0;
         for (std::int64_t t = 0; t < KiserletSzam(kN); t += reszlet::kDarabProba) {
             gen.Kitolt(x.data(), x.size());
