@@ -84,9 +84,15 @@ int CgroupKorlat() {
 
 int Megszamol() noexcept {
     int db = 0;
+#ifdef ZORVANTO_EGY_SZAL
+    // Built without threads (the browser's WebAssembly, which has no affinity either): the
+    // pool runs every job on the calling thread, so one CPU is all a run can use.
+    db = 1;
+#else
     cpu_set_t maszk;
     CPU_ZERO(&maszk);
     if (sched_getaffinity(0, sizeof maszk, &maszk) == 0) db = CPU_COUNT(&maszk);
+#endif
     // No mask (or more CPUs than a cpu_set_t holds): the machine's count, which may be 0.
     if (db <= 0) db = static_cast<int>(std::thread::hardware_concurrency());
     try {
