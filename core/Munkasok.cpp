@@ -55,7 +55,7 @@ int Kisebb(int a, int b) {
     return std::min(a, b);
 }
 
-int CgroupKorlat() {
+[[maybe_unused]] int CgroupKorlat() {
     std::istringstream sorok(Beolvas("/proc/self/cgroup"));
     int korlat = 0;
     for (std::string sor; std::getline(sorok, sor);) {
@@ -83,16 +83,15 @@ int CgroupKorlat() {
 }
 
 int Megszamol() noexcept {
-    int db = 0;
 #ifdef ZORVANTO_EGY_SZAL
-    // Built without threads (the browser's WebAssembly, which has no affinity either): the
-    // pool runs every job on the calling thread, so one CPU is all a run can use.
-    db = 1;
+    // Built without threads (the browser's WebAssembly, with neither an affinity mask nor a
+    // /proc to read): the pool runs every job on the calling thread.
+    return 1;
 #else
+    int db = 0;
     cpu_set_t maszk;
     CPU_ZERO(&maszk);
     if (sched_getaffinity(0, sizeof maszk, &maszk) == 0) db = CPU_COUNT(&maszk);
-#endif
     // No mask (or more CPUs than a cpu_set_t holds): the machine's count, which may be 0.
     if (db <= 0) db = static_cast<int>(std::thread::hardware_concurrency());
     try {
@@ -101,6 +100,7 @@ int Megszamol() noexcept {
         // Out of memory while reading a few small files: the mask's count stands.
     }
     return std::clamp(db, 1, kMaxMunkas);
+#endif
 }
 
 }  // namespace

@@ -95,3 +95,10 @@ export async function nBeir(lap, szoveg, { enter = true } = {}) {
 export async function jelentes(lap) {
   return lap.evaluate(() => window.zorvantoJelentes());
 }
+
+// Until the worker has handled everything sent so far and the page has drawn what it said:
+// the worker answers in order, and the page draws at the next frame.
+export async function kesz(lap) {
+  await jelentes(lap);
+  await lap.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
