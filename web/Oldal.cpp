@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Permutacio.h"
+#include "gui/elemzes/ElemzesSor.h"
 #include "gui/foablak/EgeszKonverzio.h"
 #include "web/Json.h"
 
@@ -193,6 +194,7 @@ std::string TOldal::JelentesSorok() const {
         s += "futas: " + std::to_string(f.n) + ' ' + (f.minKiv ? "MinKiv" : "Beszur") + ' ' +
              std::to_string(f.huzott) + ' ' + std::to_string(f.eloben) + ' ' + (f.teljes ? "teljes" : "felulirt") +
              '\n';
+    if (const std::string sor = ElemzesSor(FutasAllapot()); !sor.empty()) s += sor + '\n';
     // The grid as the desktop copies it: headers, then a row per value, tab-separated.
     const int meret = racsN_ > 0 ? racsN_ : kKezdoMeret;
     s += "racs:\n";
