@@ -65,6 +65,38 @@
     tablaN = n;
   }
 
+  // The largest font at which the table fits its place, every cell wide enough for the
+  // longest count a run can reach in practice (as many digits as 2·(N−1)!, its expectation).
+  let illesztveN = null;
+  function illeszt(minta) {
+    const hely = tabla.parentElement;
+    const probaCella = cellak[0];
+    if (!probaCella) return;
+    const regi = probaCella.textContent;
+    probaCella.textContent = minta;
+    const jo = (f) => {
+      tabla.style.fontSize = `${f}px`;
+      return tabla.offsetWidth <= hely.clientWidth && tabla.offsetHeight <= hely.clientHeight &&
+        probaCella.scrollWidth <= probaCella.clientWidth;
+    };
+    let also = 6;
+    let felso = 48;
+    if (!jo(also)) felso = also;
+    while (felso - also > 0.25) {
+      const kozep = (also + felso) / 2;
+      if (jo(kozep)) also = kozep;
+      else felso = kozep;
+    }
+    tabla.style.fontSize = `${also}px`;
+    probaCella.textContent = regi;
+  }
+  function mintaSzam(n) {
+    let f = 2;
+    for (let i = 2; i < n; i += 1) f *= i;
+    return '8'.repeat(String(n > 0 ? f : 8).length);
+  }
+  new ResizeObserver(() => { if (illesztveN !== null) illeszt(mintaSzam(illesztveN)); }).observe(tabla.parentElement);
+
   function rajzol() {
     keres = false;
     const a = utolso;
@@ -82,7 +114,11 @@
     btLassan.disabled = !a.btLassan;
     lbPerm.textContent = a.lbPerm;
     tabla.setAttribute('aria-busy', a.fut ? 'true' : 'false');
-    if (a.n !== tablaN) tablaEpit(a.n, a);
+    if (a.n !== tablaN) {
+      tablaEpit(a.n, a);
+      illesztveN = a.n;
+      illeszt(mintaSzam(a.n));
+    }
     for (let i = 0; i < cellak.length; i += 1) {
       const szoveg = a.n > 0 ? String(a.cellak[i]) : '';
       if (cellak[i].textContent !== szoveg) cellak[i].textContent = szoveg;
