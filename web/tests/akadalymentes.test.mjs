@@ -19,7 +19,7 @@ async function fa(lap) {
   const ertek = (c, mi) => c[mi]?.value;
   return csomok.filter((c) => !c.ignored).map((c) => ({
     szerep: ertek(c, 'role'),
-    nev: ertek(c, 'name') ?? '',
+    nev: (ertek(c, 'name') ?? '').trim(),
     tul: Object.fromEntries((c.properties ?? []).map((p) => [p.name, p.value.value])),
   }));
 }
