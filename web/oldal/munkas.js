@@ -4,9 +4,16 @@
 // on "Csendben" or a new N reaches the run as it reaches the desktop's run between steps.
 'use strict';
 
-// A slice of a live run: this long at most, so that the page hears from it every frame.
+// A live run records positions at the pace of the desktop's live mode, which handles the
+// window's events after every position (about 40,000 a second, bench/gui), so the table
+// fills where the learner can follow it; "Csendben" makes the rest of the run quiet. A slice
+// never works longer than SZELET_MS, so the page hears from the worker every frame or two.
+const ELO_POZICIO_MS = 40;
 const SZELET_MS = 8;
+const KOZ_MS = 10;
 const LEPES_HIVASONKENT = 32;
+let tartozas = 0;
+let utolsoSzelet = 0;
 
 let modul = null;
 const varo = [];
@@ -26,24 +33,34 @@ function kuld() {
 
 function lep() {
   const kezd = performance.now();
+  // Positions owed since the last slice, at most a few frames' worth after a stall.
+  tartozas = Math.min(tartozas + (kezd - utolsoSzelet) * ELO_POZICIO_MS, 4 * KOZ_MS * ELO_POZICIO_MS);
+  utolsoSzelet = kezd;
   let fut = true;
-  while (fut && performance.now() - kezd < SZELET_MS) fut = modul._ZvLep(LEPES_HIVASONKENT) !== 0;
+  while (fut && tartozas >= 1 && performance.now() - kezd < SZELET_MS) {
+    const db = Math.min(LEPES_HIVASONKENT, Math.floor(tartozas));
+    fut = modul._ZvLep(db) !== 0;
+    tartozas -= db;
+  }
   kuld();
   if (fut) {
-    csatorna.port2.postMessage(0);
+    setTimeout(lep, KOZ_MS);
   } else {
     lepteto = false;
     postMessage({ tipus: 'futasVege' });
   }
 }
-csatorna.port1.onmessage = () => lep();
 
 function indit() {
   if (!lepteto && modul._ZvLep(0) !== 0) {
     lepteto = true;
+    tartozas = 1;
+    utolsoSzelet = performance.now();
     csatorna.port2.postMessage(0);
   }
 }
+// The first slice at once: a quiet run, or a short live one, is not held up by the timer.
+csatorna.port1.onmessage = () => lep();
 
 function kezel(uzenet) {
   const m = modul;
