@@ -9,6 +9,11 @@ namespace zorvanto::reszlet {
 namespace {
 
 TSzint Felmer() noexcept {
+#ifdef ZORVANTO_WASM_VEKTOR
+    // WebAssembly's module with SIMD: the SSSE3 level's byte shuffle is i8x16.swizzle there,
+    // and a browser without SIMD loads the portable module instead.
+    return TSzint::Ssse3;
+#endif
 #ifdef ZORVANTO_X86_VEKTOR
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return TSzint::Avx512;
@@ -46,6 +51,9 @@ void SzintVisszaallit() noexcept {
 }
 
 TDarabFv DarabFv(TSzint szint, int N, bool minKiv, int mod) noexcept {
+#ifdef ZORVANTO_WASM_VEKTOR
+    if (szint == TSzint::Ssse3) return ssse3::DarabFv(N, minKiv, mod);
+#endif
 #ifdef ZORVANTO_X86_VEKTOR
     switch (szint) {
         case TSzint::Avx512:
@@ -64,6 +72,9 @@ TDarabFv DarabFv(TSzint szint, int N, bool minKiv, int mod) noexcept {
 }
 
 TKombDarabFv KombDarabFv(TSzint szint, int n, int mod) noexcept {
+#ifdef ZORVANTO_WASM_VEKTOR
+    if (szint == TSzint::Ssse3) return ssse3::KombDarabFv(n, mod);
+#endif
 #ifdef ZORVANTO_X86_VEKTOR
     switch (szint) {
         case TSzint::Avx512:

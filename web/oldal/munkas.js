@@ -95,9 +95,15 @@ onmessage = (e) => {
   else varo.push(e.data);
 };
 
-ZorvantoModul().then((m) => {
+// The smallest module that uses a SIMD instruction (v128.const, i8x16.swizzle's family):
+// where it validates, the browser runs the SIMD module.
+const SIMD_PROBA = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0,
+  65, 0, 253, 15, 253, 98, 11]);
+const simd = self.zorvantoModul !== 'hordozhato' && WebAssembly.validate(SIMD_PROBA);
+
+(simd ? ZorvantoModulSimd : ZorvantoModul)().then((m) => {
   modul = m;
-  postMessage({ tipus: 'kesz', verzio: m.UTF8ToString(m._ZvVerzio()) });
+  postMessage({ tipus: 'kesz', verzio: m.UTF8ToString(m._ZvVerzio()), simd });
   kuld();
   for (const u of varo.splice(0)) kezel(u);
 });

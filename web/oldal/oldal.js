@@ -12,8 +12,10 @@
   const tabla = $('sgGyak');
   const fulek = [$('fulFutas'), $('fulElemzes'), $('fulOsszevetes')];
 
-  const forras = $('munkasForras').textContent;
-  const munkas = new Worker(URL.createObjectURL(new Blob([forras], { type: 'text/javascript' })));
+  // "#hordozhato" in the address runs the portable module where SIMD would run, for tests.
+  const valasztas = location.hash === '#hordozhato' ? 'hordozhato' : 'legjobb';
+  const forras = [`self.zorvantoModul = ${JSON.stringify(valasztas)};\n`, $('munkasForras').textContent];
+  const munkas = new Worker(URL.createObjectURL(new Blob(forras, { type: 'text/javascript' })));
 
   let utolso = null; // the worker's latest state, drawn at the next frame
   let rajzolva = null;
@@ -139,6 +141,7 @@
       }
     } else if (u.tipus === 'kesz') {
       $('verzio').textContent = u.verzio;
+      document.documentElement.dataset.simd = u.simd ? 'igen' : 'nem';
       document.documentElement.dataset.betoltve = 'igen';
     } else if (u.tipus === 'futasVege') {
       requestAnimationFrame(() => {

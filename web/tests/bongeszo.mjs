@@ -56,8 +56,9 @@ export async function indit({ szeles = 1366, magas = 768, mobil = false } = {}) 
 }
 
 // Opens the page and waits until the module in its worker is up.
-export async function megnyit(lap, ut = oldalUtja()) {
-  await lap.goto(pathToFileURL(ut).href, { waitUntil: 'load', timeout: TURELEM });
+// With hordozhato the portable module runs even where the browser has WebAssembly SIMD.
+export async function megnyit(lap, ut = oldalUtja(), { hordozhato = false } = {}) {
+  await lap.goto(pathToFileURL(ut).href + (hordozhato ? '#hordozhato' : ''), { waitUntil: 'load', timeout: TURELEM });
   await lap.waitForFunction(() => document.documentElement.dataset.betoltve === 'igen', { timeout: TURELEM });
 }
 

@@ -95,31 +95,44 @@ def futas_lenyeg(sor):
 def main():
     html, program = sys.argv[1], sys.argv[2]
     lepesek = json.load(open(os.path.join(ITT, "sorozat-lepesek.json"), encoding="utf-8"))
-    bongeszo = subprocess.run(["node", os.path.join(ITT, "sorozat.mjs"), html], capture_output=True, text=True,
-                              timeout=TURELEM * 2)
-    if bongeszo.returncode != 0:
-        raise Hiba(f"sorozat.mjs ended with {bongeszo.returncode}: {bongeszo.stderr[-3000:]}")
-    web = json.loads(bongeszo.stdout)
+    # Both modules: the SIMD one, which Chromium runs, and the portable one.
+    valtozatok = {}
+    for valtozat, elvart in (("", "igen"), ("hordozhato", "nem")):
+        bongeszo = subprocess.run(["node", os.path.join(ITT, "sorozat.mjs"), html, *([valtozat] if valtozat else [])],
+                                  capture_output=True, text=True, timeout=TURELEM * 2)
+        if bongeszo.returncode != 0:
+            raise Hiba(f"sorozat.mjs {valtozat} ended with {bongeszo.returncode}: {bongeszo.stderr[-3000:]}")
+        eredmeny = json.loads(bongeszo.stdout)
+        if eredmeny["simd"] != elvart:
+            raise Hiba(f"the page ran the wrong module: SIMD {eredmeny['simd']}, not {elvart}")
+        valtozatok["SIMD" if elvart == "igen" else "portable"] = eredmeny["pillanatok"]
     with tempfile.TemporaryDirectory() as munka:
         gui = asztali(program, lepesek, munka)
     hibak = []
-    for i, (w, g) in enumerate(zip(web, gui)):
-        if w["oldalRacs"] != w["racs"]:
-            hibak.append(f"step {i}: the page shows another table than it reports")
-        for mit, wv, gv in (("table", w["oldalRacs"], g["racs"]), ("label", w["lbPerm"], g["lbPerm"]),
-                            ("runs", [futas_lenyeg(s) for s in w["futas"]], [futas_lenyeg(s) for s in g["futas"]]),
-                            ("analysis lines", w["jelentes"], g["jelentes"])):
-            if wv != gv:
-                hibak.append(f"step {i} ({lepesek[i]}): {mit} differ\n  browser: {wv}\n  desktop: {gv}")
-    if len(web) != len(lepesek) or len(gui) != len(lepesek):
-        hibak.append(f"{len(web)} browser and {len(gui)} desktop snapshots for {len(lepesek)} steps")
+    for modul, web in valtozatok.items():
+        hibak += osszevet(modul, web, gui, lepesek)
     if hibak:
         print("\n".join(hibak))
         print(f"0 passed, {len(hibak)} failed")
         return 1
-    print(f"{len(lepesek)} runs the same in both: tables, last permutations, runs")
-    print(f"{len(lepesek)} passed, 0 failed")
+    print(f"{len(lepesek)} runs the same in both modules and the desktop: tables, last permutations, runs, analysis")
+    print(f"{2 * len(lepesek)} passed, 0 failed")
     return 0
+
+
+def osszevet(modul, web, gui, lepesek):
+    hibak = []
+    for i, (w, g) in enumerate(zip(web, gui)):
+        if w["oldalRacs"] != w["racs"]:
+            hibak.append(f"{modul} module, step {i}: the page shows another table than it reports")
+        for mit, wv, gv in (("table", w["oldalRacs"], g["racs"]), ("label", w["lbPerm"], g["lbPerm"]),
+                            ("runs", [futas_lenyeg(s) for s in w["futas"]], [futas_lenyeg(s) for s in g["futas"]]),
+                            ("analysis lines", w["jelentes"], g["jelentes"])):
+            if wv != gv:
+                hibak.append(f"{modul} module, step {i} ({lepesek[i]}): {mit} differ\n  browser: {wv}\n  desktop: {gv}")
+    if len(web) != len(lepesek) or len(gui) != len(lepesek):
+        hibak.append(f"{modul} module: {len(web)} browser and {len(gui)} desktop snapshots for {len(lepesek)} steps")
+    return hibak
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 // itself, and its label) with the lines the desktop program's state report gives for the
 // same things. Prints them as JSON, one snapshot per run.
 //
-// usage: node sorozat.mjs ZORVANTO.HTML
+// usage: node sorozat.mjs ZORVANTO.HTML [hordozhato]   (the portable module instead of SIMD)
 import { futasVege, indit, jelentes, kesz, megnyit, nBeir, tabla } from './bongeszo.mjs';
 import { readFileSync } from 'node:fs';
 
@@ -14,8 +14,9 @@ import { readFileSync } from 'node:fs';
 const LEPESEK = JSON.parse(readFileSync(new URL('./sorozat-lepesek.json', import.meta.url), 'utf8'));
 const b = await indit();
 try {
-  await megnyit(b.lap);
+  await megnyit(b.lap, process.argv[2], { hordozhato: process.argv[3] === 'hordozhato' });
   const lap = b.lap;
+  const simd = await lap.evaluate(() => document.documentElement.dataset.simd);
   const pillanatok = [];
   for (const lepes of LEPESEK) {
     await lap.evaluate(() => { document.documentElement.dataset.fut = 'igen'; });
@@ -47,7 +48,7 @@ try {
       jelentes: sorok.filter((s) => /^(elemzes|osszevetes): /.test(s)),
     });
   }
-  process.stdout.write(JSON.stringify(pillanatok));
+  process.stdout.write(JSON.stringify({ simd, pillanatok }));
 } finally {
   await b.vege();
 }
