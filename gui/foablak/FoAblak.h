@@ -17,8 +17,8 @@
 #include "core/Munkasok.h"
 #include "core/Permutacio.h"
 #include "core/Sorrendek.h"
-#include "gui/foablak/Futas.h"
-#include "gui/foablak/FutasAllapot.h"
+#include "lecke/Futas.h"
+#include "lecke/FutasAllapot.h"
 
 class QGroupBox;
 class QKeySequence;
