@@ -1,7 +1,5 @@
 #include "gui/foablak/FoAblak.h"
 
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -9,14 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
-#include <QTimer>
-#include <QWindow>
-#include <QtMath>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "gui/Betuk.h"
@@ -26,7 +19,7 @@
 #include "gui/foablak/EnterGomb.h"
 #include "gui/foablak/GyakModell.h"
 #include "gui/foablak/Gyorsbillentyuk.h"
-#include "gui/foablak/KeretHelye.h"
+#include "gui/foablak/KeretIllesztes.h"
 #include "gui/foablak/Racs.h"
 #include "gui/foablak/SzerkesztoMezo.h"
 
@@ -71,16 +64,14 @@ QString Felirat(const TPermutacio& P, int n) {
 
 }  // namespace
 
-TfmZorvanto::TfmZorvanto(int munkasok, QWidget* szulo) : QWidget(szulo), munkasok_(munkasok) {
+TfmZorvanto::TfmZorvanto(int munkasok, QWidget* szulo) : TFutasAblak(szulo), munkasok_(munkasok) {
     setObjectName(QStringLiteral("fmZorvanto"));
     setWindowTitle(QStringLiteral("Zorvanto"));
     setFont(VezerloBetu());
     modell_ = new TGyakModell(Gyak_, this);
     gyorsbillentyuk_ = new TGyorsbillentyuk(this);
     enterGomb_ = new TEnterGomb(this);
-    elhelyezesOra_ = new QTimer(this);
-    elhelyezesOra_->setInterval(100);
-    connect(elhelyezesOra_, &QTimer::timeout, this, &TfmZorvanto::ElhelyezesIdo);
+    keretIllesztes_ = new TKeretIllesztes(*this);
 
     Cimkek();
     SzamMezo();
@@ -379,6 +370,10 @@ TFutasAllapot TfmZorvanto::FutasAllapot() const {
     return futas_ ? futas_->Allapot() : TFutasAllapot{};
 }
 
+void TfmZorvanto::RacsMenube(QAction* muvelet) {
+    sgGyak->addAction(muvelet);
+}
+
 void TfmZorvanto::closeEvent(QCloseEvent* esemeny) {
     if (Fut()) {
         // The run goes on to its last trial, quietly; the window closes once it is over.
@@ -396,97 +391,15 @@ void TfmZorvanto::changeEvent(QEvent* esemeny) {
     if (esemeny->type() == QEvent::PaletteChange) CimkeSzinek();
 }
 
-// Each time the window is shown its place is checked, and checked again until the window
-// manager has put its frame around it: the frame's size is known only then, and the window
-// manager says so in a property of the window (_NET_FRAME_EXTENTS), which moves nothing.
-// Between those events it is looked at on a clock as well, since a window manager may place
-// the frame after its last event to us.
 bool TfmZorvanto::event(QEvent* esemeny) {
-    const bool eredmeny = QWidget::event(esemeny);
-    if (esemeny->type() == QEvent::Show) {
-        elhelyezes_ = true;
-        elhelyezesProba_ = 0;
-        elhelyezesOra_->start();
-    }
-    if (esemeny->type() == QEvent::Hide) ElhelyezesVege();
-    const bool ujHely = esemeny->type() == QEvent::Show || esemeny->type() == QEvent::Move ||
-                        esemeny->type() == QEvent::WindowActivate;
-    if (ujHely && elhelyezes_) Elhelyez();
+    const bool eredmeny = TFutasAblak::event(esemeny);
+    keretIllesztes_->Esemeny(*esemeny);
     return eredmeny;
 }
 
 bool TfmZorvanto::nativeEvent(const QByteArray& tipus, void* uzenet, qintptr* eredmeny) {
-    if (elhelyezes_ && tipus == "xcb_generic_event_t") {
-        const auto* x = static_cast<const xcb_generic_event_t*>(uzenet);
-        // Queued: Qt reads the new frame only after this.
-        if ((x->response_type & ~0x80) == XCB_PROPERTY_NOTIFY)
-            QMetaObject::invokeMethod(this, &TfmZorvanto::Elhelyez, Qt::QueuedConnection);
-    }
-    return QWidget::nativeEvent(tipus, uzenet, eredmeny);
-}
-
-// The frame as the X server has it, in logical pixels: the window's outermost ancestor below
-// the root. Qt's own frameGeometry() leaves out a frame whose size the window manager did not
-// announce to it.
-std::optional<QRect> TfmZorvanto::XKeret() const {
-    // Other platforms (offscreen among them) may offer the interface without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() ||
-        !windowHandle())
-        return std::nullopt;
-    xcb_connection_t* kapcsolat = x11->connection();
-    auto ablak = static_cast<xcb_window_t>(winId());
-    for (;;) {
-        xcb_query_tree_reply_t* fa =
-            xcb_query_tree_reply(kapcsolat, xcb_query_tree(kapcsolat, ablak), nullptr);
-        if (!fa) return std::nullopt;
-        const bool legfelso = fa->parent == fa->root || fa->parent == XCB_NONE;
-        const xcb_window_t szulo = fa->parent;
-        std::free(fa);
-        if (legfelso) break;
-        ablak = szulo;
-    }
-    xcb_get_geometry_reply_t* g =
-        xcb_get_geometry_reply(kapcsolat, xcb_get_geometry(kapcsolat, ablak), nullptr);
-    if (!g) return std::nullopt;
-    const qreal arany = windowHandle()->devicePixelRatio();
-    const QRect keret(qFloor(g->x / arany), qFloor(g->y / arany),
-                      qCeil((g->width + 2 * g->border_width) / arany),
-                      qCeil((g->height + 2 * g->border_width) / arany));
-    std::free(g);
-    return keret;
-}
-
-void TfmZorvanto::Elhelyez() {
-    const QScreen* kepernyo = screen();
-    if (!elhelyezes_ || !kepernyo) return;
-    const TKeretLepes lepes =
-        KeretLepes(XKeret().value_or(frameGeometry()), size(), kepernyo->availableGeometry());
-    switch (lepes.fajta) {
-        case TKeretLepes::Fajta::Var:
-            break;
-        // Asked for as the frame's place, so the window manager puts its frame there. One
-        // still busy mapping the window may put it back; the next look asks again.
-        case TKeretLepes::Fajta::Mozgat:
-            windowHandle()->setFramePosition(lepes.hely);
-            break;
-        // From now on the place is the user's.
-        case TKeretLepes::Fajta::Illeszt:
-            ElhelyezesVege();
-            break;
-    }
-}
-
-// Ten seconds of looks at most, for a window manager that never frames the window or never
-// lets it move.
-void TfmZorvanto::ElhelyezesIdo() {
-    if (++elhelyezesProba_ > 100) ElhelyezesVege();
-    Elhelyez();
-}
-
-void TfmZorvanto::ElhelyezesVege() {
-    elhelyezes_ = false;
-    elhelyezesOra_->stop();
+    keretIllesztes_->NativEsemeny(tipus, uzenet);
+    return TFutasAblak::nativeEvent(tipus, uzenet, eredmeny);
 }
 
 void TfmZorvanto::resizeEvent(QResizeEvent* esemeny) {

@@ -7,7 +7,6 @@
 // between two positions.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,15 +16,16 @@
 #include "core/Munkasok.h"
 #include "core/Permutacio.h"
 #include "core/Sorrendek.h"
+#include "gui/FutasAblak.h"
 #include "lecke/Futas.h"
 #include "lecke/FutasAllapot.h"
 
+class QAction;
 class QGroupBox;
 class QKeySequence;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace zorvanto {
 
@@ -33,10 +33,11 @@ class TBitGomb;
 class TEnterGomb;
 class TGyakModell;
 class TGyorsbillentyuk;
+class TKeretIllesztes;
 class TRacs;
 class TSzerkesztoMezo;
 
-class TfmZorvanto final : public QWidget {
+class TfmZorvanto final : public TFutasAblak {
     Q_OBJECT
 public:
     // munkasok: how many threads the quiet stretches of runs may use.
@@ -65,21 +66,18 @@ public:
 
     // What the handlers keep. Fut() holds from the rebuild that a run follows until the last
     // run asked for has ended.
-    int N() const noexcept { return N_; }
+    int N() const noexcept override { return N_; }
     int ElozoN() const noexcept { return ElozoN_; }
     bool MinKiv() const noexcept { return MinKiv_; }
     bool Lassan() const noexcept { return Lassan_; }
     bool Fut() const noexcept { return futas_ && (futas_->Aktiv() || kovetkezo_); }
     const TGyak& Gyak() const noexcept { return Gyak_; }
-    // The table on show as of its run's last whole trial; n = 0 and no order counts before
-    // the first run.
-    TFutasAllapot FutasAllapot() const;
+    TFutasAllapot FutasAllapot() const override;
+    void RacsMenube(QAction* muvelet) override;
 
 signals:
     // A run has ended, whole or replaced; the window already shows its end.
     void FutasVege(const TFutasJelentes& jelentes);
-    // FutasAllapot() has moved on: a rebuild, a live trial recorded, a quiet stretch done.
-    void FutasValtozott();
 
 protected:
     bool event(QEvent* esemeny) override;
@@ -99,10 +97,6 @@ private:
     void CimkeSzinek();
     QSize LegkisebbMeret() const;
     void Gyorsbillentyu(const QKeySequence& billentyu, const std::function<void()>& tett);
-    void Elhelyez();
-    void ElhelyezesIdo();
-    void ElhelyezesVege();
-    std::optional<QRect> XKeret() const;
     void SzamMezo();
     void Racs();
     void VegeGomb();
@@ -136,15 +130,13 @@ private:
     std::optional<TFutas> futas_;  // the run on hand, or the last one
     std::optional<TKeres> kovetkezo_;
 
-    bool elhelyezes_ = false;   // shown, and not yet fitted to the screen with its frame
-    int elhelyezesProba_ = 0;   // looks at the frame since it was shown
-    QTimer* elhelyezesOra_;     // the next look, while the window manager may still move it
     bool bezarasKert_ = false;  // closed during a run: the rest is quiet, then the window closes
     bool zarul_ = false;        // closing or torn down: focus changes are no editing
 
     TGyakModell* modell_;
     TGyorsbillentyuk* gyorsbillentyuk_;
     TEnterGomb* enterGomb_;
+    TKeretIllesztes* keretIllesztes_;
     QPalette edNAlap_;
 };
 
