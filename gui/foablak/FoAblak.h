@@ -44,16 +44,6 @@ public:
     explicit TfmZorvanto(int munkasok = AlapMunkasszam(), QWidget* szulo = nullptr);
     ~TfmZorvanto() override;
 
-    TBitGomb* bbVege;
-    QPushButton* btLassan;
-    TSzerkesztoMezo* edN;
-    QLabel* lbN;
-    QLabel* lbPerm;
-    QRadioButton* rbBeszur;
-    QRadioButton* rbMinKiv;
-    QGroupBox* rgPGombok;
-    TRacs* sgGyak;
-
     // The handlers; the sender is not needed by any of them.
     void btLassanClick();
     void edNEditingDone();
@@ -87,6 +77,17 @@ protected:
     void resizeEvent(QResizeEvent* esemeny) override;
 
 private:
+    // The controls, each named as its object is (drivers and tests find them by the name).
+    TBitGomb* bbVege;
+    QPushButton* btLassan;
+    TSzerkesztoMezo* edN;
+    QLabel* lbN;
+    QLabel* lbPerm;
+    QRadioButton* rbBeszur;
+    QRadioButton* rbMinKiv;
+    QGroupBox* rgPGombok;
+    TRacs* sgGyak;
+
     // A run asked for while another was on: it is built once that one has unwound.
     struct TKeres {
         int n;
