@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace zorvanto {
@@ -39,25 +39,26 @@ void Felkerekit(std::string& szamjegyek) {
 
 }  // namespace
 
-// A double's exact value has at most 1074 digits after the point, so to_chars with that many
-// more than asked for writes it whole; rounding on its next digit then rounds a half away
-// from zero (as Qt does), not to the even neighbour as to_chars itself would.
+// A double's exact value has at most 1074 digits after the point, and printf writes as many
+// as it is asked for exactly (glibc's and musl's alike), so with that many more than wanted it
+// writes the value whole; rounding on its next digit then rounds a half away from zero, as Qt
+// does, not to the even neighbour. Whatever the locale's decimal point, the digits after it
+// are the first ones past the integer part. (std::to_chars would need no locale, but the
+// browser edition's libc++ has no floating-point to_chars.)
 std::string Tizedes(double x, int jegy) {
     if (!std::isfinite(x)) return std::isnan(x) ? "NaN" : (x > 0 ? "inf" : "-inf");
     jegy = std::clamp(jegy, 0, 20);
     constexpr int kPontos = 1100;
     std::array<char, 1500> tar{};
-    const auto [vege, hiba] =
-        std::to_chars(tar.data(), tar.data() + tar.size(), std::fabs(x), std::chars_format::fixed, kPontos);
-    if (hiba != std::errc{}) return "?";
-    const std::string_view kiirt(tar.data(), static_cast<std::size_t>(vege - tar.data()));
-    const std::size_t pont = kiirt.find('.');
-    std::string egesz(kiirt.substr(0, pont));
-    std::string tort(kiirt.substr(pont + 1, static_cast<std::size_t>(jegy)));
-    std::string szamjegyek = egesz + tort;
-    if (kiirt[pont + 1 + static_cast<std::size_t>(jegy)] >= '5') {
-        Felkerekit(szamjegyek);
-    }
+    const int hossz = std::snprintf(tar.data(), tar.size(), "%.*f", kPontos, std::fabs(x));
+    if (hossz <= 0 || static_cast<std::size_t>(hossz) >= tar.size()) return "?";
+    const std::string_view kiirt(tar.data(), static_cast<std::size_t>(hossz));
+    const std::size_t egeszVege = kiirt.find_first_not_of("0123456789");
+    const std::size_t tortEleje = kiirt.find_first_of("0123456789", egeszVege);
+    if (egeszVege == std::string_view::npos || tortEleje == std::string_view::npos) return "?";
+    std::string szamjegyek(kiirt.substr(0, egeszVege));
+    szamjegyek += kiirt.substr(tortEleje, static_cast<std::size_t>(jegy));
+    if (kiirt[tortEleje + static_cast<std::size_t>(jegy)] >= '5') Felkerekit(szamjegyek);
     const std::size_t egeszHossz = szamjegyek.size() - static_cast<std::size_t>(jegy);
     std::string ki = x < 0 ? "-" : "";
     ki += Csoportosit(std::string_view(szamjegyek).substr(0, egeszHossz));
