@@ -13,6 +13,12 @@ namespace zorvanto {
 
 namespace {
 
+// Each piece in turn onto s, with no temporary string between them.
+template <class... T>
+void Hozzafuz(std::string& s, const T&... reszek) {
+    (s.append(reszek), ...);
+}
+
 // Past this many times an order was drawn the rows are summed into one.
 constexpr std::int64_t kLegtobbSor = 9;
 
@@ -97,9 +103,9 @@ TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint6
         const std::string cimke = utolsoSor ? std::to_string(k) + " vagy több" : std::to_string(k);
         const std::string darab = Egesz(static_cast<std::int64_t>(mOssz));
         const std::string varhato = Tizedes(vOssz, 1);
-        tabla += "<tr><td align=right>" + cimke + "</td><td align=right>" + darab + "</td><td align=right>" +
-                 varhato + "</td></tr>";
-        felolvasva += ' ' + cimke + "-szor: " + darab + " sorrend, várható " + varhato + ".";
+        Hozzafuz(tabla, "<tr><td align=right>", cimke, "</td><td align=right>", darab,
+                 "</td><td align=right>", varhato, "</td></tr>");
+        Hozzafuz(felolvasva, " ", cimke, "-szor: ", darab, " sorrend, várható ", varhato, ".");
     }
     tabla += "</table>";
     const std::uint64_t latatlan = megfigyelt(0);

@@ -1,7 +1,5 @@
 #include "lecke/OsszevetesKiertekeles.h"
 
-#include <utility>
-
 namespace zorvanto {
 
 std::optional<std::vector<TKiertekeltFutas>> OsszevetesKiertekel(int N, int munkasok,
@@ -10,10 +8,7 @@ std::optional<std::vector<TKiertekeltFutas>> OsszevetesKiertekel(int N, int munk
     if (!eredmenyek) return std::nullopt;
     std::vector<TKiertekeltFutas> futasok;
     futasok.reserve(eredmenyek->size());
-    for (TOsszevetesEredmeny& e : *eredmenyek) {
-        const TTablaProba proba = TablaProba(e.gyak, e.n, e.t);
-        futasok.push_back({std::move(e), proba});
-    }
+    for (const TOsszevetesEredmeny& e : *eredmenyek) futasok.push_back({e, TablaProba(e.gyak, e.n, e.t)});
     return futasok;
 }
 

@@ -78,15 +78,15 @@ protected:
 
 private:
     // The controls, each named as its object is (drivers and tests find them by the name).
-    TBitGomb* bbVege;
-    QPushButton* btLassan;
-    TSzerkesztoMezo* edN;
-    QLabel* lbN;
-    QLabel* lbPerm;
-    QRadioButton* rbBeszur;
-    QRadioButton* rbMinKiv;
-    QGroupBox* rgPGombok;
-    TRacs* sgGyak;
+    TBitGomb* bbVege_;
+    QPushButton* btLassan_;
+    TSzerkesztoMezo* edN_;
+    QLabel* lbN_;
+    QLabel* lbPerm_;
+    QRadioButton* rbBeszur_;
+    QRadioButton* rbMinKiv_;
+    QGroupBox* rgPGombok_;
+    TRacs* sgGyak_;
 
     // A run asked for while another was on: it is built once that one has unwound.
     struct TKeres {

@@ -55,7 +55,7 @@ TRacs::TRacs(QAbstractItemModel* modell, QWidget* szulo) : QTableView(szulo) {
     masolas_->setObjectName(QStringLiteral("acMasolas"));
     masolas_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     masolas_->setShortcutContext(Qt::WidgetShortcut);
-    // The menu has always shown the entry alone; the keys are the usual ones.
+    // The keys are the usual ones, so the menu lists the entry alone.
     masolas_->setShortcutVisibleInContextMenu(false);
     connect(masolas_, &QAction::triggered, this, &TRacs::Masol);
     addAction(masolas_);
