@@ -393,12 +393,12 @@ void TfmZorvanto::changeEvent(QEvent* esemeny) {
 
 bool TfmZorvanto::event(QEvent* esemeny) {
     const bool eredmeny = TFutasAblak::event(esemeny);
-    keretIllesztes_->Esemeny(*esemeny);
+    if (keretIllesztes_) keretIllesztes_->Esemeny(*esemeny);
     return eredmeny;
 }
 
 bool TfmZorvanto::nativeEvent(const QByteArray& tipus, void* uzenet, qintptr* eredmeny) {
-    keretIllesztes_->NativEsemeny(tipus, uzenet);
+    if (keretIllesztes_) keretIllesztes_->NativEsemeny(tipus, uzenet);
     return TFutasAblak::nativeEvent(tipus, uzenet, eredmeny);
 }
 

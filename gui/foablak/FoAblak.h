@@ -137,7 +137,9 @@ private:
     TGyakModell* modell_;
     TGyorsbillentyuk* gyorsbillentyuk_;
     TEnterGomb* enterGomb_;
-    TKeretIllesztes* keretIllesztes_;
+    // None yet while the window is being built: Qt sends it events (its title, a child added)
+    // before the constructor has made this.
+    TKeretIllesztes* keretIllesztes_ = nullptr;
     QPalette edNAlap_;
 };
 
