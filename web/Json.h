@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "gui/elemzes/JelentesSzam.h"
+#include "lecke/JelentesSzam.h"
 
 namespace zorvanto::web {
 

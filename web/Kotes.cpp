@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "web/Nezetek.h"
 #include "web/Oldal.h"
 
 namespace {
@@ -15,7 +16,13 @@ zorvanto::web::TOldal& Oldal() {
     return oldal;
 }
 
-const char* Atad(std::string s) {
+// The state report's lines of the last comparison, for test drivers.
+std::string& OsszevetesSorok() {
+    static std::string sorok;
+    return sorok;
+}
+
+const char* Atad(std::string&& s) {
     static std::string tar;
     tar = std::move(s);
     return tar.c_str();
@@ -50,7 +57,25 @@ EMSCRIPTEN_KEEPALIVE const char* ZvAllapot() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZvJelentes() {
-    return Atad(Oldal().JelentesSorok());
+    std::string s = Oldal().JelentesSorok();
+    s.insert(s.find("racs:\n"), OsszevetesSorok());
+    return Atad(std::move(s));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZvElemzes() {
+    return Atad(zorvanto::web::ElemzesJson(Oldal().FutasAllapot()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ZvOsszevetesFolyik() {
+    return Atad(zorvanto::web::OsszevetesFolyikJson(Oldal().N()));
+}
+
+// The comparison for the N in force, as the desktop's page follows the main window's N.
+EMSCRIPTEN_KEEPALIVE const char* ZvOsszevetes() {
+    std::string sorok;
+    std::string json = zorvanto::web::OsszevetesJson(Oldal().N(), sorok);
+    OsszevetesSorok() = std::move(sorok);
+    return Atad(std::move(json));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ZvVerzio() {

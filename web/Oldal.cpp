@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Permutacio.h"
-#include "gui/elemzes/ElemzesSor.h"
+#include "lecke/ElemzesSor.h"
 #include "gui/foablak/EgeszKonverzio.h"
 #include "web/Json.h"
 
@@ -16,7 +16,8 @@ constexpr std::string_view kKezdoFelirat = "Permutáció:";
 // What a screen reader says of the grid, as the desktop's window says it.
 constexpr std::string_view kRacsNev = "Gyakoriságok";
 constexpr std::string_view kRacsLeiras =
-    "Hányszor került az egyes értékek mindegyike az egyes helyekre: soronként egy érték, oszloponként egy hely.";
+    "Hányszor került az egyes értékek mindegyike az egyes helyekre: soronként egy érték, oszloponként egy "
+    "hely.";
 // Said when the box refuses its text; the desktop shows it by the colour alone.
 constexpr std::string_view kElutasitas = "N csak 1 és 10 közötti egész szám lehet.";
 // The grid at start: 10 columns and rows, headers 1..9.
@@ -60,7 +61,7 @@ std::string Utf8(std::u16string_view s) {
 TOldal::TOldal() : lbPerm_(kKezdoFelirat) {}
 
 void TOldal::edNEditingDone(std::u16string_view szoveg) {
-    edN_ = szoveg;
+    dobozSzoveg_ = szoveg;
     const std::optional<int> n = Ellenoriz(szoveg);
     if (n && *n != ElozoN_) Futtat(*n, MinKiv_);
 }
@@ -72,7 +73,7 @@ void TOldal::rbMinKivClick(bool minKiv, std::u16string_view szoveg) {
     // starts is seen as the change it is.
     ElozoMinKiv_ = MinKiv_;
     ElozoN_ = 0;
-    edN_ = szoveg;
+    dobozSzoveg_ = szoveg;
     if (const std::optional<int> n = Ellenoriz(szoveg)) Futtat(*n, MinKiv_);
 }
 
@@ -86,7 +87,7 @@ std::optional<int> TOldal::Ellenoriz(std::u16string_view szoveg) {
     const auto v = EgeszKonverzio(szoveg);
     if (!v || *v <= 0 || *v > kMaxN) {
         piros_ = true;
-        edN_ = u"4";
+        dobozSzoveg_ = u"4";
         ++elutasitas_;
         return std::nullopt;
     }
@@ -151,7 +152,7 @@ void TOldal::Mutat() {
 
 std::string TOldal::AllapotJson() const {
     TJson j;
-    j.Kulcs("edN").Szoveg(Utf8(edN_));
+    j.Kulcs("edN").Szoveg(Utf8(dobozSzoveg_));
     j.Kulcs("piros").Logikai(piros_);
     j.Kulcs("elutasitas").Szam(elutasitas_);
     j.Kulcs("N").Szam(N_);
@@ -182,7 +183,7 @@ std::string TOldal::AllapotJson() const {
 std::string TOldal::JelentesSorok() const {
     const auto egy = [](bool b) { return b ? "1" : "0"; };
     std::string s;
-    s += "edN: " + Utf8(edN_) + '\n';
+    s += "edN: " + Utf8(dobozSzoveg_) + '\n';
     s += std::string("edN.piros: ") + egy(piros_) + '\n';
     s += "N: " + std::to_string(N_) + '\n';
     s += "ElozoN: " + std::to_string(ElozoN_) + '\n';
@@ -192,8 +193,8 @@ std::string TOldal::JelentesSorok() const {
     s += "lbPerm: " + lbPerm_ + '\n';
     for (const TFutasJelentes& f : futasok_)
         s += "futas: " + std::to_string(f.n) + ' ' + (f.minKiv ? "MinKiv" : "Beszur") + ' ' +
-             std::to_string(f.huzott) + ' ' + std::to_string(f.eloben) + ' ' + (f.teljes ? "teljes" : "felulirt") +
-             '\n';
+             std::to_string(f.huzott) + ' ' + std::to_string(f.eloben) + ' ' +
+             (f.teljes ? "teljes" : "felulirt") + '\n';
     if (const std::string sor = ElemzesSor(FutasAllapot()); !sor.empty()) s += sor + '\n';
     // The grid as the desktop copies it: headers, then a row per value, tab-separated.
     const int meret = racsN_ > 0 ? racsN_ : kKezdoMeret;
@@ -202,7 +203,8 @@ std::string TOldal::JelentesSorok() const {
     s += '\n';
     for (int v = 1; v <= meret; ++v) {
         s += std::to_string(v);
-        for (int p = 1; p <= meret; ++p) s += '\t' + (racsN_ > 0 ? std::to_string(Gyak_(v, p)) : std::string());
+        for (int p = 1; p <= meret; ++p)
+            s += '\t' + (racsN_ > 0 ? std::to_string(Gyak_(v, p)) : std::string());
         s += '\n';
     }
     return s;

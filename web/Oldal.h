@@ -14,7 +14,7 @@
 #include "core/Gyak.h"
 #include "core/MersenneVeletlen.h"
 #include "core/Sorrendek.h"
-#include "gui/foablak/Futas.h"
+#include "lecke/Futas.h"
 
 namespace zorvanto::web {
 
@@ -41,6 +41,8 @@ public:
     // The lines the desktop program's state report gives for the same things.
     std::string JelentesSorok() const;
 
+    // The N in force, which the comparison follows.
+    int N() const noexcept { return N_; }
     TFutasAllapot FutasAllapot() const { return futas_ ? futas_->Allapot() : TFutasAllapot{}; }
 
 private:
@@ -64,7 +66,7 @@ private:
     TGyak Gyak_;
 
     // The controls as the page shows them.
-    std::u16string edN_ = u"4";
+    std::u16string dobozSzoveg_ = u"4";
     bool piros_ = false;
     int elutasitas_ = 0;  // refusals so far: each gives the box the focus again
     bool btLassan_ = true;

@@ -80,6 +80,14 @@ function kezel(uzenet) {
     case 'csendben':
       m._ZvCsendben();
       break;
+    case 'elemzes':
+      postMessage({ tipus: 'elemzes', json: m.UTF8ToString(m._ZvElemzes()) });
+      return;
+    case 'osszevetes':
+      // The computation holds the worker until it is done; the page hears first that it runs.
+      postMessage({ tipus: 'osszevetes', json: m.UTF8ToString(m._ZvOsszevetesFolyik()) });
+      postMessage({ tipus: 'osszevetes', json: m.UTF8ToString(m._ZvOsszevetes()) });
+      return;
     case 'jelentes':
       postMessage({ tipus: 'jelentes', azon: uzenet.azon, szoveg: m.UTF8ToString(m._ZvJelentes()) });
       return;

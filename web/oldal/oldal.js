@@ -38,50 +38,24 @@
   }
 
   function tablaEpit(n, a) {
-    const fejsor = tabla.tHead.rows[0];
-    fejsor.replaceChildren();
-    const tbody = tabla.tBodies[0];
-    tbody.replaceChildren();
-    const meret = n > 0 ? n : a.kezdoMeret;
-    const sarok = document.createElement('td');
-    sarok.setAttribute('aria-hidden', 'true');
-    fejsor.append(sarok);
-    for (let p = 1; p <= meret; p += 1) {
-      const th = fejCella(String(p), 'col');
-      th.setAttribute('aria-label', a.oszlopFej[p - 1]);
-      fejsor.append(th);
-    }
-    cellak = [];
-    for (let v = 1; v <= meret; v += 1) {
-      const tr = document.createElement('tr');
-      const th = fejCella(String(v), 'row');
-      th.setAttribute('aria-label', a.sorFej[v - 1]);
-      tr.append(th);
-      for (let p = 1; p <= meret; p += 1) {
-        const td = document.createElement('td');
-        tr.append(td);
-        cellak.push(td);
-      }
-      tbody.append(tr);
-    }
+    cellak = tablaVaz(tabla, n > 0 ? n : a.kezdoMeret, a.oszlopFej, a.sorFej);
     tablaN = n;
   }
 
-  // The largest font at which the table fits its place, every cell wide enough for the
-  // longest count a run can reach in practice (as many digits as 2·(N−1)!, its expectation).
-  let illesztveN = null;
-  function illeszt(minta) {
-    const hely = tabla.parentElement;
-    const probaCella = cellak[0];
-    if (!probaCella) return;
+  // The largest font at which a table fits its place, every cell wide enough for the longest
+  // count a run can reach in practice (as many digits as 2·(N−1)!, its expectation).
+  function illeszt(t, minta) {
+    const hely = t.parentElement;
+    const probaCella = t.tBodies[0].querySelector('td');
+    if (!probaCella || hely.clientWidth === 0) return;
     const regi = probaCella.textContent;
     probaCella.textContent = minta;
     const jo = (f) => {
-      tabla.style.fontSize = `${f}px`;
-      return tabla.offsetWidth <= hely.clientWidth && tabla.offsetHeight <= hely.clientHeight &&
+      t.style.fontSize = `${f}px`;
+      return t.offsetWidth <= hely.clientWidth && t.offsetHeight <= hely.clientHeight &&
         probaCella.scrollWidth <= probaCella.clientWidth;
     };
-    let also = 6;
+    let also = 5;
     let felso = 48;
     if (!jo(also)) felso = also;
     while (felso - also > 0.25) {
@@ -89,15 +63,138 @@
       if (jo(kozep)) also = kozep;
       else felso = kozep;
     }
-    tabla.style.fontSize = `${also}px`;
+    t.style.fontSize = `${also}px`;
     probaCella.textContent = regi;
   }
-  function mintaSzam(n) {
+  function mintaSzam(n, jel = '') {
     let f = 2;
     for (let i = 2; i < n; i += 1) f *= i;
-    return '8'.repeat(String(n > 0 ? f : 8).length);
+    return '8'.repeat(String(n > 0 ? f : 8).length) + jel;
   }
-  new ResizeObserver(() => { if (illesztveN !== null) illeszt(mintaSzam(illesztveN)); }).observe(tabla.parentElement);
+  const illesztendo = new Map(); // table -> its sample text
+  function illesztMind() {
+    for (const [t, minta] of illesztendo) if (t.isConnected && t.offsetParent !== null) illeszt(t, minta);
+  }
+  new ResizeObserver(illesztMind).observe(document.body);
+
+  // A table's header cells, each with its spoken name, and its rows of cells.
+  function tablaVaz(t, meret, oszlopFej, sorFej) {
+    const fejsor = t.tHead.rows[0];
+    fejsor.replaceChildren();
+    const tbody = t.tBodies[0];
+    tbody.replaceChildren();
+    const sarok = document.createElement('td');
+    sarok.setAttribute('aria-hidden', 'true');
+    fejsor.append(sarok);
+    for (let p = 1; p <= meret; p += 1) {
+      const th = fejCella(String(p), 'col');
+      th.setAttribute('aria-label', oszlopFej[p - 1]);
+      fejsor.append(th);
+    }
+    const tdk = [];
+    for (let v = 1; v <= meret; v += 1) {
+      const tr = document.createElement('tr');
+      const th = fejCella(String(v), 'row');
+      th.setAttribute('aria-label', sorFej[v - 1]);
+      tr.append(th);
+      for (let p = 1; p <= meret; p += 1) {
+        const td = document.createElement('td');
+        tr.append(td);
+        tdk.push(td);
+      }
+      tbody.append(tr);
+    }
+    return tdk;
+  }
+
+  // A coloured table: each cell its count and mark on its colour, its spoken text as its
+  // description (and tooltip).
+  function szinesTabla(t, a, nev) {
+    t.caption.textContent = nev;
+    const tdk = tablaVaz(t, a.n, a.oszlopFej, a.sorFej);
+    a.cellak.forEach((c, i) => {
+      const td = tdk[i];
+      td.textContent = c.jel ? `${c.szam}\u00a0${c.jel}` : String(c.szam);
+      td.style.background = c.hatter;
+      td.style.color = c.szin;
+      td.title = c.leiras;
+      td.setAttribute('aria-description', c.leiras);
+    });
+    illesztendo.set(t, mintaSzam(a.n, '\u00a0▲'));
+    if (t.offsetParent !== null) illeszt(t, mintaSzam(a.n, '\u00a0▲'));
+  }
+
+  let elemzesKert = false;
+  let elemzesIdo = 0;
+  function elemzesKer() {
+    if ($('elemzes').hidden || elemzesKert) return;
+    elemzesKert = true;
+    elemzesIdo = performance.now();
+    kuld('elemzes');
+  }
+  function elemzesRajzol(a) {
+    elemzesKert = false;
+    $('elItelet').textContent = a.itelet;
+    $('elFutas').textContent = a.futas;
+    $('elSzamok').textContent = a.szamok;
+    $('elSzinek').textContent = a.szinMagyarazat;
+    $('elJelek').textContent = a.jelMagyarazat;
+    $('elP').textContent = a.pMagyarazat;
+    $('elUtolso').textContent = a.utolso;
+    $('elKevesebb').textContent = a.kevesebb;
+    $('elTobb').textContent = a.tobb;
+    $('elSav').style.background = `linear-gradient(to right, ${a.kekSzin}, ${a.semlegesSzin}, ${a.pirosSzin})`;
+    // Our own module's rich text, as the desktop's window shows it.
+    $('elSorrendek').innerHTML = a.sorrendTabla ?? '';
+    const t = $('elTabla');
+    t.hidden = a.n <= 0;
+    if (a.n > 0) {
+      szinesTabla(t, a, a.tablaNev);
+      t.setAttribute('aria-description', a.tablaLeiras);
+    }
+  }
+
+  let osszevetesN = 0;
+  function osszevetesKer() {
+    if ($('osszevetes').hidden || !utolso || utolso.N === osszevetesN) return;
+    osszevetesN = utolso.N;
+    kuld('osszevetes');
+  }
+  function osszevetesRajzol(a) {
+    $('osLecke').textContent = a.lecke;
+    $('osAllapot').textContent = a.allapot;
+    const panelek = $('osPanelek');
+    if (!a.kesz) {
+      panelek.setAttribute('aria-busy', 'true');
+      return;
+    }
+    panelek.replaceChildren();
+    for (const f of a.futasok) {
+      const panel = document.createElement('section');
+      panel.className = 'panel';
+      panel.setAttribute('aria-label', f.cim);
+      const cim = document.createElement('h3');
+      cim.textContent = f.cim;
+      const itelet = document.createElement('p');
+      itelet.textContent = f.itelet;
+      const sorrendek = document.createElement('p');
+      sorrendek.textContent = f.sorrendek;
+      const hely = document.createElement('div');
+      hely.className = 'tablahely';
+      const t = document.createElement('table');
+      t.className = 'gyak szines';
+      t.append(document.createElement('caption'), document.createElement('thead'), document.createElement('tbody'));
+      t.tHead.append(document.createElement('tr'));
+      t.caption.className = 'rejtett';
+      hely.append(t);
+      panel.append(cim, itelet, sorrendek, hely);
+      panelek.append(panel);
+      szinesTabla(t, { ...f, oszlopFej: a.oszlopFej, sorFej: a.sorFej }, f.nev);
+      panel.dataset.sor = f.sor;
+    }
+    panelek.setAttribute('aria-busy', 'false');
+    document.documentElement.dataset.osszevetes = String(a.N);
+  }
 
   function rajzol() {
     keres = false;
@@ -118,8 +215,8 @@
     tabla.setAttribute('aria-busy', a.fut ? 'true' : 'false');
     if (a.n !== tablaN) {
       tablaEpit(a.n, a);
-      illesztveN = a.n;
-      illeszt(mintaSzam(a.n));
+      illesztendo.set(tabla, mintaSzam(a.n));
+      illeszt(tabla, mintaSzam(a.n));
     }
     for (let i = 0; i < cellak.length; i += 1) {
       const szoveg = a.n > 0 ? String(a.cellak[i]) : '';
@@ -139,6 +236,9 @@
         $('sgGyakNev').textContent = utolso.tablaNev;
         tabla.setAttribute('aria-description', utolso.tablaLeiras);
       }
+      // The analysis follows a run a few times a second, and once more at its end.
+      if (!utolso.fut || performance.now() - elemzesIdo > 250) elemzesKer();
+      osszevetesKer();
     } else if (u.tipus === 'kesz') {
       $('verzio').textContent = u.verzio;
       document.documentElement.dataset.simd = u.simd ? 'igen' : 'nem';
@@ -148,6 +248,10 @@
         $('futasVege').textContent = lbPerm.textContent;
         document.documentElement.dataset.fut = 'nem';
       });
+    } else if (u.tipus === 'elemzes') {
+      elemzesRajzol(JSON.parse(u.json));
+    } else if (u.tipus === 'osszevetes') {
+      osszevetesRajzol(JSON.parse(u.json));
     } else if (u.tipus === 'jelentes') {
       jelentesVarok.get(u.azon)(u.szoveg);
       jelentesVarok.delete(u.azon);
@@ -182,6 +286,9 @@
       ful.tabIndex = i === j ? 0 : -1;
       $(ful.getAttribute('aria-controls')).hidden = i !== j;
     });
+    elemzesKer();
+    osszevetesKer();
+    requestAnimationFrame(illesztMind);
   }
   fulek.forEach((ful, i) => ful.addEventListener('click', () => nezet(i)));
   $('fulFutas').parentElement.addEventListener('keydown', (e) => {

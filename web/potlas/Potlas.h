@@ -1,18 +1,13 @@
-// What the libc++ of Emscripten 3.1.6 lacks and our code uses, written over what it has:
-// std::atomic_ref, and std::to_chars of a double with a precision. Force-included by the
-// browser build only; a library that has them never sees these.
-//
-// The browser build is single-threaded, but the compiler's __atomic builtins keep the
-// operations atomic, so the substitute is right with threads too. to_chars with a precision
-// is specified as printf's %.*e, %.*f or %.*g in the C locale, which Emscripten's printf is.
+// What the libc++ of Emscripten 3.1.6 lacks and the core uses, written over what it has:
+// std::atomic_ref. Force-included by the browser build only; a library that has it never
+// sees this. The browser build is single-threaded, but the compiler's __atomic builtins keep
+// the operations atomic, so the substitute is right with threads too.
 #pragma once
 
 #include <atomic>
-#include <charconv>
-#include <cstdio>
-#include <system_error>
 #include <version>
 
+// NOLINTBEGIN(readability-identifier-naming): the standard library's own names.
 #if !defined(__cpp_lib_atomic_ref)
 namespace std {
 
@@ -50,16 +45,4 @@ private:
 }  // namespace std
 #endif
 
-#if !defined(__cpp_lib_to_chars)
-namespace std {
-
-inline to_chars_result to_chars(char* eleje, char* vege, double ertek, chars_format alak, int pontossag) noexcept {
-    const char* minta = alak == chars_format::scientific ? "%.*e" : alak == chars_format::fixed ? "%.*f" : "%.*g";
-    const auto hely = static_cast<std::size_t>(vege - eleje);
-    const int db = std::snprintf(eleje, hely, minta, pontossag, ertek);
-    if (db < 0 || static_cast<std::size_t>(db) >= hely) return {vege, errc::value_too_large};
-    return {eleje + db, errc{}};
-}
-
-}  // namespace std
-#endif
+// NOLINTEND(readability-identifier-naming)

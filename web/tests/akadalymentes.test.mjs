@@ -65,3 +65,26 @@ test('a refused N is marked invalid and said, not shown by colour alone', async 
   assert.equal(doboz.tul.focused, true);
   assert.ok(csomok.some((c) => c.szerep === 'StaticText' && /10/.test(c.nev)), 'the refusal is in the tree as text');
 });
+
+test('the Elemzés view: the coloured table\'s cells say value, position and z in words', async () => {
+  const lap = b.lap;
+  await megnyit(lap);
+  await nBeir(lap, '4');
+  await futasVege(lap);
+  await lap.keyboard.press('F2');
+  await lap.waitForFunction(() => document.querySelectorAll('#elTabla tbody td').length === 16);
+  await kesz(lap);
+  const kliens = await lap.createCDPSession();
+  const { nodes: csomok } = await kliens.send('Accessibility.getFullAXTree');
+  await kliens.detach();
+  const latszik = csomok.filter((c) => !c.ignored);
+  const tabla = latszik.find((c) => c.role?.value === 'table' && c.name?.value === 'Gyakorisági táblázat');
+  assert.ok(tabla, 'the coloured table is named as in the desktop window');
+  const szerint = new Map(csomok.map((c) => [c.nodeId, c]));
+  const alatta = (c) => (c.childIds ?? []).flatMap((i) => (szerint.has(i) ? [szerint.get(i), ...alatta(szerint.get(i))] : []));
+  const leirasok = alatta(tabla).filter((c) => !c.ignored && c.role?.value === 'cell').map((c) => c.description?.value ?? '');
+  assert.equal(leirasok.length, 16);
+  for (const l of leirasok) assert.match(l, /^\d+\. érték, \d+\. hely: z = /, l);
+  assert.ok(latszik.some((c) => c.role?.value === 'tab' && c.name?.value.trim() === 'Elemzés' &&
+    c.properties?.some((p) => p.name === 'selected' && p.value.value === true)));
+});

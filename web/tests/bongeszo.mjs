@@ -20,8 +20,33 @@ function chromium() {
   return process.env.ZORVANTO_CHROMIUM ?? '/usr/bin/chromium';
 }
 
+// ZORVANTO_BROWSER=firefox: Debian's Firefox ESR over WebDriver BiDi instead (ZORVANTO_FIREFOX
+// or /usr/bin/firefox-esr); what only the DevTools protocol has (the worker's own requests)
+// is then not recorded.
+async function firefox({ szeles, magas, mobil }, profil) {
+  return puppeteer.launch({
+    browser: 'firefox', executablePath: process.env.ZORVANTO_FIREFOX ?? '/usr/bin/firefox-esr', headless: true,
+    userDataDir: profil, protocolTimeout: TURELEM,
+    defaultViewport: { width: szeles, height: magas, isMobile: mobil, hasTouch: mobil, deviceScaleFactor: 1 },
+  });
+}
+
 export async function indit({ szeles = 1366, magas = 768, mobil = false } = {}) {
-  const profil = mkdtempSync(join(tmpdir(), 'zorvanto-chromium-'));
+  const ff = process.env.ZORVANTO_BROWSER === 'firefox';
+  const profil = mkdtempSync(join(tmpdir(), ff ? 'zorvanto-firefox-' : 'zorvanto-chromium-'));
+  if (ff) {
+    const bongeszo = await firefox({ szeles, magas, mobil }, profil);
+    const lap = await bongeszo.newPage();
+    const keresek = [];
+    const hibak = [];
+    lap.on('request', (k) => keresek.push(k.url()));
+    lap.on('pageerror', (h) => hibak.push(String(h)));
+    const vege = async () => {
+      await bongeszo.close().catch(() => {});
+      rmSync(profil, { recursive: true, force: true });
+    };
+    return { bongeszo, lap, keresek, hibak, vege };
+  }
   const kapcsolok = [
     '--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio',

@@ -197,14 +197,46 @@ test('a new N during a live run replaces it; no run starts inside another', asyn
   assert.equal(futasok[1], '3 MinKiv 12 12 teljes');
 });
 
-test('nothing is fetched: the page itself and its worker\'s Blob only', async () => {
+test('nothing is fetched: only the page, its worker\'s Blob and its own data', async () => {
   const lap = await uj();
   await nBeir(lap, '6');
   await futasVege(lap);
   await lap.keyboard.press('F2');
   await lap.keyboard.press('F3');
-  const idegen = b.keresek.filter((u) => !u.startsWith('file://') && !u.startsWith('blob:'));
+  // data: is the module's own bytes, decoded in the worker, never a connection.
+  const idegen = b.keresek.filter((u) => !/^(file|blob|data):/.test(u)).map((u) => u.slice(0, 120));
   assert.deepEqual(idegen, []);
   assert.ok(b.keresek.some((u) => u.startsWith('blob:')), 'the worker comes from a Blob');
   assert.deepEqual(b.hibak, []);
+});
+
+test('F2 shows the run\'s verdict and coloured table; F3 the eight runs, following N', async () => {
+  const lap = await uj();
+  await nBeir(lap, '5');
+  await futasVege(lap);
+  await lap.keyboard.press('F2');
+  await lap.waitForFunction(() => document.querySelectorAll('#elTabla tbody td').length === 25);
+  assert.match(await szoveg(lap, 'elItelet'), /p [=<] 0,\d+/);
+  assert.match(await szoveg(lap, 'elFutas'), /^N = 5, MinKiv: 240 \/ 240 húzás/);
+  assert.match(await szoveg(lap, 'elUtolso'), /^Utolsó permutáció: /);
+  assert.ok(await lap.$eval('#elSorrendek table', (t) => t.rows.length > 1));
+  const szinek = await lap.$$eval('#elTabla tbody td', (t) => t.map((c) => c.style.background));
+  assert.ok(szinek.every((s) => s.startsWith('rgb')), JSON.stringify(szinek));
+  await lap.keyboard.press('F3');
+  await lap.waitForFunction(() => document.documentElement.dataset.osszevetes === '5');
+  const panelek = await lap.$$eval('#osPanelek .panel', (p) => p.map((e) => [e.querySelector('h3').textContent,
+    e.querySelectorAll('tbody td').length, e.dataset.sor]));
+  assert.equal(panelek.length, 8);
+  for (const [cim, cellak, sor] of panelek) {
+    assert.ok(cim.length > 0);
+    assert.equal(cellak, 25);
+    assert.match(sor, /^osszevetes: \w+ \w+ \d+ 5 240 /);
+  }
+  // Back to the run, a new N, and the comparison follows it when shown again.
+  await lap.keyboard.press('Escape');
+  await nBeir(lap, '3');
+  await futasVege(lap);
+  await lap.keyboard.press('F3');
+  await lap.waitForFunction(() => document.documentElement.dataset.osszevetes === '3');
+  assert.equal(await lap.$$eval('#osPanelek .panel tbody td', (c) => c.length), 8 * 9);
 });

@@ -1,6 +1,7 @@
 // Each view at a projector's 1366 × 768 and a phone's 390 × 844 after a quiet run of N = 10:
-// the page fits the viewport with no scrolling, the whole table in view, and a screenshot of
-// each view goes to the folder given (to be looked at, and for the README).
+// the page fits the viewport with no scrolling, the whole table of the run and of the
+// analysis in view, no number cut off anywhere, and a screenshot of each view goes to the
+// folder given (to be looked at, and for the README).
 //
 // usage: node kepek.test.mjs ZORVANTO.HTML FOLDER
 import assert from 'node:assert/strict';
@@ -26,6 +27,10 @@ for (const [nev, szeles, magas, mobil] of [['1366x768', 1366, 768, false], ['390
       await kesz(lap);
       for (const [nezet, billentyu] of [['futas', null], ['elemzes', 'F2'], ['osszevetes', 'F3']]) {
         if (billentyu) await lap.keyboard.press(billentyu);
+        if (nezet === 'elemzes') await lap.waitForFunction(() => document.querySelectorAll('#elTabla tbody td').length === 100);
+        if (nezet === 'osszevetes') {
+          await lap.waitForFunction(() => document.documentElement.dataset.osszevetes === '10', { timeout: 600_000 });
+        }
         await kesz(lap);
         const m = await lap.evaluate((azon) => {
           const d = document.documentElement;
@@ -39,7 +44,8 @@ for (const [nev, szeles, magas, mobil] of [['1366x768', 1366, 768, false], ['390
         }, nezet);
         assert.ok(m.sw <= m.w && m.sh <= m.h, `${nezet}: the page scrolls: ${JSON.stringify(m)}`);
         assert.deepEqual(m.vagott, [], `${nezet}: cells too narrow for their text`);
-        if (m.t) assert.ok(m.t.l >= 0 && m.t.r <= m.w && m.t.b <= m.h, `${nezet}: the table leaves the view: ${JSON.stringify(m)}`);
+        // The comparison's eight tables scroll inside their view on a small screen.
+        if (m.t && nezet !== 'osszevetes') assert.ok(m.t.l >= 0 && m.t.r <= m.w && m.t.b <= m.h, `${nezet}: the table leaves the view: ${JSON.stringify(m)}`);
         await lap.screenshot({ path: join(mappa, `${nezet}-${nev}.png`) });
       }
     } finally {

@@ -1,7 +1,8 @@
 // The exactness test's browser half: a fixed sequence of runs typed into zorvanto.html in
 // headless Chromium, and after each run what the page shows (its table, read from the page
 // itself, and its label) with the lines the desktop program's state report gives for the
-// same things. Prints them as JSON, one snapshot per run.
+// same things, one snapshot per run; then the Összevetés view's eight runs for the last N.
+// Prints them as JSON.
 //
 // usage: node sorozat.mjs ZORVANTO.HTML [hordozhato]   (the portable module instead of SIMD)
 import { futasVege, indit, jelentes, kesz, megnyit, nBeir, tabla } from './bongeszo.mjs';
@@ -48,7 +49,12 @@ try {
       jelentes: sorok.filter((s) => /^(elemzes|osszevetes): /.test(s)),
     });
   }
-  process.stdout.write(JSON.stringify({ simd, pillanatok }));
+  // The comparison for the last N, from the Összevetés view's own panels.
+  const utolsoN = LEPESEK.at(-1).n;
+  await lap.keyboard.press('F3');
+  await lap.waitForFunction((n) => document.documentElement.dataset.osszevetes === n, { timeout: 600_000 }, utolsoN);
+  const osszevetes = await lap.$$eval('#osPanelek .panel', (p) => p.map((e) => e.dataset.sor));
+  process.stdout.write(JSON.stringify({ simd, pillanatok, osszevetes }));
 } finally {
   await b.vege();
 }
