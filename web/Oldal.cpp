@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Permutacio.h"
-#include "lecke/ElemzesSor.h"
 #include "gui/foablak/EgeszKonverzio.h"
+#include "lecke/ElemzesSor.h"
 #include "web/Json.h"
 
 namespace zorvanto::web {
