@@ -2,6 +2,7 @@
 #   cmake -DFORRAS=<web/oldal> -DMODUL=<portable module .js> -DMODUL_SIMD=<SIMD module .js>
 #         -DVERZIO=<x.y> -DKI=<zorvanto.html> -P Osszefuz.cmake
 # A part that holds "</script" or "</style" would end its element early, so it is refused.
+cmake_policy(VERSION 3.22)
 file(READ ${FORRAS}/oldal.html html)
 file(READ ${FORRAS}/oldal.css css)
 file(READ ${FORRAS}/oldal.js oldal_js)

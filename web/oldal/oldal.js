@@ -257,8 +257,11 @@
       jelentesVarok.delete(u.azon);
     }
   };
+  // The worker could not start its module (a browser too old for WebAssembly, say): said in
+  // the page's words, the browser's own message after it.
   munkas.onerror = (e) => {
-    $('betoltes').textContent = e.message;
+    const hely = $('betoltes');
+    hely.textContent = `${hely.dataset.hiba} (${e.message ?? ''})`;
   };
 
   function szerkesztesKesz() {
