@@ -4,8 +4,9 @@
 //
 // usage: node futas.test.mjs ZORVANTO.HTML VERSION
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { futasVege, indit, jelentes, kesz, megnyit, nBeir, szoveg, tabla } from './bongeszo.mjs';
+import { futasVege, indit, jelentes, kesz, megnyit, nBeir, oldalUtja, szoveg, tabla } from './bongeszo.mjs';
 
 const verzio = process.argv[3];
 let b;
@@ -47,6 +48,8 @@ async function sor(lap, kulcs) {
 }
 
 test('a file:// page loads with its version, in Hungarian, the N box focused', async () => {
+  // In the file itself too, so that a page whose module cannot start still shows it.
+  assert.ok(readFileSync(oldalUtja(), 'utf8').includes(`id="verzio">${verzio}<`));
   const lap = await uj();
   assert.equal(await lap.evaluate(() => document.documentElement.lang), 'hu');
   assert.equal(await szoveg(lap, 'verzio'), verzio);
