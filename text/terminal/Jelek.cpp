@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -184,7 +185,7 @@ bool Ujrakuld(int sig) {
     sigset_t s;
     sigemptyset(&s);
     sigaddset(&s, sig);
-    sigprocmask(SIG_UNBLOCK, &s, nullptr);
+    pthread_sigmask(SIG_UNBLOCK, &s, nullptr);
     return true;
 }
 
@@ -286,12 +287,14 @@ void CsoZar() {
 
 }  // namespace
 
+// The mask of this thread only: the signals reach no other one, as the worker pool starts its
+// threads with them blocked, so holding them here holds them for the whole process.
 JelKezeles::Tartas::Tartas() {
-    sigprocmask(SIG_BLOCK, &allapot.tarthato, &regi_);
+    pthread_sigmask(SIG_BLOCK, &allapot.tarthato, &regi_);
 }
 
 JelKezeles::Tartas::~Tartas() {
-    sigprocmask(SIG_SETMASK, &regi_, nullptr);
+    pthread_sigmask(SIG_SETMASK, &regi_, nullptr);
 }
 
 // A handler that is not there would let Ctrl-C end the program with the terminal raw, so
