@@ -123,10 +123,14 @@ void UzenetekElo() {
 }
 
 // A process outside the terminal's foreground that sets its modes or writes control bytes
-// is stopped by SIGTTOU; so only the foreground touches it (async-signal-safe calls only).
+// is stopped by SIGTTOU; so only the foreground touches it (async-signal-safe calls only). A
+// terminal that is not the process's controlling one (after setsid, or opened by name) has
+// no job control over it: nothing stops the process there, and the modes it set are its own
+// to give back.
 bool Eloterben() {
     const pid_t elotet = tcgetpgrp(allapot.fd);
-    return elotet != -1 && elotet == getpgrp();
+    if (elotet == -1) return errno == ENOTTY;
+    return elotet == getpgrp();
 }
 
 // An ending signal waits behind the current handler (kill %1 on a stopped job): the

@@ -1,6 +1,7 @@
 // zorvanto-text itself in a real terminal (tmux): the dialogue, the three reports, the
 // spinner, two-part keys, and the ways it ends.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <string>
@@ -75,6 +76,7 @@ public:
         EXPECT_EQ(std::stoi(FajlTartalom(t.Mappa() / "kilepes")), statusz);
         EXPECT_EQ(FajlTartalom(t.Mappa() / "hiba"), hiba);
         EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
+        EXPECT_EQ(t.AlkalmazasiModok(), kAlapModok);
         EXPECT_EQ(t.Sor(kerdesSor), "PROMPT$");
     }
 
@@ -86,8 +88,10 @@ public:
         t.Szoveg(k);
         t.Billentyuk({"Enter"});
     }
+    // The terminal's settings and its keys' modes as they were before the program.
     bool ModokVisszaallva() const {
-        return FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana");
+        return FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana") &&
+               t.AlkalmazasiModok() == kAlapModok;
     }
     int Statusz() const {
         if (!VarKilepes()) return -1;
@@ -507,12 +511,36 @@ TEST_F(Program, CtrlCKicsiTerminalon) {
     t.Billentyuk({"C-c"});
     ASSERT_TRUE(VarKilepes());
     EXPECT_EQ(std::stoi(FajlTartalom(t.Mappa() / "kilepes")), 130);
-    EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
+    EXPECT_TRUE(ModokVisszaallva());
     EXPECT_EQ(t.SorAhol("túl kicsi"), 0);
     const int cim = t.SorAhol("Permutációk (Beillesztéses)");
     ASSERT_GT(cim, 0);
     EXPECT_EQ(t.Sor(cim + 2), "           1▒     2▒");
     EXPECT_EQ(t.SorAhol("PROMPT$"), t.SorAhol("Mehetünk?") + 1);
+}
+
+// Without a controlling terminal (setsid) the terminal is the program's all the same: it gets
+// its modes and its keys' modes back, and a line end after the last screen, at the normal
+// end and when a signal ends the program.
+TEST(ProgramVezerloTerminalNelkul, VisszakapjaAModokat) {
+    for (const bool jellel : {false, true}) {
+        SCOPED_TRACE(jellel ? "SIGTERM" : "normal end");
+        Futas f(80, 25, "tmux-256color", "setsid ");
+        ASSERT_TRUE(f.Elindult());
+        f.Valaszok("1", "1");
+        ASSERT_TRUE(f.t.VarSor(1, "Permutációk (Beillesztéses)"));
+        ASSERT_TRUE(f.Forog(12));
+        if (jellel) {
+            const int pid = f.t.Gyerek();
+            ASSERT_GT(pid, 0);
+            kill(pid, SIGTERM);
+        } else {
+            f.t.Billentyuk({"Space", "Space", "Space"});
+        }
+        EXPECT_EQ(f.Statusz(), jellel ? 128 + SIGTERM : 0);
+        EXPECT_TRUE(f.ModokVisszaallva()) << f.t.AlkalmazasiModok();
+        EXPECT_EQ(f.t.Sor(13), "PROMPT$");
+    }
 }
 
 // A terminal that cannot move its cursor keeps its own line mode; the screens come line by
