@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -31,6 +32,25 @@
 namespace {
 
 using namespace zorvanto::text;
+
+// A descriptor of 0..2 that the caller closed (zorvanto-text >&-) would be the first one
+// open() returns, and /dev/tty would become the standard output, the transcript going onto
+// the live screen. So each closed one is taken by /dev/null, opened the other way round for
+// the standard input and output, so that using them fails as on the closed descriptor
+// (EBADF) and the run reports the error a pipe would; standard error gets one to write to.
+// What the program opens later lands above 2.
+void SzabvanyosLeirok() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int mod = fd == STDOUT_FILENO ? O_RDONLY : O_WRONLY;
+        // The lowest free descriptor, so fd itself: the ones below it are open by now.
+        const int uj = open("/dev/null", mod);
+        if (uj >= 0 && uj != fd) {
+            dup2(uj, fd);
+            close(uj);
+        }
+    }
+}
 
 // What the user reads on a terminal comes in its character set; in files it stays UTF-8.
 void Kiir(std::ostream& ki, int fd, const std::string& utf8) {
@@ -91,6 +111,7 @@ std::optional<int> Parancssor(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SzabvanyosLeirok();
     // Only the character set: numbers and everything else keep the C locale's forms.
     std::setlocale(LC_CTYPE, "");
     if (const auto allapot = Parancssor(argc, argv)) return *allapot;

@@ -302,6 +302,18 @@ TEST(ProgramFelvetel, ButaTerminalonIs) {
     EXPECT_EQ(FajlTartalom(f.t.Mappa() / "ora.txt"), cso.second);
 }
 
+// A closed standard output (>&-) with the keyboard a terminal: /dev/tty must not take its
+// place, where the transcript would go onto the live screen. The transcript cannot be
+// written, which is the error a pipe gives too: status 2, the terminal as it was.
+TEST(ProgramFelvetel, ZartKimenetHiba) {
+    Futas f(80, 25, "tmux-256color", "", " >&-");
+    EXPECT_EQ(f.Statusz(), 2);
+    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"), "zorvanto-text: a szabványos kimenetre nem lehet írni\n");
+    EXPECT_TRUE(f.ModokVisszaallva());
+    EXPECT_EQ(f.t.SorAhol("Zorvanto"), 0);
+    EXPECT_EQ(f.t.Sor(1), "PROMPT$");
+}
+
 TEST_F(Program, CtrlCAJelentesnel) {
     t.Billentyuk({"2", "Enter", "1", "Enter"});
     ASSERT_TRUE(t.VarSor(1, "Permutációk (Beillesztéses)"));
