@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "core/Munkasok.h"
 #include "text/atirat/AtiratEszkoz.h"
@@ -52,13 +53,26 @@ void SzabvanyosLeirok() {
     }
 }
 
-// What the user reads on a terminal comes in its character set; in files it stays UTF-8.
-void Kiir(std::ostream& ki, int fd, const std::string& utf8) {
-    ki << (isatty(fd) == 1 ? terminal::HelyiSzoveg(utf8) : utf8) << std::flush;
+// What the user reads comes in the locale's character set, on a terminal, through a pipe
+// (--help | less) and in a file alike, as the C library's own messages do; only the
+// transcript, a file read anywhere, stays UTF-8.
+void Kiir(std::ostream& ki, const std::string& utf8) {
+    ki << terminal::HelyiSzoveg(utf8) << std::flush;
 }
 
 void Hiba(const std::string& uzenet) {
-    Kiir(std::cerr, STDERR_FILENO, uzenet + "\n");
+    terminal::HibaUzenet(uzenet);
+}
+
+// The system's part of the message (strerror's) is in the locale's set already.
+void RendszerHiba(const std::system_error& e) {
+    const std::string egesz = e.what();
+    const std::string rendszer = e.code().message();
+    const std::string vege = ": " + rendszer;
+    if (egesz.size() >= vege.size() && egesz.compare(egesz.size() - vege.size(), vege.size(), vege) == 0)
+        terminal::HibaUzenet("zorvanto-text: " + egesz.substr(0, egesz.size() - vege.size()), rendszer);
+    else
+        Hiba("zorvanto-text: " + egesz);
 }
 
 // The live screen, or the line-by-line one where the cursor cannot move.
@@ -98,8 +112,8 @@ std::optional<int> Parancssor(int argc, char** argv) {
     std::ostringstream ki, hiba;
     const auto allapot = ParancssorKezel({argv, static_cast<std::size_t>(argc)}, ki, hiba);
     if (!allapot) return std::nullopt;
-    Kiir(std::cout, STDOUT_FILENO, ki.str());
-    Kiir(std::cerr, STDERR_FILENO, hiba.str());
+    Kiir(std::cout, ki.str());
+    Kiir(std::cerr, hiba.str());
     // An answer that cannot be written is an error like any other output that fails.
     if (!std::cout) {
         Hiba("zorvanto-text: a szabványos kimenet nem írható");
@@ -112,8 +126,10 @@ std::optional<int> Parancssor(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     SzabvanyosLeirok();
-    // Only the character set: numbers and everything else keep the C locale's forms.
+    // The character set, and the language of the C library's messages (strerror's, inside
+    // ours); numbers and everything else keep the C locale's forms.
     std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     if (const auto allapot = Parancssor(argc, argv)) return *allapot;
     const char* munkasBeallitas = std::getenv("ZORVANTO_WORKERS");
     int munkasok = 0;
@@ -141,6 +157,10 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         eszkoz.reset();
         Hiba("zorvanto-text: nincs elég memória.");
+        return 2;
+    } catch (const std::system_error& e) {
+        eszkoz.reset();
+        RendszerHiba(e);
         return 2;
     } catch (const std::exception& e) {
         eszkoz.reset();

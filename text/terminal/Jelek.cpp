@@ -115,7 +115,7 @@ void UzenetekElo() {
     for (int u = 0; u < UzenetSzam; ++u) {
         std::string s(kUzenetek[u]);
         try {
-            if (isatty(STDERR_FILENO) == 1) s = HelyiSzoveg(s);
+            s = HelyiSzoveg(s);
         } catch (...) {  // out of memory: the UTF-8 text will do
         }
         Masol(allapot.uzenet[u], sizeof allapot.uzenet[u], allapot.uzenetHossz[u], s);

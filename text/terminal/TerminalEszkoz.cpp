@@ -71,7 +71,7 @@ public:
     }
     ~TerminalEszkoz() override {
         if (const std::error_code hiba = Lezar())
-            HibaUzenet("zorvanto-text: a terminál nem állítható vissza: " + hiba.message());
+            HibaUzenet("zorvanto-text: a terminál nem állítható vissza", hiba.message());
     }
     TerminalEszkoz(const TerminalEszkoz&) = delete;
     TerminalEszkoz& operator=(const TerminalEszkoz&) = delete;
