@@ -4,6 +4,7 @@
 // experiments use. Exit status 0 after a complete run, 1 when the input ended first, 2 on any
 // other error (a bad ZORVANTO_WORKERS among them).
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -94,7 +95,21 @@ int VezerloTerminal() {
     return fd;
 }
 
-std::unique_ptr<Eszkoz> EszkozNyit() {
+// A transcript that goes into a pipe while the screen runs on the terminal gets mixed up with
+// it there (| tee shows it under the report, | less reads the keys too): how to record a
+// lesson is said once, on the terminal, when the program is done with it.
+constexpr const char* kCsoTanacs =
+    "zorvanto-text: csőben (| tee, | less) az átirat összekeveredik a képernyővel.\n"
+    "Az óra felvételéhez fájlba irányítsd a kimenetet: zorvanto-text > ora.txt\n";
+
+bool Cso(int fd) {
+    struct stat s {};
+    return fstat(fd, &s) == 0 && (S_ISFIFO(s.st_mode) || S_ISSOCK(s.st_mode));
+}
+
+// tanacs: the terminal that is to get kCsoTanacs at the end, or -1.
+std::unique_ptr<Eszkoz> EszkozNyit(int& tanacs) {
+    tanacs = -1;
     const bool beTerminal = isatty(STDIN_FILENO) == 1;
     if (beTerminal && isatty(STDOUT_FILENO) == 1) return Terminal(STDIN_FILENO, STDOUT_FILENO);
     // A reader that goes away early must end the program with a message, not silently by
@@ -102,10 +117,19 @@ std::unique_ptr<Eszkoz> EszkozNyit() {
     std::signal(SIGPIPE, SIG_IGN);
     if (beTerminal) {
         // The descriptor lives as long as the process: the device writes to it to the end.
-        if (const int tty = VezerloTerminal(); tty >= 0)
-            return std::make_unique<FelvevoEszkoz>(Terminal(STDIN_FILENO, tty), std::cout);
+        if (const int tty = VezerloTerminal(); tty >= 0) {
+            auto eszkoz = std::make_unique<FelvevoEszkoz>(Terminal(STDIN_FILENO, tty), std::cout);
+            if (Cso(STDOUT_FILENO)) tanacs = tty;
+            return eszkoz;
+        }
     }
     return std::make_unique<AtiratEszkoz>(STDIN_FILENO, std::cout);
+}
+
+void CsoTanacs(int tty) {
+    if (tty < 0) return;
+    const std::string s = terminal::HelyiSzoveg(kCsoTanacs);
+    (void)!write(tty, s.data(), s.size());  // only advice: a terminal that takes none is no error
 }
 
 std::optional<int> Parancssor(int argc, char** argv) {
@@ -142,16 +166,19 @@ int main(int argc, char** argv) {
     }
     // The device is torn down (the terminal restored) before anything goes to stderr.
     std::unique_ptr<Eszkoz> eszkoz;
+    int tanacs = -1;
     try {
-        eszkoz = EszkozNyit();
+        eszkoz = EszkozNyit(tanacs);
         Konzol konzol(*eszkoz);
         Program program(konzol, munkasok);
         program.Futtat();
         konzol.Befejez();
         eszkoz.reset();
+        CsoTanacs(tanacs);
         return 0;
     } catch (const BemenetVege&) {
         eszkoz.reset();
+        CsoTanacs(tanacs);
         Hiba("zorvanto-text: a bemenet véget ért, a program leáll.");
         return 1;
     } catch (const std::bad_alloc&) {
@@ -160,10 +187,12 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const std::system_error& e) {
         eszkoz.reset();
+        CsoTanacs(tanacs);
         RendszerHiba(e);
         return 2;
     } catch (const std::exception& e) {
         eszkoz.reset();
+        CsoTanacs(tanacs);
         Hiba(std::string("zorvanto-text: ") + e.what());
         return 2;
     }

@@ -264,22 +264,39 @@ std::string PorgoNelkul(std::string s) {
 }
 
 // Standard output to a file while the keyboard is a terminal: the screen runs live on the
-// terminal, and the file gets the transcript a pipe would, snapshot for snapshot.
+// terminal, and the file gets the transcript a pipe would, snapshot for snapshot. Into a
+// pipe (| tee, | less; here | cat, which leaves the screen alone) the same, and once the
+// program is done with the terminal, one notice there on how to record a lesson instead.
 TEST(ProgramFelvetel, KepATerminalonAtiratAFajlba) {
-    Futas f(80, 25, "tmux-256color", "", " > ora.txt");
-    ASSERT_TRUE(f.Elindult());
-    f.Valaszok("1", "1");
-    for (const char* cim :
-         {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)", " Kombinációk"}) {
-        ASSERT_TRUE(f.t.VarSor(1, cim));
-        f.t.Billentyuk({"a"});
+    const std::string tanacs1 = "zorvanto-text: csőben (| tee, | less) az átirat összekeveredik a képernyővel.";
+    const std::string tanacs2 = "Az óra felvételéhez fájlba irányítsd a kimenetet: zorvanto-text > ora.txt";
+    for (const bool cso : {false, true}) {
+        SCOPED_TRACE(cso ? "| cat > ora.txt" : "> ora.txt");
+        Futas f(80, 25, "tmux-256color", "", cso ? " | cat > ora.txt" : " > ora.txt");
+        ASSERT_TRUE(f.Elindult());
+        f.Valaszok("1", "1");
+        for (const char* cim :
+             {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)", " Kombinációk"}) {
+            ASSERT_TRUE(f.t.VarSor(1, cim));
+            f.t.Billentyuk({"a"});
+        }
+        EXPECT_EQ(f.Statusz(), 0);
+        EXPECT_TRUE(f.ModokVisszaallva());
+        EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"), "");
+        const auto atirat = Futtat({"sh", "-c", "printf '1\\n1\\nabc' | " + Idezet(kProgram)});
+        ASSERT_EQ(atirat.first, 0);
+        EXPECT_EQ(PorgoNelkul(FajlTartalom(f.t.Mappa() / "ora.txt")), atirat.second);
+        const auto kep = f.t.Kep();
+        EXPECT_EQ(std::count(kep.begin(), kep.end(), tanacs1), cso ? 1 : 0);
+        if (cso) {
+            // Below the last report, the shell's prompt below the notice.
+            EXPECT_EQ(f.t.Sor(13), tanacs1);
+            EXPECT_EQ(f.t.Sor(14), tanacs2);
+            EXPECT_EQ(f.t.Sor(15), "PROMPT$");
+        } else {
+            EXPECT_EQ(f.t.Sor(13), "PROMPT$");
+        }
     }
-    EXPECT_EQ(f.Statusz(), 0);
-    EXPECT_TRUE(f.ModokVisszaallva());
-    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"), "");
-    const auto cso = Futtat({"sh", "-c", "printf '1\\n1\\nabc' | " + Idezet(kProgram)});
-    ASSERT_EQ(cso.first, 0);
-    EXPECT_EQ(PorgoNelkul(FajlTartalom(f.t.Mappa() / "ora.txt")), cso.second);
 }
 
 // The same with a terminal that cannot move its cursor: its line-by-line screen on the
