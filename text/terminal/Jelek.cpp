@@ -4,11 +4,13 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,17 @@ constexpr int kVegzetesAlap[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, 
 // and when the kernel sent one, the previous handler (a sanitizer's, say) gets the fault again.
 constexpr int kHibak[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 constexpr int kMasok[] = {SIGTSTP, SIGCONT, SIGWINCH};
+
+// A paste longer than the terminal's input queue arrives in pieces, each written as the
+// program reads the one before, and over a slow link (ssh, a relay) with gaps between them:
+// flushing the queue once at the end would leave the pieces still on their way to the shell,
+// which runs them as commands. So at the end the input is read and dropped until it has been
+// quiet for a while: briefly when nothing was arriving (the last key alone), for longer than
+// a slow link's gaps once something was. Bounded, so that a key held down or a stream of
+// input cannot keep the program up; ZORVANTO_DRAIN_LIMIT_MS sets the bound (for tests).
+constexpr long kUritesCsendMs = 80;
+constexpr long kUritesHosszuCsendMs = 600;
+constexpr long kUritesLegfeljebbMs = 6000;
 
 // What a handler may have to say; turned into the locale's character set beforehand, as a
 // handler cannot call iconv.
@@ -63,8 +76,10 @@ struct Allapot {
     // what a terminal too small for the screen gets on the way out.
     char ki[8192] = {};
     std::size_t kiHossz = 0;
-    volatile sig_atomic_t aktiv = 0;     // the device wants its modes (until Visszaad)
-    volatile sig_atomic_t nyersVan = 0;  // the terminal is in the device's modes
+    volatile sig_atomic_t aktiv = 0;       // the device wants its modes (until Visszaad)
+    volatile sig_atomic_t nyersVan = 0;    // the terminal is in the device's modes
+    volatile sig_atomic_t olvasatlan = 0;  // the device holds input it has not used
+    long uritesMs = kUritesLegfeljebbMs;   // the longest the input is read and dropped at the end
     int jelek[NSIG] = {};                // every signal handled here, the ending ones first
     int jelSzam = 0;
     int vegzetesSzam = 0;
@@ -144,11 +159,48 @@ bool VegzetesVar() {
     return false;
 }
 
+long Ezredmasodperc() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+}
+
+// Async-signal-safe (poll, read, clock_gettime), so the signal path drains as the normal end
+// does. In the device's raw mode, where every byte can be read as it comes.
+void Kiurit(int fd) {
+    const long kezdet = Ezredmasodperc();
+    long csend = allapot.olvasatlan != 0 ? kUritesHosszuCsendMs : kUritesCsendMs;
+    char szemet[4096];
+    for (;;) {
+        const long hatra = allapot.uritesMs - (Ezredmasodperc() - kezdet);
+        if (hatra <= 0) return;
+        pollfd figyelt{fd, POLLIN, 0};
+        const int kesz = poll(&figyelt, 1, static_cast<int>(std::min(csend, hatra)));
+        if (kesz < 0 && errno == EINTR) continue;
+        if (kesz <= 0 || (figyelt.revents & POLLIN) == 0) return;
+        if (read(fd, szemet, sizeof szemet) <= 0) return;
+        csend = kUritesHosszuCsendMs;  // input is arriving: its next piece may be a while
+    }
+}
+
+// The bound on the drain from ZORVANTO_DRAIN_LIMIT_MS, a whole number of milliseconds; the
+// default for anything else.
+long UritesHatar() {
+    const char* s = std::getenv("ZORVANTO_DRAIN_LIMIT_MS");
+    if (s == nullptr) return kUritesLegfeljebbMs;
+    const std::string_view sz(s);
+    long ms = 0;
+    const auto [vege, hiba] = std::from_chars(sz.data(), sz.data() + sz.size(), ms);
+    if (hiba != std::errc{} || vege != sz.data() + sz.size() || ms < 0 || ms > 60'000) return kUritesLegfeljebbMs;
+    return ms;
+}
+
 // urit: the program ends, so what was typed but not read would go to the shell as commands.
 void Elenged(bool urit) {
     if (allapot.nyersVan == 0) return;
     allapot.nyersVan = 0;
     if (!Eloterben()) return;  // the shell has the terminal and has put its own modes back
+    if (urit) Kiurit(allapot.fd);
     const bool kiirva = JelIr(allapot.kiFd, allapot.ki, allapot.kiHossz);
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
         JelUzen(ModNemAllt);
@@ -318,6 +370,8 @@ JelKezeles::JelKezeles(int fd, int kiFd, const termios& eredeti, const termios& 
     allapot.aktiv = 0;
     allapot.nyersVan = 0;
     allapot.beHossz = allapot.kiHossz = 0;
+    allapot.olvasatlan = 0;
+    allapot.uritesMs = UritesHatar();
     allapot.megallas = Kezelo(SIGTSTP);
     for (int i = 0; i < allapot.jelSzam; ++i) {
         const int sig = allapot.jelek[i];
@@ -367,28 +421,6 @@ void JelKezeles::KilepesBeallit(std::string_view ki) {
     Masol(allapot.ki, sizeof allapot.ki, allapot.kiHossz, ki);
 }
 
-namespace {
-
-// A paste longer than the terminal's input queue arrives in pieces, each written as the
-// program reads the one before: flushing the queue once at the end would leave the pieces
-// still on their way to the shell, which runs them as commands. So input is read and dropped
-// until none has come for a while (bounded, so a key held down cannot keep the program up).
-void Kiurit(int fd) noexcept {
-    constexpr int kCsendMs = 80;
-    constexpr auto kLegfeljebb = std::chrono::seconds(1);
-    const auto hatar = std::chrono::steady_clock::now() + kLegfeljebb;
-    char szemet[4096];
-    while (std::chrono::steady_clock::now() < hatar) {
-        pollfd figyelt{fd, POLLIN, 0};
-        const int kesz = poll(&figyelt, 1, kCsendMs);
-        if (kesz < 0 && errno == EINTR) continue;
-        if (kesz <= 0 || (figyelt.revents & POLLIN) == 0) return;
-        if (read(fd, szemet, sizeof szemet) <= 0) return;
-    }
-}
-
-}  // namespace
-
 std::error_code JelKezeles::Visszaad(std::string_view ki) noexcept {
     if (allapot.nyersVan != 0 && Eloterben()) Kiurit(allapot.fd);
     Tartas t;
@@ -410,6 +442,10 @@ bool JelKezeles::Eloterbe() {
     if (allapot.nyersVan != 0 || allapot.aktiv == 0 || !Eloterben()) return false;
     Visszavesz();
     return allapot.nyersVan != 0;
+}
+
+void JelKezeles::Olvasatlan(bool van) noexcept {
+    allapot.olvasatlan = van ? 1 : 0;
 }
 
 bool JelKezeles::Sajat() noexcept {

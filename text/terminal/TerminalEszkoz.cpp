@@ -90,6 +90,7 @@ public:
             if (vege_) throw BemenetVege();
             if (dekoder_.VanKimenet()) {
                 const int kod = dekoder_.Kovetkezo();
+                JelKezeles::Olvasatlan(dekoder_.VanKimenet());
                 if (kod != KulcsDekoder::Vege) return static_cast<std::uint8_t>(kod);
                 vege_ = true;  // Ctrl-D: this read and every later one report the end
                 continue;
@@ -231,6 +232,7 @@ private:
             if (Ora::now() - utolsoBajt_ >= kEscVaras) dekoder_.Hezag();
             for (ssize_t i = 0; i < n; ++i) dekoder_.Bajt(puffer[i]);
             utolsoBajt_ = Ora::now();
+            JelKezeles::Olvasatlan(dekoder_.VanKimenet());
         } else if (n == 0 || errno == EIO) {  // the terminal went away
             dekoder_.Idotullepes();
             bemenetVege_ = true;

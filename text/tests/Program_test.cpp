@@ -319,6 +319,25 @@ TEST(ProgramFelvetel, ButaTerminalonIs) {
     EXPECT_EQ(FajlTartalom(f.t.Mappa() / "ora.txt"), cso.second);
 }
 
+// Input that never stops (a key held down, a stream) cannot keep the program up at its end:
+// the drain of the input is bounded (shortened here by ZORVANTO_DRAIN_LIMIT_MS).
+TEST(ProgramVegen, AFolyoBemenetNemTartjaFel) {
+    Futas f(80, 25, "tmux-256color", "ZORVANTO_DRAIN_LIMIT_MS=300 ");
+    ASSERT_TRUE(f.Elindult());
+    f.Valaszok("1", "1");
+    for (const char* cim : {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)"}) {
+        ASSERT_TRUE(f.t.VarSor(1, cim));
+        f.t.Billentyuk({"Space"});
+    }
+    ASSERT_TRUE(f.t.VarSor(1, " Kombinációk"));
+    EXPECT_TRUE(Varj([&] {
+        f.t.Szoveg("xxxxxxxx");
+        return std::filesystem::exists(f.t.Mappa() / "kilepes");
+    }));
+    EXPECT_EQ(f.Statusz(), 0);
+    EXPECT_TRUE(f.ModokVisszaallva());
+}
+
 // A closed standard output (>&-) with the keyboard a terminal: /dev/tty must not take its
 // place, where the transcript would go onto the live screen. The transcript cannot be
 // written, which is the error a pipe gives too: status 2, the terminal as it was.
