@@ -73,6 +73,7 @@ TEST_F(Latin2, AKepernyoEsABillentyukASajatBajtjaival) {
     ASSERT_TRUE(Varj([&] { return std::filesystem::exists(t_.Mappa() / "kilepes"); }));
     EXPECT_EQ(FajlTartalom(t_.Mappa() / "kilepes"), "0\n");
     EXPECT_EQ(FajlTartalom(t_.Mappa() / "elotte"), FajlTartalom(t_.Mappa() / "utana"));
+    EXPECT_EQ(t_.AlkalmazasiModok(), kAlapModok);
     const std::string nyers = Nyers();
     EXPECT_NE(nyers.find("Permut\xe1"
                          "ci\xf3k (Beilleszt\xe9ses)"),
