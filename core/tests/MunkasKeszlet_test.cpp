@@ -88,7 +88,8 @@ TEST(MunkasKeszlet, ASzalakNemKapnakJelzest) {
         sigset_t m;
         pthread_sigmask(SIG_SETMASK, nullptr, &m);
         if (std::this_thread::get_id() != hivo) {
-            for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGTSTP, SIGUSR1, SIGABRT, SIGRTMIN})
+            for (const int sig :
+                 {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGTSTP, SIGUSR1, SIGABRT, SIGRTMIN})
                 rossz += sigismember(&m, sig) != 1;
             for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) rossz += sigismember(&m, sig) != 0;
             const std::lock_guard<std::mutex> z(zar);
@@ -104,7 +105,8 @@ TEST(MunkasKeszlet, ASzalakNemKapnakJelzest) {
     EXPECT_EQ(rossz.load(), 0);
     sigset_t utana;
     pthread_sigmask(SIG_SETMASK, nullptr, &utana);
-    for (int sig = 1; sig < NSIG; ++sig) EXPECT_EQ(sigismember(&utana, sig), sigismember(&elotte, sig)) << sig;
+    for (int sig = 1; sig < NSIG; ++sig)
+        EXPECT_EQ(sigismember(&utana, sig), sigismember(&elotte, sig)) << sig;
 }
 
 // A second caller while a job runs does its own job on its own thread.

@@ -80,7 +80,7 @@ struct Allapot {
     volatile sig_atomic_t nyersVan = 0;    // the terminal is in the device's modes
     volatile sig_atomic_t olvasatlan = 0;  // the device holds input it has not used
     long uritesMs = kUritesLegfeljebbMs;   // the longest the input is read and dropped at the end
-    int jelek[NSIG] = {};                // every signal handled here, the ending ones first
+    int jelek[NSIG] = {};                  // every signal handled here, the ending ones first
     int jelSzam = 0;
     int vegzetesSzam = 0;
     sigset_t vegzetes{};  // the ending signals that are not faults
@@ -191,7 +191,8 @@ long UritesHatar() {
     const std::string_view sz(s);
     long ms = 0;
     const auto [vege, hiba] = std::from_chars(sz.data(), sz.data() + sz.size(), ms);
-    if (hiba != std::errc{} || vege != sz.data() + sz.size() || ms < 0 || ms > 60'000) return kUritesLegfeljebbMs;
+    if (hiba != std::errc{} || vege != sz.data() + sz.size() || ms < 0 || ms > 60'000)
+        return kUritesLegfeljebbMs;
     return ms;
 }
 

@@ -39,7 +39,8 @@ public:
     // The bytes to write, before the modes go back, when a signal takes the terminal away.
     void KilepesBeallit(std::string_view ki);
     // Reads and drops the input still arriving (a paste, over a slow link too), writes ki,
-    // gives the modes back; the handlers then leave the terminal alone. The error, if the bytes or the modes could not be given back.
+    // gives the modes back; the handlers then leave the terminal alone. The error, if the
+    // bytes or the modes could not be given back.
     std::error_code Visszaad(std::string_view ki) noexcept;
 
     // The device holds input it has not used yet (the rest of a paste): at the end, more of

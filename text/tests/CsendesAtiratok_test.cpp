@@ -84,8 +84,8 @@ TEST(CsendesAtiratok, AzElNemInduloSzalakNemHibak) {
     GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than the limit";
 #endif
     if (zorvanto::AlapMunkasszam() < 2) GTEST_SKIP() << "one CPU: no worker is asked for";
-    const Kimenet k = Futtat("", "9\n4\nabc",
-                             {"sh", "-c", "ulimit -s 1048576 && ulimit -v 900000 && exec \"$0\""});
+    const Kimenet k =
+        Futtat("", "9\n4\nabc", {"sh", "-c", "ulimit -s 1048576 && ulimit -v 900000 && exec \"$0\""});
     EXPECT_EQ(k.statusz, 0);
     EXPECT_EQ(k.hiba, "");
     EXPECT_TRUE(k.ki == Beolvas(fs::path(ZORVANTO_ATIRATOK) / "N9-K4.txt")) << "the transcript differs";

@@ -34,7 +34,8 @@ protected:
         Lefuttat("stty -g > elotte");
         // Under a sh of its own that notes its pid and the program's exit status: an interactive
         // bash would drop the rest of the line after a child killed by Ctrl-C.
-        Parancs("sh -c " + Idezet("trap : INT; echo $$ > sh; " + elotag + Idezet(kProgram) + "; echo $? > kilepes"));
+        Parancs("sh -c " +
+                Idezet("trap : INT; echo $$ > sh; " + elotag + Idezet(kProgram) + "; echo $? > kilepes"));
         ASSERT_TRUE(t_.VarSor(2, "N:"));
     }
     void Parancs(const std::string& s) const {

@@ -268,7 +268,8 @@ std::string PorgoNelkul(std::string s) {
 // pipe (| tee, | less; here | cat, which leaves the screen alone) the same, and once the
 // program is done with the terminal, one notice there on how to record a lesson instead.
 TEST(ProgramFelvetel, KepATerminalonAtiratAFajlba) {
-    const std::string tanacs1 = "zorvanto-text: csőben (| tee, | less) az átirat összekeveredik a képernyővel.";
+    const std::string tanacs1 =
+        "zorvanto-text: csőben (| tee, | less) az átirat összekeveredik a képernyővel.";
     const std::string tanacs2 = "Az óra felvételéhez fájlba irányítsd a kimenetet: zorvanto-text > ora.txt";
     for (const bool cso : {false, true}) {
         SCOPED_TRACE(cso ? "| cat > ora.txt" : "> ora.txt");

@@ -181,8 +181,8 @@ TEST(Vihar, MindigVisszaadjaATerminalt) {
                                               "Quit (core dumped)\n"};
         EXPECT_EQ(joHiba.count(hiba), 1u) << hiba << "seed " << mag << ", run " << futas;
         const std::string modok = t.AlkalmazasiModok();
-        const bool jo = FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana") &&
-                        modok == kAlapModok;
+        const bool jo =
+            FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana") && modok == kAlapModok;
         EXPECT_TRUE(jo) << "terminal not restored after " << jel.nev << "; seed " << mag << ", run " << futas
                         << "\nbefore: " << FajlTartalom(t.Mappa() / "elotte")
                         << "after:  " << FajlTartalom(t.Mappa() / "utana") << modok;

@@ -221,9 +221,10 @@ TEST(KulcsDekoder, VeletlenKulcsokPontosanVisszajonnek) {
             const Kulcs& k = kulcsok[kulcsValaszto(gen)];
             const bool elso0 = k.bajtok[0] == '\n' || k.bajtok[0] == '\0';
             if (crUtan && elso0) d.Hezag();
-            const int vagas = std::uniform_int_distribution<int>(0, 7)(gen) == 0 && k.bajtok.size() > 1 && !k.varasUtana
-                                  ? std::uniform_int_distribution<int>(1, static_cast<int>(k.bajtok.size()) - 1)(gen)
-                                  : 0;
+            const int vagas =
+                std::uniform_int_distribution<int>(0, 7)(gen) == 0 && k.bajtok.size() > 1 && !k.varasUtana
+                    ? std::uniform_int_distribution<int>(1, static_cast<int>(k.bajtok.size()) - 1)(gen)
+                    : 0;
             if (vagas > 0 && k.bajtok[0] == '\x1b') {
                 for (int j = 0; j < vagas; ++j) d.Bajt(static_cast<std::uint8_t>(k.bajtok[j]));
                 d.Idotullepes();

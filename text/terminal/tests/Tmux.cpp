@@ -162,8 +162,11 @@ std::string Tmux::Tty() const {
 }
 
 std::string Tmux::AlkalmazasiModok() const {
-    auto ki = Futtat(Parancs({"display-message", "-p", "-t", "z", "keypad #{keypad_flag} cursor keys #{keypad_cursor_flag} cursor shown #{cursor_flag}"}))
-                  .second;
+    auto ki =
+        Futtat(
+            Parancs({"display-message", "-p", "-t", "z",
+                     "keypad #{keypad_flag} cursor keys #{keypad_cursor_flag} cursor shown #{cursor_flag}"}))
+            .second;
     while (!ki.empty() && ki.back() == '\n') ki.pop_back();
     return ki;
 }
