@@ -167,7 +167,7 @@ long Ezredmasodperc() {
 
 // Async-signal-safe (poll, read, clock_gettime), so the signal path drains as the normal end
 // does. In the device's raw mode, where every byte can be read as it comes.
-void Kiurit(int fd) {
+void Kiurit(int fd) noexcept {
     const long kezdet = Ezredmasodperc();
     long csend = allapot.olvasatlan != 0 ? kUritesHosszuCsendMs : kUritesCsendMs;
     char szemet[4096];
