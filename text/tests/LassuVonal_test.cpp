@@ -26,16 +26,14 @@ std::string Beillesztes() {
 
 class LassuVonal : public testing::Test {
 protected:
-    // `elotag` goes before the program's command line (an environment setting).
-    void Indit(const std::string& elotag = "") {
+    void Indit() {
         t_.Indit("cd " + Idezet(t_.Mappa().string()) + " && exec python3 " + Idezet(ZORVANTO_LASSU_VONAL) +
                  " 50000 100 -- env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i");
         ASSERT_TRUE(t_.VarSor(1, "$"));
         Lefuttat("stty -g > elotte");
         // Under a sh of its own that notes its pid and the program's exit status: an interactive
         // bash would drop the rest of the line after a child killed by Ctrl-C.
-        Parancs("sh -c " +
-                Idezet("trap : INT; echo $$ > sh; " + elotag + Idezet(kProgram) + "; echo $? > kilepes"));
+        Parancs("sh -c " + Idezet("trap : INT; echo $$ > sh; " + Idezet(kProgram) + "; echo $? > kilepes"));
         ASSERT_TRUE(t_.VarSor(2, "N:"));
     }
     void Parancs(const std::string& s) const {
