@@ -79,8 +79,10 @@ struct Allapot {
     volatile sig_atomic_t aktiv = 0;       // the device wants its modes (until Visszaad)
     volatile sig_atomic_t nyersVan = 0;    // the terminal is in the device's modes
     volatile sig_atomic_t olvasatlan = 0;  // the device holds input it has not used
-    long uritesMs = kUritesLegfeljebbMs;   // the longest the input is read and dropped at the end
-    int jelek[NSIG] = {};                  // every signal handled here, the ending ones first
+    volatile sig_atomic_t bemenetMs = 0;   // when input last came, ms after kezdetMs
+    long kezdetMs = 0;
+    long uritesMs = kUritesLegfeljebbMs;  // the longest the input is read and dropped at the end
+    int jelek[NSIG] = {};                 // every signal handled here, the ending ones first
     int jelSzam = 0;
     int vegzetesSzam = 0;
     sigset_t vegzetes{};  // the ending signals that are not faults
@@ -166,10 +168,14 @@ long Ezredmasodperc() {
 }
 
 // Async-signal-safe (poll, read, clock_gettime), so the signal path drains as the normal end
-// does. In the device's raw mode, where every byte can be read as it comes.
-void Kiurit(int fd) noexcept {
+// does. In the device's raw mode, where every byte can be read as it comes. A paste may be
+// on its way when the device still holds some of it, or, for a signal (whose keys are no
+// input), when input came a moment ago; the normal end has just read its last key, which
+// says nothing.
+void Kiurit(int fd, bool jelre) noexcept {
     const long kezdet = Ezredmasodperc();
-    long csend = allapot.olvasatlan != 0 ? kUritesHosszuCsendMs : kUritesCsendMs;
+    const bool frissen = jelre && kezdet - allapot.kezdetMs - allapot.bemenetMs < kUritesHosszuCsendMs;
+    long csend = allapot.olvasatlan != 0 || frissen ? kUritesHosszuCsendMs : kUritesCsendMs;
     char szemet[4096];
     for (;;) {
         const long hatra = allapot.uritesMs - (Ezredmasodperc() - kezdet);
@@ -201,7 +207,7 @@ void Elenged(bool urit) {
     if (allapot.nyersVan == 0) return;
     allapot.nyersVan = 0;
     if (!Eloterben()) return;  // the shell has the terminal and has put its own modes back
-    if (urit) Kiurit(allapot.fd);
+    if (urit) Kiurit(allapot.fd, true);
     const bool kiirva = JelIr(allapot.kiFd, allapot.ki, allapot.kiHossz);
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
         JelUzen(ModNemAllt);
@@ -372,6 +378,8 @@ JelKezeles::JelKezeles(int fd, int kiFd, const termios& eredeti, const termios& 
     allapot.nyersVan = 0;
     allapot.beHossz = allapot.kiHossz = 0;
     allapot.olvasatlan = 0;
+    allapot.kezdetMs = Ezredmasodperc();
+    allapot.bemenetMs = -static_cast<sig_atomic_t>(kUritesHosszuCsendMs);
     allapot.uritesMs = UritesHatar();
     allapot.megallas = Kezelo(SIGTSTP);
     for (int i = 0; i < allapot.jelSzam; ++i) {
@@ -423,7 +431,7 @@ void JelKezeles::KilepesBeallit(std::string_view ki) {
 }
 
 std::error_code JelKezeles::Visszaad(std::string_view ki) noexcept {
-    if (allapot.nyersVan != 0 && Eloterben()) Kiurit(allapot.fd);
+    if (allapot.nyersVan != 0 && Eloterben()) Kiurit(allapot.fd, false);
     Tartas t;
     allapot.aktiv = 0;
     if (allapot.nyersVan == 0) return {};
@@ -447,6 +455,11 @@ bool JelKezeles::Eloterbe() {
 
 void JelKezeles::Olvasatlan(bool van) noexcept {
     allapot.olvasatlan = van ? 1 : 0;
+}
+
+void JelKezeles::BemenetJott() noexcept {
+    // A run of the program is far shorter than the 24 days an int of milliseconds holds.
+    allapot.bemenetMs = static_cast<sig_atomic_t>(Ezredmasodperc() - allapot.kezdetMs);
 }
 
 bool JelKezeles::Sajat() noexcept {

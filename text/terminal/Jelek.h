@@ -46,6 +46,8 @@ public:
     // The device holds input it has not used yet (the rest of a paste): at the end, more of
     // it may still be on its way, so the drain waits longer for it.
     static void Olvasatlan(bool van) noexcept;
+    // Input has just been read: a signal soon after may come in the middle of a paste.
+    static void BemenetJott() noexcept;
 
     // The terminal is in the device's modes, so the device may draw on it: false while the
     // process is stopped or runs in the background.

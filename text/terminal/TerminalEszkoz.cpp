@@ -232,6 +232,7 @@ private:
             if (Ora::now() - utolsoBajt_ >= kEscVaras) dekoder_.Hezag();
             for (ssize_t i = 0; i < n; ++i) dekoder_.Bajt(puffer[i]);
             utolsoBajt_ = Ora::now();
+            JelKezeles::BemenetJott();
             JelKezeles::Olvasatlan(dekoder_.VanKimenet());
         } else if (n == 0 || errno == EIO) {  // the terminal went away
             dekoder_.Idotullepes();
