@@ -1,6 +1,7 @@
 // zorvanto-text: on a terminal it runs live; with piped input or output it writes a
 // transcript of its screens; with the keyboard a terminal and the output redirected it does
-// both, the screen on the controlling terminal. ZORVANTO_WORKERS sets how many threads the
+// both, the screen on the controlling terminal (into a pipe, it says afterwards on the
+// terminal how to record into a file instead). ZORVANTO_WORKERS sets how many threads the
 // experiments use. Exit status 0 after a complete run, 1 when the input ended first, 2 on any
 // other error (a bad ZORVANTO_WORKERS among them).
 #include <fcntl.h>
