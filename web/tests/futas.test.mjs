@@ -5,6 +5,7 @@
 // usage: node futas.test.mjs ZORVANTO.HTML VERSION
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { futasVege, indit, jelentes, kesz, megnyit, nBeir, oldalUtja, szoveg, tabla } from './bongeszo.mjs';
 
@@ -242,4 +243,24 @@ test('F2 shows the run\'s verdict and coloured table; F3 the eight runs, followi
   await lap.keyboard.press('F3');
   await lap.waitForFunction(() => document.documentElement.dataset.osszevetes === '3');
   assert.equal(await lap.$$eval('#osPanelek .panel tbody td', (c) => c.length), 8 * 9);
+});
+
+test('a browser whose worker has no WebAssembly is told so in Hungarian', async () => {
+  const b2 = await indit();
+  try {
+    // The worker's script is the Blob the page makes of its own text: it starts without
+    // WebAssembly here, as in a browser that has none.
+    await b2.lap.evaluateOnNewDocument(() => {
+      const Eredeti = Blob;
+      window.Blob = function Blob(reszek, opciok) {
+        return new Eredeti(['delete self.WebAssembly;\n', ...reszek], opciok);
+      };
+    });
+    await b2.lap.goto(pathToFileURL(oldalUtja()).href);
+    await b2.lap.waitForFunction(() => document.getElementById('betoltes').textContent !== '', { timeout: 60_000 });
+    assert.match(await szoveg(b2.lap, 'betoltes'), /^A program ebben a böngészőben nem tudott elindulni\./);
+    assert.equal(await b2.lap.evaluate(() => document.documentElement.dataset.betoltve), undefined);
+  } finally {
+    await b2.vege();
+  }
 });
