@@ -5,7 +5,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 
 #include "core/Atrendezes.h"
@@ -18,56 +17,47 @@
 namespace zorvanto::reszlet {
 
 // Called as TProbaSzakasz is (see CsendesFolytatas.h): db trials on P with gen, counted into
-// *gyak unless null, orders into *sorrendek unless null (atomically when kozos). G is a source
-// with Kitolt(ide, db), the next db raw outputs; a draw is Veletlen's multiply-shift of one.
+// *gyak unless null, orders to `sorrendek`; with fuggetlen each trial starts from 1..N. G is a
+// source with Kitolt(ide, db), the next db raw outputs; a draw is Veletlen's multiply-shift
+// of one.
 template <class G>
 struct TGyorsSzakasz {
     int N;
     bool minKiv;
+    bool fuggetlen = false;
 
-    void operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendek* sorrendek,
-                    bool kozos) const;
+    void operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendCel sorrendek) const;
 };
 
 namespace gyors {
 
-inline void Sorrend(TSorrendek& s, const TPermutacio& P, bool kozos) noexcept {
-    if (kozos)
-        s.SzamolParhuzamosan(P);
-    else
-        s.Szamol(P);
-}
-
 // The orders of a piece's k trials, from their ranks. The counts of N = 10 fill 14.5 MB, so
 // nearly every count is a cache miss: each is fetched a few trials before it is raised, so
-// that the misses overlap instead of waiting one after the other (an atomic add waits for its
-// line before anything after it may go on).
-inline void RangokatSzamol(TSorrendek& s, const std::uint32_t* rangok, int k, bool kozos) noexcept {
+// that the misses overlap instead of waiting one after the other.
+inline void RangokatSzamol(TSorrendek& s, const std::uint32_t* rangok, int k) noexcept {
     constexpr int kElore = 12;
     std::uint32_t* const d = s.Darabok().data();
     for (int i = 0; i < k && i < kElore; ++i) __builtin_prefetch(d + rangok[i], 1);
     for (int i = 0; i < k; ++i) {
         if (i + kElore < k) __builtin_prefetch(d + rangok[i + kElore], 1);
-        if (kozos)
-            std::atomic_ref<std::uint32_t>(d[rangok[i]]).fetch_add(1, std::memory_order_relaxed);
-        else
-            ++d[rangok[i]];
+        ++d[rangok[i]];
     }
 }
 
 // The passes one trial at a time: the portable path, and N = 1.
 template <class G>
-void Skalar(int N, bool minKiv, G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendek* sorrendek,
-            bool kozos) {
+void Skalar(int N, bool minKiv, bool fuggetlen, G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db,
+            TSorrendCel sorrendek) {
     G g = gen;
     TPermutacio Q = P;
     for (std::int64_t t = 0; t < db; ++t) {
+        if (fuggetlen) KezdoPerm(Q, N);
         if (minKiv)
             MinKivKeveres(Q, N, g);
         else
             BeszurKeveres(Q, N, g);
         if (gyak != nullptr) Szamlal(*gyak, Q, N);
-        if (sorrendek != nullptr) Sorrend(*sorrendek, Q, kozos);
+        if (sorrendek.Van()) sorrendek.Hozzaad(SorrendRang(Q, N));
     }
     gen = g;
     P = Q;
@@ -76,12 +66,12 @@ void Skalar(int N, bool minKiv, G& gen, TGyak* gyak, TPermutacio& P, std::int64_
 }  // namespace gyors
 
 template <class G>
-void TGyorsSzakasz<G>::operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendek* sorrendek,
-                                  bool kozos) const {
-    const int mod = sorrendek != nullptr ? 2 : gyak != nullptr ? 1 : 0;
-    const TDarabFv fv = N >= 2 ? DarabFv(AktivSzint(), N, minKiv, mod) : nullptr;
+void TGyorsSzakasz<G>::operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db,
+                                  TSorrendCel sorrendek) const {
+    const int mod = sorrendek.Van() ? 2 : gyak != nullptr ? 1 : 0;
+    const TDarabFv fv = N >= 2 ? DarabFv(AktivSzint(), N, minKiv, mod, fuggetlen) : nullptr;
     if (fv == nullptr) {
-        gyors::Skalar(N, minKiv, gen, gyak, P, db, sorrendek, kozos);
+        gyors::Skalar(N, minKiv, fuggetlen, gen, gyak, P, db, sorrendek);
         return;
     }
     const TAtrendezesTablak& t = AtrendezesTablak(N, minKiv);
@@ -97,8 +87,13 @@ void TGyorsSzakasz<G>::operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int6
     while (db > 0) {
         const int k = static_cast<int>(std::min<std::int64_t>(db, kDarabProba));
         gen.Kitolt(x, static_cast<std::size_t>(k) * static_cast<std::size_t>(h));
-        fv(TVektorDarab{x, k, q, tablak, cellak, rangok});
-        if (mod == 2) gyors::RangokatSzamol(*sorrendek, rangok, k, kozos);
+        // Ranks the replay counts later go straight to its buffer.
+        std::uint32_t* const ide = sorrendek.rangok != nullptr ? sorrendek.rangok : rangok;
+        fv(TVektorDarab{x, k, q, tablak, cellak, ide});
+        if (sorrendek.rangok != nullptr)
+            sorrendek.rangok += k;
+        else if (mod == 2)
+            gyors::RangokatSzamol(*sorrendek.sorrendek, rangok, k);
         db -= k;
     }
     for (int p = 1; p <= N; ++p) P[p] = q[p - 1];

@@ -24,7 +24,9 @@ struct TVektorDarab {
 // Byte counters wrap at 256, so a piece is never longer than this.
 inline constexpr int kDarabProba = 255;
 
-// What a piece does: 0 moves only, 1 also counts into gyak, 2 also writes rangok.
+// What a piece does: 0 moves only, 1 also counts into gyak, 2 also writes rangok. A piece
+// chains each trial on the one before, or, made for runs whose trials are independent
+// (fuggetlen), starts each from the identity and leaves the last trial's permutation in q.
 using TDarabFv = void (*)(const TVektorDarab&);
 
 // One piece of at most kDarabProba combination trials (KombKeveres.h) on places 1..n: x holds
@@ -43,15 +45,15 @@ struct TKombDarab {
 using TKombDarabFv = void (*)(const TKombDarab&);
 
 namespace ssse3 {
-TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept;
+TDarabFv DarabFv(int N, bool minKiv, int mod, bool fuggetlen) noexcept;
 TKombDarabFv KombDarabFv(int n, int mod) noexcept;
 }  // namespace ssse3
 namespace avx2 {
-TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept;
+TDarabFv DarabFv(int N, bool minKiv, int mod, bool fuggetlen) noexcept;
 TKombDarabFv KombDarabFv(int n, int mod) noexcept;
 }  // namespace avx2
 namespace avx512 {
-TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept;
+TDarabFv DarabFv(int N, bool minKiv, int mod, bool fuggetlen) noexcept;
 TKombDarabFv KombDarabFv(int n, int mod) noexcept;
 }  // namespace avx512
 
@@ -66,7 +68,7 @@ bool SzintKenyszerit(TSzint szint) noexcept;
 void SzintVisszaallit() noexcept;
 
 // A level's piece function, or null for the scalar level.
-TDarabFv DarabFv(TSzint szint, int N, bool minKiv, int mod) noexcept;
+TDarabFv DarabFv(TSzint szint, int N, bool minKiv, int mod, bool fuggetlen = false) noexcept;
 // A level's combination piece for n in 1..10, or null for the scalar level.
 TKombDarabFv KombDarabFv(TSzint szint, int n, int mod) noexcept;
 

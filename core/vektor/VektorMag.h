@@ -198,16 +198,21 @@ struct Rangolo {
         __m128i osszeg = _mm_add_epi64(_mm256_castsi256_si128(o2), _mm256_extracti128_si256(o2, 1));
 #endif
         osszeg = _mm_add_epi64(osszeg, _mm_unpackhi_epi64(osszeg, osszeg));
-        return static_cast<std::uint32_t>(_mm_cvtsi128_si64(osszeg));
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(osszeg));  // a rank is below 2^32
     }
 };
 
-template <int N, bool M, int Mod>
+// A trial chains on the previous one (q := q∘σ), or with F each starts from the identity
+// (q := σ applied to 1..N), as the comparison's runs from 1..N do.
+template <int N, bool M, int Mod, bool F>
 void Darab(const TVektorDarab& d) {
     constexpr int h = N - 1;
     const std::uint8_t* const t0 = d.tablak[0];
     const std::uint8_t* const t1 = d.tablak[1];
     const std::uint8_t* const t2 = d.tablak[2];
+    const __m128i identitas = _mm_setr_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+    const __m128i alul = _mm_cmpgt_epi8(_mm_set1_epi8(N + 1), identitas);
+    const __m128i kezdo = _mm_and_si128(identitas, alul);  // 1..N, 0 above
     __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.q));
     Szamlalok<N> sz;
     Rangolo<N> rg;
@@ -216,7 +221,7 @@ void Darab(const TVektorDarab& d) {
         __m128i s = Betolt(t0, Index<N, M, 0>(x));
         if constexpr (!kUres<N, M, 1>) s = _mm_shuffle_epi8(s, Betolt(t1, Index<N, M, 1>(x)));
         if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, Index<N, M, 2>(x)));
-        q = _mm_shuffle_epi8(q, s);
+        q = _mm_shuffle_epi8(F ? kezdo : q, s);
         if constexpr (Mod >= 1) sz.Szamol(q);
         if constexpr (Mod == 2) d.rangok[t] = rg.Rang(q);
     }
@@ -224,39 +229,61 @@ void Darab(const TVektorDarab& d) {
     if constexpr (Mod >= 1) sz.Kiurit(d.gyak);
 }
 
-template <int N, bool M>
+template <int N, bool M, bool F>
 TDarabFv Mod(int mod) {
-    return mod == 0 ? &Darab<N, M, 0> : mod == 1 ? &Darab<N, M, 1> : &Darab<N, M, 2>;
+    return mod == 0 ? &Darab<N, M, 0, F> : mod == 1 ? &Darab<N, M, 1, F> : &Darab<N, M, 2, F>;
 }
 
 template <int N>
-TDarabFv Pass(bool minKiv, int mod) {
-    return minKiv ? Mod<N, true>(mod) : Mod<N, false>(mod);
+TDarabFv Pass(bool minKiv, int mod, bool fuggetlen) {
+    if (fuggetlen) return minKiv ? Mod<N, true, true>(mod) : Mod<N, false, true>(mod);
+    return minKiv ? Mod<N, true, false>(mod) : Mod<N, false, false>(mod);
 }
 
-TDarabFv Valaszt(int N, bool minKiv, int mod) {
-    switch (N) {
+// n as a type, for NSzerint.
+template <int N>
+struct TN {
+    static constexpr int Ertek = N;
+};
+
+// f(TN<n>{}) for n in 1..kMaxN, null for any other n: the one place where a run-time n picks
+// the piece compiled for it.
+template <class F>
+[[gnu::always_inline]] inline auto NSzerint(int n, F f) -> decltype(f(TN<1>{})) {
+    switch (n) {
+        case 1:
+            return f(TN<1>{});
         case 2:
-            return Pass<2>(minKiv, mod);
+            return f(TN<2>{});
         case 3:
-            return Pass<3>(minKiv, mod);
+            return f(TN<3>{});
         case 4:
-            return Pass<4>(minKiv, mod);
+            return f(TN<4>{});
         case 5:
-            return Pass<5>(minKiv, mod);
+            return f(TN<5>{});
         case 6:
-            return Pass<6>(minKiv, mod);
+            return f(TN<6>{});
         case 7:
-            return Pass<7>(minKiv, mod);
+            return f(TN<7>{});
         case 8:
-            return Pass<8>(minKiv, mod);
+            return f(TN<8>{});
         case 9:
-            return Pass<9>(minKiv, mod);
+            return f(TN<9>{});
         case 10:
-            return Pass<10>(minKiv, mod);
+            return f(TN<10>{});
         default:
-            return nullptr;  // N = 1 draws nothing and needs no vectors
+            return nullptr;
     }
+}
+
+TDarabFv Valaszt(int N, bool minKiv, int mod, bool fuggetlen) {
+    return NSzerint(N, [&](auto n) -> TDarabFv {
+        // N = 1 draws nothing and needs no vectors.
+        if constexpr (decltype(n)::Ertek < 2)
+            return nullptr;
+        else
+            return Pass<decltype(n)::Ertek>(minKiv, mod, fuggetlen);
+    });
 }
 
 }  // namespace
