@@ -190,14 +190,17 @@ void Mindenkivel(int munkasok, F& munka) {
 
 // The orders of blocks that ran side by side, counted without two threads ever raising the
 // same count: each block sorts its ranks by stripe into a buffer of its own, and then each
-// stripe is raised by one thread, block after block. A count is a sum, so it comes out as the
-// sequential loop's whatever the order of the blocks. Holds the ranks of a round of blocks.
+// stripe is raised by one thread, block after block. A count is a sum and a bit an OR, so it
+// comes out as the sequential loop's whatever the order of the blocks. Holds the ranks of a
+// round of blocks.
 class TRangGyujto {
 public:
-    TRangGyujto(TSorrendek& s, std::int64_t blokkMeret, std::int64_t blokkok)
-        : darab_(s.Darabok()), blokkMeret_(static_cast<std::size_t>(blokkMeret)) {
-        while (((darab_.size() - 1) >> eltolas_) >= kRangSavok) ++eltolas_;
-        savok_ = ((darab_.size() - 1) >> eltolas_) + 1;
+    TRangGyujto(const TSorrendCel& cel, std::int64_t blokkMeret, std::int64_t blokkok)
+        : cel_(cel), blokkMeret_(static_cast<std::size_t>(blokkMeret)) {
+        // A stripe of bits is whole 64-bit words, so that no two threads write one word.
+        eltolas_ = cel.darab != nullptr ? 0 : 6;
+        while (((cel.meret - 1) >> eltolas_) >= kRangSavok) ++eltolas_;
+        savok_ = ((cel.meret - 1) >> eltolas_) + 1;
         korBlokk_ = std::clamp<std::int64_t>(kRangKeret / blokkMeret, 1, blokkok);
         rangok_.resize(static_cast<std::size_t>(korBlokk_) * blokkMeret_);
         hatar_.resize(static_cast<std::size_t>(korBlokk_) * (savok_ + 1));
@@ -219,22 +222,23 @@ public:
         for (std::size_t j = 0; j < n; ++j) ide[hol[r[j] >> eltolas_]++] = r[j];
     }
 
-    // Raises the counts by the round's first `blokkok` blocks, on up to munkasok threads.
+    // Adds the round's first `blokkok` blocks to the target, on up to munkasok threads.
     void Szamol(int munkasok, std::int64_t blokkok) {
         std::atomic<std::size_t> kovetkezo{0};
         auto munka = [&] {
+            TSorrendCel cel = cel_;
             for (std::size_t s; (s = kovetkezo.fetch_add(1, std::memory_order_relaxed)) < savok_;)
                 for (std::size_t b = 0; b < static_cast<std::size_t>(blokkok); ++b) {
                     const std::uint32_t* const r = &rangok_[b * blokkMeret_];
                     const std::uint32_t* const h = &hatar_[b * (savok_ + 1)];
-                    for (std::uint32_t j = h[s]; j < h[s + 1]; ++j) ++darab_[r[j]];
+                    for (std::uint32_t j = h[s]; j < h[s + 1]; ++j) cel.Hozzaad(r[j]);
                 }
         };
         Mindenkivel(static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(munkasok), savok_)), munka);
     }
 
 private:
-    std::span<std::uint32_t> darab_;
+    TSorrendCel cel_;
     std::size_t blokkMeret_;
     int eltolas_ = 0;
     std::size_t savok_ = 1;
@@ -246,12 +250,12 @@ private:
 // The run on the calling thread, in stretches between looks at the watcher.
 template <class G, class Szakasz>
 bool Sorban(G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra, const Szakasz& szakasz,
-            TSorrendek* sorrendek, TFigyelo figyelo) {
+            const TSorrendCel& sorrendek, TFigyelo figyelo) {
     const std::int64_t koz = figyelo.Van() ? kFigyeloKoz : hatra;
     for (std::int64_t kesz = 0; kesz < hatra;) {
         if (figyelo.Megszakitva()) return false;
         const std::int64_t db = std::min(koz, hatra - kesz);
-        szakasz(gen, &gyak, P, db, TSorrendCel{sorrendek, nullptr});
+        szakasz(gen, &gyak, P, db, sorrendek);
         figyelo.Kesz(db);
         kesz += db;
     }
@@ -259,13 +263,13 @@ bool Sorban(G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra, const Szaka
 }
 
 // The replay of Visszajatszas with the stretch of trials given as `szakasz` (see
-// TProbaSzakasz). With sorrendek the order of every trial is needed, so a chained run's first
+// TProbaSzakasz). With a target for the orders the order of every trial is needed, so a chained run's first
 // pass finds only each block's end arrangement, and a second replays each block from its
 // real start permutation, counting table and orders directly; blocks of independent trials
 // count everything in one pass. False, the results undefined, when the watcher stopped it.
 template <Ugrathato G, class Szakasz>
 bool SzakaszVisszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra,
-                          int munkasok, const Szakasz& szakasz, TSorrendek* sorrendek,
+                          int munkasok, const Szakasz& szakasz, const TSorrendCel& sorrendek,
                           std::int64_t blokkMeret, TFigyelo figyelo = {}) {
     if (hatra <= 0) return !figyelo.Megszakitva();
     munkasok = std::clamp(munkasok, 1, AlapMunkasszam());
@@ -275,7 +279,7 @@ bool SzakaszVisszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutac
             return Sorban(gen, gyak, P, hatra, szakasz, sorrendek, figyelo);
         const std::int64_t reszek = munkasok * kBlokkPerMunkas;
         blokkMeret = std::max((hatra + reszek - 1) / reszek, kMinBlokk);
-        if (sorrendek != nullptr) blokkMeret = std::min(blokkMeret, std::max(kRangKeret / reszek, kMinBlokk));
+        if (sorrendek.Van()) blokkMeret = std::min(blokkMeret, std::max(kRangKeret / reszek, kMinBlokk));
     }
     const std::int64_t blokkok = (hatra + blokkMeret - 1) / blokkMeret;
     munkasok = static_cast<int>(std::min<std::int64_t>(munkasok, blokkok));
@@ -291,7 +295,7 @@ bool SzakaszVisszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutac
         for (int p = 1; p <= alak.hossz; ++p) P[p] = eredmenyek.back().tau[p];
     };
 
-    if (sorrendek == nullptr) {
+    if (!sorrendek.Van()) {
         auto munka = [&] {
             while (!figyelo.Megszakitva()) {
                 auto blokk = kioszto.Kovetkezo(blokkok);
@@ -347,7 +351,7 @@ bool SzakaszVisszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutac
         P = pi;
     }
 
-    TRangGyujto gyujto(*sorrendek, blokkMeret, blokkok);
+    TRangGyujto gyujto(sorrendek, blokkMeret, blokkok);
     for (std::int64_t b0 = 0; b0 < blokkok; b0 += gyujto.KorBlokk()) {
         const std::int64_t b1 = std::min(blokkok, b0 + gyujto.KorBlokk());
         std::atomic<std::int64_t> kovetkezo{b0};
@@ -370,7 +374,7 @@ bool SzakaszVisszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutac
                     KezdoPerm(Q, kMaxN);
                 }
                 TGyak helyi;
-                szakasz(*g, &helyi, Q, hossz(b), TSorrendCel{nullptr, rangok.data()});
+                szakasz(*g, &helyi, Q, hossz(b), TSorrendCel::Iras(rangok.data()));
                 gyujto.Rendez(b - b0, rangok.data(), hossz(b));
                 eredmenyek[i(b)].gyak = helyi;
                 if (!lancolt) {
@@ -403,7 +407,8 @@ template <Ugrathato G, class Proba>
 void Visszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra,
                    int munkasok, Proba proba, std::int64_t blokkMeret = 0) {
     reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
-                                  reszlet::TProbaSzakasz<G, Proba>{alak, proba}, nullptr, blokkMeret);
+                                  reszlet::TProbaSzakasz<G, Proba>{alak, proba}, reszlet::TSorrendCel{},
+                                  blokkMeret);
 }
 
 // Runs `hatra` more trials of one pass (selection when minKiv, else insertion) from P on, as
@@ -418,12 +423,14 @@ void CsendesFolytatas(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, s
     const TProbaAlak alak{N, N, static_cast<std::uint64_t>(std::max(N - 1, 0))};
     if constexpr (BlokkForras<G>) {
         reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
-                                      reszlet::TGyorsSzakasz<G>{N, minKiv}, sorrendek, blokkMeret);
+                                      reszlet::TGyorsSzakasz<G>{N, minKiv},
+                                      reszlet::TSorrendCel::Szamlalo(sorrendek), blokkMeret);
         return;
     }
     const auto futtat = [&](auto proba) {
         reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
-                                      reszlet::TProbaSzakasz<G, decltype(proba)>{alak, proba}, sorrendek,
+                                      reszlet::TProbaSzakasz<G, decltype(proba)>{alak, proba},
+                                      reszlet::TSorrendCel::Szamlalo(sorrendek),
                                       blokkMeret);
     };
     if (minKiv)

@@ -34,9 +34,13 @@ namespace gyors {
 // The orders of a piece's k trials, from their ranks. The counts of N = 10 fill 14.5 MB, so
 // nearly every count is a cache miss: each is fetched a few trials before it is raised, so
 // that the misses overlap instead of waiting one after the other.
-inline void RangokatSzamol(TSorrendek& s, const std::uint32_t* rangok, int k) noexcept {
+inline void RangokatSzamol(TSorrendCel& cel, const std::uint32_t* rangok, int k) noexcept {
+    if (cel.darab == nullptr) {
+        for (int i = 0; i < k; ++i) cel.Hozzaad(rangok[i]);
+        return;
+    }
     constexpr int kElore = 12;
-    std::uint32_t* const d = s.Darabok().data();
+    std::uint32_t* const d = cel.darab;
     for (int i = 0; i < k && i < kElore; ++i) __builtin_prefetch(d + rangok[i], 1);
     for (int i = 0; i < k; ++i) {
         if (i + kElore < k) __builtin_prefetch(d + rangok[i + kElore], 1);
@@ -93,7 +97,7 @@ void TGyorsSzakasz<G>::operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int6
         if (sorrendek.rangok != nullptr)
             sorrendek.rangok += k;
         else if (mod == 2)
-            gyors::RangokatSzamol(*sorrendek.sorrendek, rangok, k);
+            gyors::RangokatSzamol(sorrendek, rangok, k);
         db -= k;
     }
     for (int p = 1; p <= N; ++p) P[p] = q[p - 1];

@@ -4,8 +4,11 @@
 // independent trials, counted in one pass. Selection and insertion run as the quiet runs'
 // vector pieces, the naive swap and the rotation as the plain trial. Every block's generator
 // starts at its first draw, as every trial of a method makes a fixed number of draws. The
-// orders are counted, and those counted at least once are the run's distinct orders.
+// orders drawn are marked in a bit set, and its bits are the run's distinct orders.
 #include "core/Osszevetes.h"
+
+#include <algorithm>
+#include <bit>
 
 #include "core/CsendesFolytatas.h"
 #include "core/Faktorialis.h"
@@ -17,17 +20,19 @@ namespace zorvanto {
 namespace {
 
 // t trials of run f from the identity on its own generator; false when cancelled.
-bool FutasFuttat(const TOsszevetesFutas& f, int N, std::int64_t t, int munkasok, TSorrendek& sorrendek,
+bool FutasFuttat(const TOsszevetesFutas& f, int N, std::int64_t t, int munkasok, std::vector<std::uint64_t>& bitek,
                  TFigyelo figyelo, std::int64_t blokkMeret, TOsszevetesEredmeny& e) {
     MersenneVeletlen gen(f.mag);
     e.futas = f;
     e.n = N;
     e.t = t;
     KezdoPerm(e.utolso, N);
-    sorrendek.Torol();
+    std::fill(bitek.begin(), bitek.end(), 0);
+    const reszlet::TSorrendCel sorrendek{nullptr, bitek.data(), nullptr,
+                                         static_cast<std::size_t>(Faktorialis(static_cast<std::uint8_t>(N)))};
     const TProbaAlak alak{N, N, HuzasPerProba(f.modszer, N), f.mod == TMod::Identitasbol};
     const auto visszajatszas = [&](const auto& szakasz) {
-        return reszlet::SzakaszVisszajatszas(alak, gen, e.gyak, e.utolso, t, munkasok, szakasz, &sorrendek,
+        return reszlet::SzakaszVisszajatszas(alak, gen, e.gyak, e.utolso, t, munkasok, szakasz, sorrendek,
                                              blokkMeret, figyelo);
     };
     const auto sima = [&](auto proba) {
@@ -47,7 +52,8 @@ bool FutasFuttat(const TOsszevetesFutas& f, int N, std::int64_t t, int munkasok,
             kesz = sima([N](TPermutacio& Q, MersenneVeletlen& g) { Forgatas(Q, N, g); });
             break;
     }
-    if (kesz) e.latott = sorrendek.Latott();
+    if (kesz)
+        for (const std::uint64_t szo : bitek) e.latott += static_cast<std::uint64_t>(std::popcount(szo));
     return kesz;
 }
 
@@ -65,9 +71,10 @@ std::optional<std::vector<TOsszevetesEredmeny>> OsszevetesFuttat(std::span<const
         figyelo = TFigyelo{&haladas->megszakit, &haladas->kesz};
     }
     std::vector<TOsszevetesEredmeny> eredmenyek(futasok.size());
-    TSorrendek sorrendek(N);
+    // Only whether each order came up: N!/8 bytes, which stay in a core's cache.
+    std::vector<std::uint64_t> bitek((static_cast<std::size_t>(Faktorialis(static_cast<std::uint8_t>(N))) + 63) / 64);
     for (std::size_t r = 0; r < futasok.size(); ++r)
-        if (!FutasFuttat(futasok[r], N, t, std::max(munkasok, 1), sorrendek, figyelo, blokkMeret, eredmenyek[r]))
+        if (!FutasFuttat(futasok[r], N, t, std::max(munkasok, 1), bitek, figyelo, blokkMeret, eredmenyek[r]))
             return std::nullopt;
     return eredmenyek;
 }

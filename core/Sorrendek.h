@@ -72,18 +72,29 @@ private:
 };
 
 namespace reszlet {
-// Where a stretch of trials puts their orders: counted into *sorrendek, or each rank written
-// in turn from rangok on, for the parallel replay to count later; neither when both are null.
+// Where a stretch of trials puts their orders: raised in the counts darab, or set in the bit
+// set bitek (only whether each order came up), or each rank written in turn from rangok on,
+// for the parallel replay to count later; nowhere when all are null. meret: how many orders
+// (n!) the counts or bits hold.
 struct TSorrendCel {
-    TSorrendek* sorrendek = nullptr;
+    std::uint32_t* darab = nullptr;
+    std::uint64_t* bitek = nullptr;
     std::uint32_t* rangok = nullptr;
+    std::size_t meret = 0;
 
-    bool Van() const noexcept { return sorrendek != nullptr || rangok != nullptr; }
+    static TSorrendCel Szamlalo(TSorrendek* s) noexcept {
+        return s == nullptr ? TSorrendCel{} : TSorrendCel{s->Darabok().data(), nullptr, nullptr, s->Darabok().size()};
+    }
+    static TSorrendCel Iras(std::uint32_t* ide) noexcept { return TSorrendCel{nullptr, nullptr, ide, 0}; }
+
+    bool Van() const noexcept { return darab != nullptr || bitek != nullptr || rangok != nullptr; }
     void Hozzaad(std::uint32_t rang) noexcept {
         if (rangok != nullptr)
             *rangok++ = rang;
+        else if (darab != nullptr)
+            ++darab[rang];
         else
-            ++sorrendek->Darabok()[rang];
+            bitek[rang >> 6] |= std::uint64_t{1} << (rang & 63u);
     }
 };
 }  // namespace reszlet
