@@ -76,7 +76,7 @@ void KombFolytatas(int n, int k, G& gen, TGyak& gyak, TPermutacio& P, std::int64
     const TProbaAlak alak{n, k, static_cast<std::uint64_t>(n)};
     if constexpr (BlokkForras<G>) {
         reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok, reszlet::TKombSzakasz<G>{n, k},
-                                      nullptr, blokkMeret);
+                                      reszlet::TSorrendCel{}, blokkMeret);
     } else {
         Visszajatszas(
             alak, gen, gyak, P, hatra, munkasok, [n, k](TPermutacio& Q, G& g) { KombKeveres(Q, n, k, g); },
