@@ -423,7 +423,7 @@ void CsendesFolytatas(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, s
     const TProbaAlak alak{N, N, static_cast<std::uint64_t>(std::max(N - 1, 0))};
     if constexpr (BlokkForras<G>) {
         reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
-                                      reszlet::TGyorsSzakasz<G>{N, minKiv},
+                                      reszlet::TGyorsSzakasz<G>{N, minKiv ? TModszer::MinKiv : TModszer::Beszur},
                                       reszlet::TSorrendCel::Szamlalo(sorrendek), blokkMeret);
         return;
     }

@@ -1,7 +1,7 @@
-// The stretch of trials of the quiet replay for the two passes and the programs' two
-// generators (and the benchmarks' pre-made draws): whole pieces of trials on the vector level this processor
-// has (see core/vektor/Vektor.h), with the draws taken a block at a time; the passes themselves where there
-// is no such level.
+// The stretch of trials of the quiet replay for the four methods and the programs' two
+// generators (and the benchmarks' pre-made draws): whole pieces of trials on the vector level
+// this processor has (see core/vektor/Vektor.h), with the draws taken a block at a time; the
+// methods themselves where there is no such level.
 #pragma once
 
 #include <algorithm>
@@ -10,20 +10,21 @@
 #include "core/Atrendezes.h"
 #include "core/Gyak.h"
 #include "core/Keveres.h"
+#include "core/OsszevetesModszerek.h"
 #include "core/Permutacio.h"
 #include "core/Sorrendek.h"
 #include "core/vektor/Vektor.h"
 
 namespace zorvanto::reszlet {
 
-// Called as TProbaSzakasz is (see CsendesFolytatas.h): db trials on P with gen, counted into
-// *gyak unless null, orders to `sorrendek`; with fuggetlen each trial starts from 1..N. G is a
-// source with Kitolt(ide, db), the next db raw outputs; a draw is Veletlen's multiply-shift
-// of one.
+// Called as TProbaSzakasz is (see CsendesFolytatas.h): db trials of `modszer` on P with gen,
+// counted into *gyak unless null, orders to `sorrendek`; with fuggetlen each trial starts
+// from 1..N. G is a source with Kitolt(ide, db), the next db raw outputs; a draw is
+// Veletlen's multiply-shift of one.
 template <class G>
 struct TGyorsSzakasz {
     int N;
-    bool minKiv;
+    TModszer modszer;
     bool fuggetlen = false;
 
     void operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendCel sorrendek) const;
@@ -48,18 +49,15 @@ inline void RangokatSzamol(TSorrendCel& cel, const std::uint32_t* rangok, int k)
     }
 }
 
-// The passes one trial at a time: the portable path, and N = 1.
+// The methods one trial at a time: the portable path, and N = 1.
 template <class G>
-void Skalar(int N, bool minKiv, bool fuggetlen, G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db,
+void Skalar(int N, TModszer m, bool fuggetlen, G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db,
             TSorrendCel sorrendek) {
     G g = gen;
     TPermutacio Q = P;
     for (std::int64_t t = 0; t < db; ++t) {
         if (fuggetlen) KezdoPerm(Q, N);
-        if (minKiv)
-            MinKivKeveres(Q, N, g);
-        else
-            BeszurKeveres(Q, N, g);
+        Kever(m, Q, N, g);
         if (gyak != nullptr) Szamlal(*gyak, Q, N);
         if (sorrendek.Van()) sorrendek.Hozzaad(SorrendRang(Q, N));
     }
@@ -73,18 +71,18 @@ template <class G>
 void TGyorsSzakasz<G>::operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db,
                                   TSorrendCel sorrendek) const {
     const int mod = sorrendek.Van() ? 2 : gyak != nullptr ? 1 : 0;
-    const TDarabFv fv = N >= 2 ? DarabFv(AktivSzint(), N, minKiv, mod, fuggetlen) : nullptr;
+    const TDarabFv fv = N >= 2 ? DarabFv(AktivSzint(), N, modszer, mod, fuggetlen) : nullptr;
     if (fv == nullptr) {
-        gyors::Skalar(N, minKiv, fuggetlen, gen, gyak, P, db, sorrendek);
+        gyors::Skalar(N, modszer, fuggetlen, gen, gyak, P, db, sorrendek);
         return;
     }
-    const TAtrendezesTablak& t = AtrendezesTablak(N, minKiv);
-    const std::uint8_t* const tablak[kCsoportok] = {t.tabla[0].front().data(), t.tabla[1].front().data(),
-                                                    t.tabla[2].front().data()};
+    const TAtrendezesTablak& t = AtrendezesTablak(N, modszer);
+    const std::uint8_t* tablak[kCsoportok];
+    for (std::size_t g = 0; g < kCsoportok; ++g) tablak[g] = t.tabla[g].front().data();
     TGyak nemSzamolt;  // orders without a table still pass through the counting piece
     std::int32_t* const cellak = mod == 0 ? nullptr : &(gyak != nullptr ? *gyak : nemSzamolt).cella[0][0];
-    const int h = N - 1;
-    alignas(64) std::uint32_t x[kDarabProba * (kMaxN - 1)];
+    const int h = Huzasok(N, modszer);
+    alignas(64) std::uint32_t x[kDarabProba * kMaxN];
     std::uint32_t rangok[kDarabProba];
     alignas(16) std::uint8_t q[16] = {};
     for (int p = 1; p <= N; ++p) q[p - 1] = P[p];

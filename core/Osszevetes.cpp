@@ -1,8 +1,8 @@
 // Each run is one quiet replay (CsendesFolytatas.h) on all the workers, the runs one after
 // the other. A chained run is one chain, replayed in blocks from the identity for their end
 // arrangements and then from their true starts, counted; a run from 1..N is a row of
-// independent trials, counted in one pass. Selection and insertion run as the quiet runs'
-// vector pieces, the naive swap and the rotation as the plain trial. Every block's generator
+// independent trials, counted in one pass. All four methods run as the quiet runs' vector
+// pieces, where the processor has them. Every block's generator
 // starts at its first draw, as every trial of a method makes a fixed number of draws. The
 // orders drawn are marked in a bit set, and its bits are the run's distinct orders.
 #include "core/Osszevetes.h"
@@ -35,23 +35,7 @@ bool FutasFuttat(const TOsszevetesFutas& f, int N, std::int64_t t, int munkasok,
         return reszlet::SzakaszVisszajatszas(alak, gen, e.gyak, e.utolso, t, munkasok, szakasz, sorrendek,
                                              blokkMeret, figyelo);
     };
-    const auto sima = [&](auto proba) {
-        return visszajatszas(reszlet::TProbaSzakasz<MersenneVeletlen, decltype(proba)>{alak, proba});
-    };
-    bool kesz = false;
-    switch (f.modszer) {
-        case TModszer::MinKiv:
-        case TModszer::Beszur:
-            kesz = visszajatszas(
-                reszlet::TGyorsSzakasz<MersenneVeletlen>{N, f.modszer == TModszer::MinKiv, alak.fuggetlen});
-            break;
-        case TModszer::Naiv:
-            kesz = sima([N](TPermutacio& Q, MersenneVeletlen& g) { NaivCsere(Q, N, g); });
-            break;
-        case TModszer::Forgatas:
-            kesz = sima([N](TPermutacio& Q, MersenneVeletlen& g) { Forgatas(Q, N, g); });
-            break;
-    }
+    const bool kesz = visszajatszas(reszlet::TGyorsSzakasz<MersenneVeletlen>{N, f.modszer, alak.fuggetlen});
     if (kesz)
         for (const std::uint64_t szo : bitek) e.latott += static_cast<std::uint64_t>(std::popcount(szo));
     return kesz;

@@ -150,9 +150,9 @@ TEST(Osszevetes, TetszolegesFutasokSorrendjeMarad) {
     ElvartAzonos(*kapott, varhato, "N=9 sajat futasok");
 }
 
-// Selection and insertion run as the quiet runs' vector pieces, chained and from 1..N: each
-// level forced in turn (and the portable path), one thread and several, blocks the replay
-// picks and ones that divide no trial count, against the same plain loop.
+// All four methods run as the quiet runs' vector pieces, chained and from 1..N: each level
+// forced in turn (and the portable path), one thread and several, blocks the replay picks and
+// ones that divide no trial count, against the same plain loop (made once for all levels).
 class OsszevetesSzinten : public testing::TestWithParam<reszlet::TSzint> {
 protected:
     void SetUp() override {
@@ -162,16 +162,20 @@ protected:
 };
 
 TEST_P(OsszevetesSzinten, MindenSzintenAzonosASorossal) {
-    const std::vector<TOsszevetesFutas> futasok{kOsszevetesFutasok.begin(), kOsszevetesFutasok.begin() + 4};
-    for (const int N : {2, 3, 5, 7, 8, 10}) {
-        std::vector<TOsszevetesEredmeny> varhato;
-        for (const auto& f : futasok) varhato.push_back(Sorban(f, N));
+    static const std::vector<int> kNek{2, 3, 5, 7, 8, 10};
+    static const auto kVarhato = [] {
+        std::vector<std::vector<TOsszevetesEredmeny>> v;
+        for (const int N : kNek) v.push_back(SorbanMind(N));
+        return v;
+    }();
+    for (std::size_t i = 0; i < kNek.size(); ++i) {
+        const int N = kNek[i];
         for (const int munkasok : {1, 3, AlapMunkasszam()})
             for (const std::int64_t blokk : {std::int64_t{0}, std::int64_t{4099}}) {
                 if (N == 10 && blokk != 0) continue;
-                const auto kapott = OsszevetesFuttat(futasok, N, munkasok, nullptr, blokk);
+                const auto kapott = OsszevetesFuttat(kOsszevetesFutasok, N, munkasok, nullptr, blokk);
                 ASSERT_TRUE(kapott.has_value());
-                ElvartAzonos(*kapott, varhato,
+                ElvartAzonos(*kapott, kVarhato[i],
                              "N=" + std::to_string(N) + ", " + std::to_string(munkasok) + " munkas, blokk " +
                                  std::to_string(blokk));
             }

@@ -4,8 +4,8 @@
 // can stand in for another's at link time; for the same reason it uses no templates of the
 // standard library.
 //
-// A trial: its draws give three table indices, the three rearrangements are composed off
-// the chain (two byte shuffles), and the chain from trial to trial is one shuffle of the
+// A trial: its draws give up to four table indices, the rearrangements are composed off
+// the chain (byte shuffles), and the chain from trial to trial is one shuffle of the
 // permutation. Counting compares the permutation with every value and subtracts the masks
 // from byte counters (value v's counter has a byte per place), added to the 32-bit table
 // at the end of the piece. AVX2 holds two values' counters in one register, AVX-512 four.
@@ -24,7 +24,7 @@ using zorvanto::reszlet::TVektorDarab;
 constexpr int kSor = 11;  // a TGyak row: kMaxN + 1 cells
 
 // The table index of group g of a trial whose outputs start at x.
-template <int N, bool M, int G>
+template <int N, zorvanto::TModszer M, int G>
 [[gnu::always_inline]] inline unsigned Index(const std::uint32_t* x) {
     constexpr zorvanto::reszlet::TCsoportok cs = zorvanto::reszlet::Csoportok(N, M);
     constexpr int eleje = cs.eleje[G];
@@ -32,13 +32,13 @@ template <int N, bool M, int G>
     unsigned index = 0;
 #pragma GCC unroll 16
     for (int i = eleje; i < vege; ++i) {
-        const std::uint64_t n = static_cast<std::uint64_t>(M ? N - i : i + 2);
+        const auto n = static_cast<std::uint64_t>(zorvanto::reszlet::Tartomany(N, M, i));
         index = index * static_cast<unsigned>(n) + static_cast<unsigned>((x[i] * n) >> 32);
     }
     return index;
 }
 
-template <int N, bool M, int G>
+template <int N, zorvanto::TModszer M, int G>
 constexpr bool kUres =
     zorvanto::reszlet::Csoportok(N, M).eleje[G] == zorvanto::reszlet::Csoportok(N, M).vege[G];
 
@@ -204,12 +204,13 @@ struct Rangolo {
 
 // A trial chains on the previous one (q := q∘σ), or with F each starts from the identity
 // (q := σ applied to 1..N), as the comparison's runs from 1..N do.
-template <int N, bool M, int Mod, bool F>
+template <int N, zorvanto::TModszer M, int Mod, bool F>
 void Darab(const TVektorDarab& d) {
-    constexpr int h = N - 1;
+    constexpr int h = zorvanto::reszlet::Huzasok(N, M);
     const std::uint8_t* const t0 = d.tablak[0];
     const std::uint8_t* const t1 = d.tablak[1];
     const std::uint8_t* const t2 = d.tablak[2];
+    const std::uint8_t* const t3 = d.tablak[3];
     const __m128i identitas = _mm_setr_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
     const __m128i alul = _mm_cmpgt_epi8(_mm_set1_epi8(N + 1), identitas);
     const __m128i kezdo = _mm_and_si128(identitas, alul);  // 1..N, 0 above
@@ -221,6 +222,7 @@ void Darab(const TVektorDarab& d) {
         __m128i s = Betolt(t0, Index<N, M, 0>(x));
         if constexpr (!kUres<N, M, 1>) s = _mm_shuffle_epi8(s, Betolt(t1, Index<N, M, 1>(x)));
         if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, Index<N, M, 2>(x)));
+        if constexpr (!kUres<N, M, 3>) s = _mm_shuffle_epi8(s, Betolt(t3, Index<N, M, 3>(x)));
         q = _mm_shuffle_epi8(F ? kezdo : q, s);
         if constexpr (Mod >= 1) sz.Szamol(q);
         if constexpr (Mod == 2) d.rangok[t] = rg.Rang(q);
@@ -229,15 +231,30 @@ void Darab(const TVektorDarab& d) {
     if constexpr (Mod >= 1) sz.Kiurit(d.gyak);
 }
 
-template <int N, bool M, bool F>
+template <int N, zorvanto::TModszer M, bool F>
 TDarabFv Mod(int mod) {
     return mod == 0 ? &Darab<N, M, 0, F> : mod == 1 ? &Darab<N, M, 1, F> : &Darab<N, M, 2, F>;
 }
 
+template <int N, zorvanto::TModszer M>
+TDarabFv Kezdes(int mod, bool fuggetlen) {
+    return fuggetlen ? Mod<N, M, true>(mod) : Mod<N, M, false>(mod);
+}
+
 template <int N>
-TDarabFv Pass(bool minKiv, int mod, bool fuggetlen) {
-    if (fuggetlen) return minKiv ? Mod<N, true, true>(mod) : Mod<N, false, true>(mod);
-    return minKiv ? Mod<N, true, false>(mod) : Mod<N, false, false>(mod);
+TDarabFv Modszer(zorvanto::TModszer m, int mod, bool fuggetlen) {
+    using zorvanto::TModszer;
+    switch (m) {
+        case TModszer::MinKiv:
+            return Kezdes<N, TModszer::MinKiv>(mod, fuggetlen);
+        case TModszer::Beszur:
+            return Kezdes<N, TModszer::Beszur>(mod, fuggetlen);
+        case TModszer::Naiv:
+            return Kezdes<N, TModszer::Naiv>(mod, fuggetlen);
+        case TModszer::Forgatas:
+            return Kezdes<N, TModszer::Forgatas>(mod, fuggetlen);
+    }
+    return nullptr;
 }
 
 // n as a type, for NSzerint.
@@ -276,13 +293,13 @@ template <class F>
     }
 }
 
-TDarabFv Valaszt(int N, bool minKiv, int mod, bool fuggetlen) {
+TDarabFv Valaszt(int N, zorvanto::TModszer m, int mod, bool fuggetlen) {
     return NSzerint(N, [&](auto n) -> TDarabFv {
         // N = 1 draws nothing and needs no vectors.
         if constexpr (decltype(n)::Ertek < 2)
             return nullptr;
         else
-            return Pass<decltype(n)::Ertek>(minKiv, mod, fuggetlen);
+            return Modszer<decltype(n)::Ertek>(m, mod, fuggetlen);
     });
 }
 
