@@ -119,12 +119,15 @@ struct TProbaSzakasz {
         const bool s = sorrendek.Van();
         if (alak.fuggetlen) {
             if (s)
-                gy ? fut.template operator()<true, true, true>() : fut.template operator()<true, false, true>();
+                gy ? fut.template operator()<true, true, true>()
+                   : fut.template operator()<true, false, true>();
             else
-                gy ? fut.template operator()<true, true, false>() : fut.template operator()<true, false, false>();
+                gy ? fut.template operator()<true, true, false>()
+                   : fut.template operator()<true, false, false>();
         } else {
             if (s)
-                gy ? fut.template operator()<false, true, true>() : fut.template operator()<false, false, true>();
+                gy ? fut.template operator()<false, true, true>()
+                   : fut.template operator()<false, false, true>();
             else
                 gy ? fut.template operator()<false, true, false>()
                    : fut.template operator()<false, false, false>();
@@ -234,7 +237,8 @@ public:
                     for (std::uint32_t j = h[s]; j < h[s + 1]; ++j) cel.Hozzaad(r[j]);
                 }
         };
-        Mindenkivel(static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(munkasok), savok_)), munka);
+        Mindenkivel(static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(munkasok), savok_)),
+                    munka);
     }
 
 private:
@@ -422,16 +426,16 @@ void CsendesFolytatas(int N, bool minKiv, G& gen, TGyak& gyak, TPermutacio& P, s
                       int munkasok, TSorrendek* sorrendek, std::int64_t blokkMeret = 0) {
     const TProbaAlak alak{N, N, static_cast<std::uint64_t>(std::max(N - 1, 0))};
     if constexpr (BlokkForras<G>) {
-        reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
-                                      reszlet::TGyorsSzakasz<G>{N, minKiv ? TModszer::MinKiv : TModszer::Beszur},
-                                      reszlet::TSorrendCel::Szamlalo(sorrendek), blokkMeret);
+        reszlet::SzakaszVisszajatszas(
+            alak, gen, gyak, P, hatra, munkasok,
+            reszlet::TGyorsSzakasz<G>{N, minKiv ? TModszer::MinKiv : TModszer::Beszur},
+            reszlet::TSorrendCel::Szamlalo(sorrendek), blokkMeret);
         return;
     }
     const auto futtat = [&](auto proba) {
         reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok,
                                       reszlet::TProbaSzakasz<G, decltype(proba)>{alak, proba},
-                                      reszlet::TSorrendCel::Szamlalo(sorrendek),
-                                      blokkMeret);
+                                      reszlet::TSorrendCel::Szamlalo(sorrendek), blokkMeret);
     };
     if (minKiv)
         futtat([N](TPermutacio& Q, G& g) { MinKivKeveres(Q, N, g); });

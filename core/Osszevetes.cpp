@@ -20,8 +20,9 @@ namespace zorvanto {
 namespace {
 
 // t trials of run f from the identity on its own generator; false when cancelled.
-bool FutasFuttat(const TOsszevetesFutas& f, int N, std::int64_t t, int munkasok, std::vector<std::uint64_t>& bitek,
-                 TFigyelo figyelo, std::int64_t blokkMeret, TOsszevetesEredmeny& e) {
+bool FutasFuttat(const TOsszevetesFutas& f, int N, std::int64_t t, int munkasok,
+                 std::vector<std::uint64_t>& bitek, TFigyelo figyelo, std::int64_t blokkMeret,
+                 TOsszevetesEredmeny& e) {
     MersenneVeletlen gen(f.mag);
     e.futas = f;
     e.n = N;
@@ -56,7 +57,8 @@ std::optional<std::vector<TOsszevetesEredmeny>> OsszevetesFuttat(std::span<const
     }
     std::vector<TOsszevetesEredmeny> eredmenyek(futasok.size());
     // Only whether each order came up: N!/8 bytes, which stay in a core's cache.
-    std::vector<std::uint64_t> bitek((static_cast<std::size_t>(Faktorialis(static_cast<std::uint8_t>(N))) + 63) / 64);
+    std::vector<std::uint64_t> bitek(
+        (static_cast<std::size_t>(Faktorialis(static_cast<std::uint8_t>(N))) + 63) / 64);
     for (std::size_t r = 0; r < futasok.size(); ++r)
         if (!FutasFuttat(futasok[r], N, t, std::max(munkasok, 1), bitek, figyelo, blokkMeret, eredmenyek[r]))
             return std::nullopt;

@@ -83,7 +83,8 @@ struct TSorrendCel {
     std::size_t meret = 0;
 
     static TSorrendCel Szamlalo(TSorrendek* s) noexcept {
-        return s == nullptr ? TSorrendCel{} : TSorrendCel{s->Darabok().data(), nullptr, nullptr, s->Darabok().size()};
+        return s == nullptr ? TSorrendCel{}
+                            : TSorrendCel{s->Darabok().data(), nullptr, nullptr, s->Darabok().size()};
     }
     static TSorrendCel Iras(std::uint32_t* ide) noexcept { return TSorrendCel{nullptr, nullptr, ide, 0}; }
 

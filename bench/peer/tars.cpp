@@ -4,9 +4,9 @@
 // nine Fisher–Yates draws of a trial from one word by the batched form of Lemire's nearly
 // divisionless bounded draw (Brackett-Rozinsky and Lemire, "Batched ranged random integer
 // generation", 2024): multiplying the word by 10 gives the first draw in the high half and
-// what is left in the low half, which times 9 gives the next, and so on; only when the last
-// low half falls below 10! can the draws be uneven, and then a word below (2^64 − 10!) mod 10!
-// is thrown away, so every sequence of draws is exactly equally likely. The draws themselves,
+// what is left in the low half, which times 9 gives the next, and so on; a word whose last low
+// half falls below (2^64 − 10!) mod 10! is thrown away, so every sequence of draws is exactly
+// equally likely (only a low half below 10! can be one of those). The draws themselves,
 // read in mixed radix, number the orders one to one, so an order's count needs no rank.
 // The codes of 64 trials are kept and their counts fetched as they are made, then raised
 // together, so that the cache misses of a 14.5 MB array overlap. Threads split the trials;
@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kN = 10;
-constexpr std::int64_t kProbak = 7'257'600;  // 2 · 10!
+constexpr std::int64_t kProbak = 7'257'600;   // 2 · 10!
 constexpr std::uint64_t kRendek = 3'628'800;  // 10!
 
 __extension__ typedef unsigned __int128 T128;
@@ -66,12 +66,11 @@ void Futtat(std::uint64_t mag, std::int64_t db, TTabla& tabla, std::uint32_t* so
         for (;;) {
             std::uint64_t maradek = g();
             for (int i = 0; i < kN - 1; ++i) {
-                const T128 m =
-                    static_cast<T128>(maradek) * static_cast<std::uint64_t>(kN - i);
+                const T128 m = static_cast<T128>(maradek) * static_cast<std::uint64_t>(kN - i);
                 d[i] = static_cast<std::uint32_t>(m >> 64);
                 maradek = static_cast<std::uint64_t>(m);
             }
-            if (maradek >= kRendek || maradek >= kuszob) break;
+            if (maradek >= kuszob) break;  // the modulo, below 10!, is made once
         }
         std::uint8_t p[kN] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         for (int i = 0; i < kN - 1; ++i) std::swap(p[i], p[i + static_cast<int>(d[i])]);
@@ -118,7 +117,8 @@ int main(int argc, char** argv) {
             for (int w = 0; w < szalak; ++w) {
                 const std::int64_t eleje = kProbak * w / szalak;
                 const std::int64_t vege = kProbak * (w + 1) / szalak;
-                const std::uint64_t mag = 0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(r * 1000 + w + 1);
+                const std::uint64_t mag =
+                    0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(r * 1000 + w + 1);
                 TTabla& tabla = tablak[static_cast<std::size_t>(w)];
                 std::uint32_t* const s = sorrendek.data();
                 futok.emplace_back([=, &tabla] {
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("every row and column sums to %lld: ok\nfastest seconds: %.6f\n", static_cast<long long>(kProbak),
-                leggyorsabb);
+    std::printf("every row and column sums to %lld: ok\nfastest seconds: %.6f\n",
+                static_cast<long long>(kProbak), leggyorsabb);
     return 0;
 }

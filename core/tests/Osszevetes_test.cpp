@@ -165,6 +165,7 @@ TEST_P(OsszevetesSzinten, MindenSzintenAzonosASorossal) {
     static const std::vector<int> kNek{2, 3, 5, 7, 8, 10};
     static const auto kVarhato = [] {
         std::vector<std::vector<TOsszevetesEredmeny>> v;
+        v.reserve(kNek.size());
         for (const int N : kNek) v.push_back(SorbanMind(N));
         return v;
     }();
@@ -197,8 +198,8 @@ std::string SzintNev(const testing::TestParamInfo<reszlet::TSzint>& i) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Szintek, OsszevetesSzinten,
-                         testing::Values(reszlet::TSzint::Skalar, reszlet::TSzint::Ssse3, reszlet::TSzint::Avx2,
-                                         reszlet::TSzint::Avx512),
+                         testing::Values(reszlet::TSzint::Skalar, reszlet::TSzint::Ssse3,
+                                         reszlet::TSzint::Avx2, reszlet::TSzint::Avx512),
                          SzintNev);
 
 // The pool's threads are the program's: when the system refuses them, or another job (the
