@@ -205,6 +205,10 @@ public:
         while (((cel.meret - 1) >> eltolas_) >= kRangSavok) ++eltolas_;
         savok_ = ((cel.meret - 1) >> eltolas_) + 1;
         korBlokk_ = std::clamp<std::int64_t>(kRangKeret / blokkMeret, 1, blokkok);
+        if (cel_.darab != nullptr && cel_.bajt == nullptr) {
+            bajtok_.assign(cel_.meret, 0);
+            cel_.bajt = bajtok_.data();
+        }
         rangok_.resize(static_cast<std::size_t>(korBlokk_) * blokkMeret_);
         hatar_.resize(static_cast<std::size_t>(korBlokk_) * (savok_ + 1));
     }
@@ -230,12 +234,14 @@ public:
         std::atomic<std::size_t> kovetkezo{0};
         auto munka = [&] {
             TSorrendCel cel = cel_;
-            for (std::size_t s; (s = kovetkezo.fetch_add(1, std::memory_order_relaxed)) < savok_;)
+            for (std::size_t s; (s = kovetkezo.fetch_add(1, std::memory_order_relaxed)) < savok_;) {
                 for (std::size_t b = 0; b < static_cast<std::size_t>(blokkok); ++b) {
                     const std::uint32_t* const r = &rangok_[b * blokkMeret_];
                     const std::uint32_t* const h = &hatar_[b * (savok_ + 1)];
                     for (std::uint32_t j = h[s]; j < h[s + 1]; ++j) cel.Hozzaad(r[j]);
                 }
+                if (cel.bajt != nullptr) cel.Atvezet(s << eltolas_, std::min(cel.meret, (s + 1) << eltolas_));
+            }
         };
         Mindenkivel(static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(munkasok), savok_)),
                     munka);
@@ -247,22 +253,32 @@ private:
     int eltolas_ = 0;
     std::size_t savok_ = 1;
     std::int64_t korBlokk_ = 1;
+    std::vector<std::uint8_t> bajtok_;   // the narrow counts, when the target has none of its own
     std::vector<std::uint32_t> rangok_;  // block i of the round from i · blokkMeret_
     std::vector<std::uint32_t> hatar_;   // block i's stripe s: ranks [hatar_[i·(savok_+1) + s], … + s + 1)
 };
 
-// The run on the calling thread, in stretches between looks at the watcher.
+// The run on the calling thread, in stretches between looks at the watcher. A long run
+// counts its orders in bytes: adding them up at the end costs less than an eighth of a
+// trial's count.
 template <class G, class Szakasz>
 bool Sorban(G& gen, TGyak& gyak, TPermutacio& P, std::int64_t hatra, const Szakasz& szakasz,
             const TSorrendCel& sorrendek, TFigyelo figyelo) {
+    TSorrendCel cel = sorrendek;
+    std::vector<std::uint8_t> bajtok;
+    if (cel.darab != nullptr && cel.bajt == nullptr && static_cast<std::size_t>(hatra) >= cel.meret / 8) {
+        bajtok.assign(cel.meret, 0);
+        cel.bajt = bajtok.data();
+    }
     const std::int64_t koz = figyelo.Van() ? kFigyeloKoz : hatra;
     for (std::int64_t kesz = 0; kesz < hatra;) {
         if (figyelo.Megszakitva()) return false;
         const std::int64_t db = std::min(koz, hatra - kesz);
-        szakasz(gen, &gyak, P, db, sorrendek);
+        szakasz(gen, &gyak, P, db, cel);
         figyelo.Kesz(db);
         kesz += db;
     }
+    if (!bajtok.empty()) cel.Atvezet(0, cel.meret);
     return !figyelo.Megszakitva();
 }
 

@@ -36,6 +36,17 @@ namespace gyors {
 // nearly every count is a cache miss: each is fetched a few trials before it is raised, so
 // that the misses overlap instead of waiting one after the other.
 inline void RangokatSzamol(TSorrendCel& cel, const std::uint32_t* rangok, int k) noexcept {
+    if (cel.bajt != nullptr) {
+        constexpr int kElore = 16;
+        std::uint8_t* const b = cel.bajt;
+        for (int i = 0; i < k && i < kElore; ++i) __builtin_prefetch(b + rangok[i], 1);
+        for (int i = 0; i < k; ++i) {
+            if (i + kElore < k) __builtin_prefetch(b + rangok[i + kElore], 1);
+            if (++b[rangok[i]] == 0) [[unlikely]]
+                cel.darab[rangok[i]] += 256u;
+        }
+        return;
+    }
     if (cel.darab == nullptr) {
         for (int i = 0; i < k; ++i) cel.Hozzaad(rangok[i]);
         return;

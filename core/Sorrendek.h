@@ -75,12 +75,15 @@ namespace reszlet {
 // Where a stretch of trials puts their orders: raised in the counts darab, or set in the bit
 // set bitek (only whether each order came up), or each rank written in turn from rangok on,
 // for the parallel replay to count later; nowhere when all are null. meret: how many orders
-// (n!) the counts or bits hold.
+// (n!) the counts or bits hold. With bajt beside darab a count is raised in a byte, and only
+// a byte that wraps adds its 256 to darab (a quarter of the memory, so more of it stays in
+// the cache): Atvezet adds the bytes to darab at the end.
 struct TSorrendCel {
     std::uint32_t* darab = nullptr;
     std::uint64_t* bitek = nullptr;
     std::uint32_t* rangok = nullptr;
     std::size_t meret = 0;
+    std::uint8_t* bajt = nullptr;
 
     static TSorrendCel Szamlalo(TSorrendek* s) noexcept {
         return s == nullptr ? TSorrendCel{}
@@ -90,12 +93,21 @@ struct TSorrendCel {
 
     bool Van() const noexcept { return darab != nullptr || bitek != nullptr || rangok != nullptr; }
     void Hozzaad(std::uint32_t rang) noexcept {
-        if (rangok != nullptr)
+        if (rangok != nullptr) {
             *rangok++ = rang;
-        else if (darab != nullptr)
+        } else if (bajt != nullptr) {
+            if (++bajt[rang] == 0) [[unlikely]]
+                darab[rang] += 256u;
+        } else if (darab != nullptr) {
             ++darab[rang];
-        else
+        } else {
             bitek[rang >> 6] |= std::uint64_t{1} << (rang & 63u);
+        }
+    }
+    // Adds the bytes of ranks [eleje, vege) to darab and clears them.
+    void Atvezet(std::size_t eleje, std::size_t vege) const noexcept {
+        for (std::size_t i = eleje; i < vege; ++i) darab[i] += bajt[i];
+        for (std::size_t i = eleje; i < vege; ++i) bajt[i] = 0;
     }
 };
 }  // namespace reszlet
