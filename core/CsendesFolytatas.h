@@ -15,6 +15,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -205,11 +206,13 @@ public:
         while (((cel.meret - 1) >> eltolas_) >= kRangSavok) ++eltolas_;
         savok_ = ((cel.meret - 1) >> eltolas_) + 1;
         korBlokk_ = std::clamp<std::int64_t>(kRangKeret / blokkMeret, 1, blokkok);
+        // Neither buffer is filled here: on one thread that would cost a few milliseconds of a
+        // run that takes tens on all of them. Each stripe clears its own bytes.
         if (cel_.darab != nullptr && cel_.bajt == nullptr) {
-            bajtok_.assign(cel_.meret, 0);
-            cel_.bajt = bajtok_.data();
+            bajtok_.reset(new std::uint8_t[cel_.meret]);
+            cel_.bajt = bajtok_.get();
         }
-        rangok_.resize(static_cast<std::size_t>(korBlokk_) * blokkMeret_);
+        rangok_.reset(new std::uint32_t[static_cast<std::size_t>(korBlokk_) * blokkMeret_]);
         hatar_.resize(static_cast<std::size_t>(korBlokk_) * (savok_ + 1));
     }
 
@@ -235,12 +238,15 @@ public:
         auto munka = [&] {
             TSorrendCel cel = cel_;
             for (std::size_t s; (s = kovetkezo.fetch_add(1, std::memory_order_relaxed)) < savok_;) {
+                const std::size_t eleje = s << eltolas_;
+                const std::size_t vege = std::min(cel.meret, (s + 1) << eltolas_);
+                if (cel.bajt != nullptr) std::fill(cel.bajt + eleje, cel.bajt + vege, std::uint8_t{0});
                 for (std::size_t b = 0; b < static_cast<std::size_t>(blokkok); ++b) {
                     const std::uint32_t* const r = &rangok_[b * blokkMeret_];
                     const std::uint32_t* const h = &hatar_[b * (savok_ + 1)];
                     for (std::uint32_t j = h[s]; j < h[s + 1]; ++j) cel.Hozzaad(r[j]);
                 }
-                if (cel.bajt != nullptr) cel.Atvezet(s << eltolas_, std::min(cel.meret, (s + 1) << eltolas_));
+                if (cel.bajt != nullptr) cel.Atvezet(eleje, vege);
             }
         };
         Mindenkivel(static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(munkasok), savok_)),
@@ -253,9 +259,9 @@ private:
     int eltolas_ = 0;
     std::size_t savok_ = 1;
     std::int64_t korBlokk_ = 1;
-    std::vector<std::uint8_t> bajtok_;   // the narrow counts, when the target has none of its own
-    std::vector<std::uint32_t> rangok_;  // block i of the round from i · blokkMeret_
-    std::vector<std::uint32_t> hatar_;   // block i's stripe s: ranks [hatar_[i·(savok_+1) + s], … + s + 1)
+    std::unique_ptr<std::uint8_t[]> bajtok_;   // the narrow counts, when the target has none of its own
+    std::unique_ptr<std::uint32_t[]> rangok_;  // block i of the round from i · blokkMeret_
+    std::vector<std::uint32_t> hatar_;  // block i's stripe s: ranks [hatar_[i·(savok_+1) + s], … + s + 1)
 };
 
 // The run on the calling thread, in stretches between looks at the watcher. A long run
@@ -376,7 +382,7 @@ bool SzakaszVisszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutac
         const std::int64_t b1 = std::min(blokkok, b0 + gyujto.KorBlokk());
         std::atomic<std::int64_t> kovetkezo{b0};
         auto masodik = [&] {
-            std::vector<std::uint32_t> rangok(i(blokkMeret));
+            const std::unique_ptr<std::uint32_t[]> rangok(new std::uint32_t[i(blokkMeret)]);
             while (!figyelo.Megszakitva()) {
                 std::int64_t b = 0;
                 TPermutacio Q;
@@ -394,8 +400,8 @@ bool SzakaszVisszajatszas(const TProbaAlak& alak, G& gen, TGyak& gyak, TPermutac
                     KezdoPerm(Q, kMaxN);
                 }
                 TGyak helyi;
-                szakasz(*g, &helyi, Q, hossz(b), TSorrendCel::Iras(rangok.data()));
-                gyujto.Rendez(b - b0, rangok.data(), hossz(b));
+                szakasz(*g, &helyi, Q, hossz(b), TSorrendCel::Iras(rangok.get()));
+                gyujto.Rendez(b - b0, rangok.get(), hossz(b));
                 eredmenyek[i(b)].gyak = helyi;
                 if (!lancolt) {
                     eredmenyek[i(b)].tau = Q;

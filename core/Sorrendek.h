@@ -104,10 +104,9 @@ struct TSorrendCel {
             bitek[rang >> 6] |= std::uint64_t{1} << (rang & 63u);
         }
     }
-    // Adds the bytes of ranks [eleje, vege) to darab and clears them.
+    // Adds the bytes of ranks [eleje, vege) to darab.
     void Atvezet(std::size_t eleje, std::size_t vege) const noexcept {
         for (std::size_t i = eleje; i < vege; ++i) darab[i] += bajt[i];
-        for (std::size_t i = eleje; i < vege; ++i) bajt[i] = 0;
     }
 };
 }  // namespace reszlet
