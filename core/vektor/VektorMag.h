@@ -204,6 +204,69 @@ struct Rangolo {
 
 // A trial chains on the previous one (q := q∘σ), or with F each starts from the identity
 // (q := σ applied to 1..N), as the comparison's runs from 1..N do.
+#if ZORVANTO_SZINT == 3
+// The draws of sixteen trials are h registers of their outputs in a row, draw i of trial t in
+// word t·h + i; the range of each word's draw, and its weight in its group's index (the
+// product of the ranges after it in the group), repeat with every sixteen trials.
+template <int N, zorvanto::TModszer M>
+struct TSulyMinta {
+    static constexpr int H = zorvanto::reszlet::Huzasok(N, M);
+    std::uint32_t tartomany[16 * H] = {};
+    std::uint32_t suly[16 * H] = {};
+    constexpr TSulyMinta() {
+        constexpr zorvanto::reszlet::TCsoportok cs = zorvanto::reszlet::Csoportok(N, M);
+        for (int j = 0; j < 16 * H; ++j) {
+            const int i = j % H;
+            tartomany[j] = static_cast<std::uint32_t>(zorvanto::reszlet::Tartomany(N, M, i));
+            int g = 0;
+            while (i >= cs.vege[g]) ++g;
+            std::uint32_t w = 1;
+            for (int k = i + 1; k < cs.vege[g]; ++k)
+                w *= static_cast<std::uint32_t>(zorvanto::reszlet::Tartomany(N, M, k));
+            suly[j] = w;
+        }
+    }
+};
+
+// Each output of the piece's db trials turned into its draw times its weight, sixteen words at
+// a time: a trial's table index is then the sum of its group's words, where the scalar form
+// spends a multiply-shift and a multiply-add on every draw.
+template <int N, zorvanto::TModszer M>
+[[gnu::always_inline]] inline void Sulyozott(const std::uint32_t* x, int db, std::uint32_t* ide) {
+    constexpr TSulyMinta<N, M> minta;
+    constexpr int h = TSulyMinta<N, M>::H;
+    const int szavak = db * h;
+    for (int k = 0; k < szavak; k += 16 * h) {
+#pragma GCC unroll 16
+        for (int v = 0; v < h; ++v) {
+            const int hol = k + 16 * v;
+            const int maradt = szavak - hol;
+            const __mmask16 m =
+                maradt >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << (maradt > 0 ? maradt : 0)) - 1u);
+            const __m512i u = _mm512_maskz_loadu_epi32(m, x + hol);
+            const __m512i n = _mm512_loadu_si512(minta.tartomany + 16 * v);
+            const __m512i paros = _mm512_maskz_srli_epi64(0xFF, _mm512_maskz_mul_epu32(0xFF, u, n), 32);
+            // The odd lanes' ranges differ from the even ones', so both factors move down.
+            const __m512i paratlan = _mm512_maskz_mul_epu32(0xFF, _mm512_maskz_srli_epi64(0xFF, u, 32),
+                                                            _mm512_maskz_srli_epi64(0xFF, n, 32));
+            const __m512i huzas = _mm512_mask_blend_epi32(0xAAAA, paros, paratlan);
+            _mm512_storeu_si512(ide + hol,
+                                _mm512_mullo_epi32(huzas, _mm512_loadu_si512(minta.suly + 16 * v)));
+        }
+    }
+}
+
+// Group G's index of the trial whose weighted draws start at w.
+template <int N, zorvanto::TModszer M, int G>
+[[gnu::always_inline]] inline unsigned SulyIndex(const std::uint32_t* w) {
+    constexpr zorvanto::reszlet::TCsoportok cs = zorvanto::reszlet::Csoportok(N, M);
+    unsigned index = 0;
+#pragma GCC unroll 16
+    for (int i = cs.eleje[G]; i < cs.vege[G]; ++i) index += w[i];
+    return index;
+}
+#endif
+
 template <int N, zorvanto::TModszer M, int Mod, bool F>
 void Darab(const TVektorDarab& d) {
     constexpr int h = zorvanto::reszlet::Huzasok(N, M);
@@ -217,16 +280,25 @@ void Darab(const TVektorDarab& d) {
     __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.q));
     Szamlalok<N> sz;
     Rangolo<N> rg;
+#if ZORVANTO_SZINT == 3
+    alignas(64) std::uint32_t sulyozott[(zorvanto::reszlet::kDarabProba + 15) / 16 * 16 * h];
+    Sulyozott<N, M>(d.x, d.db, sulyozott);
+    const std::uint32_t* x = sulyozott;
+#define ZORVANTO_INDEX(g) SulyIndex<N, M, g>(x)
+#else
     const std::uint32_t* x = d.x;
+#define ZORVANTO_INDEX(g) Index<N, M, g>(x)
+#endif
     for (int t = 0; t < d.db; ++t, x += h) {
-        __m128i s = Betolt(t0, Index<N, M, 0>(x));
-        if constexpr (!kUres<N, M, 1>) s = _mm_shuffle_epi8(s, Betolt(t1, Index<N, M, 1>(x)));
-        if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, Index<N, M, 2>(x)));
-        if constexpr (!kUres<N, M, 3>) s = _mm_shuffle_epi8(s, Betolt(t3, Index<N, M, 3>(x)));
+        __m128i s = Betolt(t0, ZORVANTO_INDEX(0));
+        if constexpr (!kUres<N, M, 1>) s = _mm_shuffle_epi8(s, Betolt(t1, ZORVANTO_INDEX(1)));
+        if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, ZORVANTO_INDEX(2)));
+        if constexpr (!kUres<N, M, 3>) s = _mm_shuffle_epi8(s, Betolt(t3, ZORVANTO_INDEX(3)));
         q = _mm_shuffle_epi8(F ? kezdo : q, s);
         if constexpr (Mod >= 1) sz.Szamol(q);
         if constexpr (Mod == 2) d.rangok[t] = rg.Rang(q);
     }
+#undef ZORVANTO_INDEX
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d.q), q);
     if constexpr (Mod >= 1) sz.Kiurit(d.gyak);
 }
