@@ -267,6 +267,16 @@ template <int N, zorvanto::TModszer M, int G>
 }
 #endif
 
+// Group G's index of the trial at x: its weighed draws on AVX-512, its raw outputs below it.
+template <int N, zorvanto::TModszer M, int G>
+[[gnu::always_inline]] inline unsigned ProbaIndex(const std::uint32_t* x) {
+#if ZORVANTO_SZINT == 3
+    return SulyIndex<N, M, G>(x);
+#else
+    return Index<N, M, G>(x);
+#endif
+}
+
 template <int N, zorvanto::TModszer M, int Mod, bool F>
 void Darab(const TVektorDarab& d) {
     constexpr int h = zorvanto::reszlet::Huzasok(N, M);
@@ -284,21 +294,18 @@ void Darab(const TVektorDarab& d) {
     alignas(64) std::uint32_t sulyozott[(zorvanto::reszlet::kDarabProba + 15) / 16 * 16 * h];
     Sulyozott<N, M>(d.x, d.db, sulyozott);
     const std::uint32_t* x = sulyozott;
-#define ZORVANTO_INDEX(g) SulyIndex<N, M, g>(x)
 #else
     const std::uint32_t* x = d.x;
-#define ZORVANTO_INDEX(g) Index<N, M, g>(x)
 #endif
     for (int t = 0; t < d.db; ++t, x += h) {
-        __m128i s = Betolt(t0, ZORVANTO_INDEX(0));
-        if constexpr (!kUres<N, M, 1>) s = _mm_shuffle_epi8(s, Betolt(t1, ZORVANTO_INDEX(1)));
-        if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, ZORVANTO_INDEX(2)));
-        if constexpr (!kUres<N, M, 3>) s = _mm_shuffle_epi8(s, Betolt(t3, ZORVANTO_INDEX(3)));
+        __m128i s = Betolt(t0, ProbaIndex<N, M, 0>(x));
+        if constexpr (!kUres<N, M, 1>) s = _mm_shuffle_epi8(s, Betolt(t1, ProbaIndex<N, M, 1>(x)));
+        if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, ProbaIndex<N, M, 2>(x)));
+        if constexpr (!kUres<N, M, 3>) s = _mm_shuffle_epi8(s, Betolt(t3, ProbaIndex<N, M, 3>(x)));
         q = _mm_shuffle_epi8(F ? kezdo : q, s);
         if constexpr (Mod >= 1) sz.Szamol(q);
         if constexpr (Mod == 2) d.rangok[t] = rg.Rang(q);
     }
-#undef ZORVANTO_INDEX
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d.q), q);
     if constexpr (Mod >= 1) sz.Kiurit(d.gyak);
 }
