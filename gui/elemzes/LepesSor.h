@@ -1,0 +1,22 @@
+// The state report's lines of the Lépésenként page, for test drivers, in the C locale:
+//   lepes: method N index perm drawn
+// after each step (index: steps done in the shuffle, perm: the row as comma-separated values,
+// drawn: what the generator answered for the step, "-" before the first), and while the
+// exact view is on show, one line per order in lexicographic order:
+//   lepes-pontos: method N order count denominator
+// (order comma-separated; count of the equally likely draw sequences out of denominator).
+// No Qt.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Lepesenkent.h"
+#include "core/PontosEloszlas.h"
+
+namespace zorvanto {
+
+std::string LepesSor(const TLepesenkent& l);
+std::vector<std::string> PontosSorok(const TPontosEloszlas& e);
+
+}  // namespace zorvanto

@@ -1,0 +1,47 @@
+// How the Lépésenként page is reached: F4 in the main window or in the Elemzés window opens
+// the Elemzés window on it. The page becomes the window's third tab when the window is made;
+// its "Összevetés" button opens that page at the page's N.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+
+namespace zorvanto {
+
+class TElemzesAblak;
+class TElemzesNyito;
+class TLepesenkentLap;
+class TOsszevetesNyito;
+class TfmZorvanto;
+
+class TLepesenkentNyito final : public QObject {
+    Q_OBJECT
+public:
+    TLepesenkentNyito(TfmZorvanto& fo, TElemzesNyito& elemzes, TOsszevetesNyito& osszevetes);
+
+    // The Elemzés window on the Lépésenként page; active unless aktival is false.
+    void Megnyit(bool aktival = true);
+    // The page, nullptr until the Elemzés window is made.
+    TLepesenkentLap* Lap() const noexcept { return lap_; }
+    QAction* Muvelet() const noexcept { return muvelet_; }
+
+    // For the state report: the page's lines, once the window is made.
+    QString JelentesSorok() const;
+
+signals:
+    // What JelentesSorok says has changed.
+    void Valtozott();
+
+private:
+    void LapotAd(TElemzesAblak& ablak);
+
+    TElemzesNyito& elemzes_;
+    TOsszevetesNyito& osszevetes_;
+    QAction* muvelet_;
+    TLepesenkentLap* lap_ = nullptr;
+    int index_ = -1;
+};
+
+}  // namespace zorvanto
