@@ -21,6 +21,10 @@ std::string LepesSor(const TLepesenkent& l) {
            (lepes ? std::to_string(lepes->huzas.ertek) : std::string("-"));
 }
 
+std::string LejatszasSor(bool fut, int ms) {
+    return std::string("lepes-lejatszas: ") + (fut ? "fut " : "all ") + std::to_string(ms);
+}
+
 std::vector<std::string> PontosSorok(const TPontosEloszlas& e) {
     std::vector<std::string> sorok;
     TPermutacio P;

@@ -88,8 +88,8 @@ void TLepesSorRajz::paintEvent(QPaintEvent*) {
         const QRect r(d.x0 + (p - 1) * d.oldal + keret, d.y0 + keret, d.oldal - 2 * keret, d.oldal - 2 * keret);
         const bool erintett = Erintett(p);
         festo.fillRect(r, erintett ? kErintett : hatter);
-        const bool nevezett = elso_ != 0 && (p == i_ || (csere_ && p == j_) || (!csere_ && p == j_ && i_ != 1));
-        festo.setPen(QPen(szoveg, nevezett ? 2 * keret : 1));
+        const bool nevezett = elso_ != 0 && (p == i_ || p == j_);
+        festo.setPen(QPen(szoveg, nevezett ? keret : 1));
         festo.drawRect(r);
         festo.setFont(szamBetu);
         festo.setPen(erintett ? QColor(Qt::black) : szoveg);

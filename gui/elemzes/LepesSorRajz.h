@@ -14,7 +14,7 @@ class TLepesSorRajz final : public QWidget {
 public:
     explicit TLepesSorRajz(QWidget* szulo = nullptr);
 
-    // The row P[1..N]; the places elso..utolso changed (0: none), i and j were named.
+    // The row P[1..N]; the places elso..utolso changed (0: none), i and j were named (0: none).
     void Beallit(const TPermutacio& P, int N, int elso, int utolso, int i, int j, bool csere,
                  const QString& felolvasva);
     // The pixel size of the numbers on show, for the tests.

@@ -26,6 +26,14 @@ std::string Nevelo(std::int64_t x) {
     return magan ? "az" : "a";
 }
 
+// n written as an exponent: "³", "¹⁰".
+std::string Kitevo(int n) {
+    static const char* const jegyek[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string s;
+    for (const char c : std::to_string(n)) s += jegyek[c - '0'];
+    return s;
+}
+
 std::int64_t Fakt(int n) {
     return Faktorialis(static_cast<std::uint8_t>(n));
 }
@@ -164,10 +172,10 @@ std::string OkMondat(TModszer m, int N) {
         case TModszer::Naiv: {
             const std::int64_t s = Hatvany(N, N);
             if (N <= 2)
-                return "A naiv csere " + n + "^" + n + " = " + Sz(s) + " egyformán valószínű húzássorozata itt még "
+                return "A naiv csere " + n + Kitevo(N) + " = " + Sz(s) + " egyformán valószínű húzássorozata itt még "
                        "egyenlően oszlik el " + Nevelo(f) + " " + Sz(f) + " sorrend között. N = 3-tól már nem: "
                        "ott N^N / N! nem egész szám.";
-            return "A naiv csere " + n + "^" + n + " = " + Sz(s) + " egyformán valószínű húzássorozatot ad. Ezeket "
+            return "A naiv csere " + n + Kitevo(N) + " = " + Sz(s) + " egyformán valószínű húzássorozatot ad. Ezeket "
                    "nem lehet egyenlően szétosztani " + Nevelo(f) + " " + Sz(f) + " sorrend között, mert " + Sz(s) +
                    " / " + Sz(f) + " nem egész szám: ezért ez a keverés nem lehet igazságos.";
         }
@@ -190,7 +198,7 @@ std::string NagyNMondat(int N) {
 }
 
 std::string TippKerdes() {
-    return "Tippelj, mielőtt megnézed: melyik sorrend jön ki a leggyakrabban?";
+    return "&Tippelj, mielőtt megnézed: melyik sorrend jön ki a leggyakrabban?";
 }
 
 std::string MindEgyforma() {
@@ -272,7 +280,7 @@ std::string OsszevetesGomb(int N) {
 }
 
 std::string KihagyGomb() {
-    return "Kihagyom, mutasd";
+    return "Kihagyom, &mutasd";
 }
 
 std::string PontosCim() {

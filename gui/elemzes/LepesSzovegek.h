@@ -38,6 +38,7 @@ std::string OkMondat(TModszer m, int N);
 // Above kPontosNezetMaxN: the exact view is for small N; Összevetés shows the method.
 std::string NagyNMondat(int N);
 
+// "&" marks the letter that goes with Alt.
 std::string TippKerdes();
 std::string MindEgyforma();
 // The answer to the prediction: tipp is an order's rank, or −1 for "mind egyforma".
@@ -51,7 +52,7 @@ std::string TablaCim();
 std::string CellaFelolvasva(int v, int p, const std::string& tort);
 std::string TablaMagyarazat(int N);
 
-// The page's heading, controls and captions.
+// The page's heading, controls and captions; "&" marks the letter that goes with Alt.
 std::string Cim();
 std::string LepesGomb();
 std::string VisszaGomb();

@@ -154,11 +154,13 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
 
     tipp_ = new QWidget(this);
     tipp_->setObjectName(QStringLiteral("tipp"));
-    lbTippKerdes_ = Szoveg(tipp_, QStringLiteral("lbTippKerdes"));
-    lbTippKerdes_->setText(Q(lepes::TippKerdes()));
+    lbTippKerdes_ = new QLabel(Q(lepes::TippKerdes()), tipp_);
+    lbTippKerdes_->setObjectName(QStringLiteral("lbTippKerdes"));
+    lbTippKerdes_->setWordWrap(true);
     lbTippek_ = new QListWidget(tipp_);
     lbTippek_->setObjectName(QStringLiteral("lbTippek"));
-    lbTippek_->setAccessibleName(Q(lepes::TippKerdes()));
+    lbTippek_->setAccessibleName(Q(lepes::TippKerdes()).remove(u'&'));
+    lbTippKerdes_->setBuddy(lbTippek_);
     lbTippek_->setFlow(QListView::LeftToRight);
     lbTippek_->setWrapping(true);
     lbTippek_->setResizeMode(QListView::Adjust);
@@ -169,6 +171,7 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     tippSor->setContentsMargins(0, 0, 0, 0);
     tippSor->addWidget(lbTippKerdes_);
     tippSor->addWidget(lbTippek_, 1);
+    lbTippek_->setMinimumHeight(3 * QFontMetrics(font()).height());
     tippSor->addWidget(btKihagy_, 0, Qt::AlignLeft);
 
     felfedett_ = new QWidget(this);
@@ -210,7 +213,7 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     fo->addWidget(pontosCim);
     fo->addWidget(lbOk_);
     fo->addWidget(lbNagyN_);
-    fo->addWidget(tipp_, 3);
+    fo->addWidget(tipp_, 1);
     fo->addWidget(felfedett_, 5);
 
     idozito_.setTimerType(Qt::CoarseTimer);
@@ -224,6 +227,7 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
         idozito_.setInterval(FokMs(fok));
         lbSebesseg_->setText(Q(lepes::SebessegSzoveg(FokMs(fok))));
         sgSebesseg_->setAccessibleDescription(lbSebesseg_->text());
+        emit Valtozott();
     });
     connect(lbTippek_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* elem) { Felfed(elem->data(Qt::UserRole).toLongLong()); });
@@ -236,10 +240,11 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     connect(cbModszer_, &QComboBox::currentIndexChanged, this, valaszt);
     connect(edN_, &QSpinBox::valueChanged, this, valaszt);
 
-    // The page's keys work wherever its focus is, except where a box needs the arrows itself.
+    // The page's keys work in the whole window while the page is on show (Qt leaves the
+    // shortcuts of a hidden tab alone), except in a box that needs the key itself.
     const auto billentyu = [this](QKeySequence k, void (TLepesenkentLap::*mit)()) {
         auto* s = new QShortcut(k, this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
+        s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, mit);
     };
     billentyu(QKeySequence(Qt::Key_Right), &TLepesenkentLap::Lep);
@@ -349,8 +354,10 @@ void TLepesenkentLap::Kijelez() {
     const QString sorSzoveg = Q(lepes::SorSzoveg(lepteto_.Sor(), N()));
     const QString mondat =
         Q(lepes::LepesMondat(Modszer(), N(), l, lepteto_.Index(), lepteto_.LepesSzam()));
-    sor_->Beallit(lepteto_.Sor(), N(), l ? l->elsoErintett : 0, l ? l->utolsoErintett : 0, l ? l->i : 0,
-                  l ? l->j : 0, csere, sorSzoveg);
+    // A rotation names no place: its k is a shift.
+    const bool helyek = l && Modszer() != TModszer::Forgatas;
+    sor_->Beallit(lepteto_.Sor(), N(), l ? l->elsoErintett : 0, l ? l->utolsoErintett : 0, helyek ? l->i : 0,
+                  helyek ? l->j : 0, csere, sorSzoveg);
     lbMondat_->setText(mondat);
     lbKeveres_->setText(Q(lepes::KeveresSzoveg(Modszer(), lepteto_.Sorszam(), Mag(Modszer()))));
     const int aktualis = lepes::AktualisSor(Modszer(), lepteto_.Index(), lepteto_.LepesSzam());
@@ -395,11 +402,14 @@ void TLepesenkentLap::InditMegallit() {
     }
     idozito_.start();
     btIndit_->setText(Q(lepes::InditGomb(true)));
+    emit Valtozott();
 }
 
 void TLepesenkentLap::Megallit() {
+    if (!idozito_.isActive()) return;
     idozito_.stop();
     btIndit_->setText(Q(lepes::InditGomb(false)));
+    emit Valtozott();
 }
 
 void TLepesenkentLap::hideEvent(QHideEvent* esemeny) {
@@ -408,7 +418,7 @@ void TLepesenkentLap::hideEvent(QHideEvent* esemeny) {
 }
 
 std::vector<std::string> TLepesenkentLap::AllapotSorok() const {
-    std::vector<std::string> sorok{LepesSor(lepteto_)};
+    std::vector<std::string> sorok{LepesSor(lepteto_), LejatszasSor(Fut(), Koz())};
     if (PontosLathato()) {
         auto p = PontosSorok(*pontos_);
         sorok.insert(sorok.end(), p.begin(), p.end());
