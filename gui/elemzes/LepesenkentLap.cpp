@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -250,6 +251,8 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     billentyu(QKeySequence(Qt::Key_Right), &TLepesenkentLap::Lep);
     billentyu(QKeySequence(Qt::Key_Left), &TLepesenkentLap::Vissza);
     billentyu(QKeySequence(Qt::Key_Space), &TLepesenkentLap::InditMegallit);
+    lbTippek_->installEventFilter(this);
+    sgSebesseg_->installEventFilter(this);
 
     sgSebesseg_->setValue(kKezdoFok);
     idozito_.setInterval(FokMs(kKezdoFok));
@@ -410,6 +413,19 @@ void TLepesenkentLap::Megallit() {
     idozito_.stop();
     btIndit_->setText(Q(lepes::InditGomb(false)));
     emit Valtozott();
+}
+
+// The list of orders and the speed control move by the arrows themselves while they have
+// the focus: accepting the override hands the key to them instead of the page's shortcut.
+bool TLepesenkentLap::eventFilter(QObject* cel, QEvent* esemeny) {
+    if (esemeny->type() == QEvent::ShortcutOverride && (cel == lbTippek_ || cel == sgSebesseg_)) {
+        const int kulcs = static_cast<QKeyEvent*>(esemeny)->key();
+        if (kulcs == Qt::Key_Left || kulcs == Qt::Key_Right) {
+            esemeny->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(cel, esemeny);
 }
 
 void TLepesenkentLap::hideEvent(QHideEvent* esemeny) {

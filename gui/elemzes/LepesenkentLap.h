@@ -71,6 +71,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* esemeny) override;
+    bool eventFilter(QObject* cel, QEvent* esemeny) override;
 
 private:
     void Megallit();
