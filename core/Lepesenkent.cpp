@@ -63,7 +63,8 @@ TKeveresFelvetel Felbont(TModszer m, const TPermutacio& elotte, int N, const std
     // The replayed moves are the method's definition; the core's pass is the same moves made
     // fast. Should they ever part, the steps would teach something the trials do not do.
     for (int p = 1; p <= N; ++p)
-        if (sor[p] != vegso[p]) throw std::logic_error("the steps of the shuffle left another row than the pass");
+        if (sor[p] != vegso[p])
+            throw std::logic_error("the steps of the shuffle left another row than the pass");
     return f;
 }
 

@@ -28,7 +28,7 @@ struct TLepes {
     THuzas huzas;
     int i = 0;
     int j = 0;
-    int elsoErintett = 0;  // the places that changed, elsoErintett..utolsoErintett, or the
+    int elsoErintett = 0;    // the places that changed, elsoErintett..utolsoErintett, or the
     int utolsoErintett = 0;  // two places i and j for a swap (both equal when i = j)
     TPermutacio utana{};
 };

@@ -80,7 +80,8 @@ TPontosTabla NaivMarkovTabla(int N) {
             }
             w[static_cast<std::size_t>(i)] = ide;
         }
-        for (int p = 1; p <= N; ++p) t[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)] = w[static_cast<std::size_t>(p)];
+        for (int p = 1; p <= N; ++p)
+            t[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)] = w[static_cast<std::size_t>(p)];
     }
     return t;
 }

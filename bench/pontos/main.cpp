@@ -11,7 +11,7 @@ namespace {
 
 void Pontos(benchmark::State& s, zorvanto::TModszer m, int N) {
     std::int64_t sorozatok = 0;
-    for (auto _ : s) {
+    while (s.KeepRunning()) {
         const auto e = zorvanto::PontosEloszlas(m, N);
         benchmark::DoNotOptimize(e.sorrendek.data());
         sorozatok += e.sorozatok;
@@ -25,9 +25,11 @@ int main(int argc, char** argv) {
     using zorvanto::TModszer;
     for (const TModszer m : {TModszer::MinKiv, TModszer::Beszur, TModszer::Naiv, TModszer::Forgatas})
         for (int N = 3; N <= zorvanto::kPontosMaxN; ++N) {
-            const std::string nev = "Pontos/" + std::string(zorvanto::ModszerKod(m)) + "/N:" + std::to_string(N);
-            benchmark::RegisterBenchmark(nev.c_str(), [m, N](benchmark::State& s) { Pontos(s, m, N); })
-                ->Unit(benchmark::kMillisecond);
+            const std::string nev =
+                "Pontos/" + std::string(zorvanto::ModszerKod(m)) + "/N:" + std::to_string(N);
+            benchmark::RegisterBenchmark(nev.c_str(), [m, N](benchmark::State& s) {
+                Pontos(s, m, N);
+            })->Unit(benchmark::kMillisecond);
         }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -56,7 +56,8 @@ TEST_P(Lepesenkent, AKeveresAMagProbajavalEgyezik) {
             }
             while (l.Lep()) {
             }
-            ASSERT_TRUE(Egyenlo(l.Sor(), P, N)) << "N = " << N << ": " << Sor(l.Sor(), N) << "/ " << Sor(P, N);
+            ASSERT_TRUE(Egyenlo(l.Sor(), P, N))
+                << "N = " << N << ": " << Sor(l.Sor(), N) << "/ " << Sor(P, N);
             l.UjKeveres();
         }
     }
@@ -116,8 +117,8 @@ TEST_P(Lepesenkent, EgyLepesCsakAzEritettHelyeketValtoztatja) {
                 const TLepes& s = *l.UtolsoLepes();
                 const bool csere = m == TModszer::MinKiv || m == TModszer::Naiv;
                 for (int p = 1; p <= N; ++p) {
-                    const bool erintett = csere ? (p == s.i || p == s.j)
-                                                : (p >= s.elsoErintett && p <= s.utolsoErintett);
+                    const bool erintett =
+                        csere ? (p == s.i || p == s.j) : (p >= s.elsoErintett && p <= s.utolsoErintett);
                     if (!erintett) {
                         ASSERT_EQ(l.Sor()[p], elotte[p]) << "N = " << N << ", place " << p;
                     }
@@ -131,8 +132,7 @@ TEST_P(Lepesenkent, EgyLepesCsakAzEritettHelyeketValtoztatja) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modszerek, Lepesenkent, ::testing::ValuesIn(kModszerek),
-                         ModszerNev);
+INSTANTIATE_TEST_SUITE_P(Modszerek, Lepesenkent, ::testing::ValuesIn(kModszerek), ModszerNev);
 
 }  // namespace
 }  // namespace zorvanto

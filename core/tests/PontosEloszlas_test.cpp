@@ -81,8 +81,7 @@ TEST_P(PontosModszer, SzamokEsEgyenletesseg) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modszerek, PontosModszer, ::testing::ValuesIn(kModszerek),
-                         ModszerNev);
+INSTANTIATE_TEST_SUITE_P(Modszerek, PontosModszer, ::testing::ValuesIn(kModszerek), ModszerNev);
 
 // For N ≥ 3 the naive swap is never uniform: some order has more sequences than another.
 TEST(PontosEloszlas, ANaivCsereHarmastolNemEgyenletes) {

@@ -30,7 +30,8 @@ std::vector<std::string> PontosSorok(const TPontosEloszlas& e) {
     TPermutacio P;
     KezdoPerm(P, e.n);
     std::size_t r = 0;
-    const std::string eleje = "lepes-pontos: " + std::string(ModszerKod(e.modszer)) + ' ' + std::to_string(e.n) + ' ';
+    const std::string eleje =
+        "lepes-pontos: " + std::string(ModszerKod(e.modszer)) + ' ' + std::to_string(e.n) + ' ';
     do {
         sorok.push_back(eleje + Vesszovel(P, e.n) + ' ' + std::to_string(e.sorrendek[r++]) + ' ' +
                         std::to_string(e.sorozatok));

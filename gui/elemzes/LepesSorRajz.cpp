@@ -38,7 +38,7 @@ TLepesSorRajz::TLepesSorRajz(QWidget* szulo) : QWidget(szulo) {
 
 void TLepesSorRajz::Beallit(const TPermutacio& P, int N, int elso, int utolso, int i, int j, bool csere,
                             const QString& felolvasva) {
-    P_ = P;
+    sor_ = P;
     n_ = N;
     elso_ = elso;
     utolso_ = utolso;
@@ -85,7 +85,8 @@ void TLepesSorRajz::paintEvent(QPaintEvent*) {
     const QColor hatter = palette().color(QPalette::Base);
     const int keret = std::max(2, d.oldal / 16);
     for (int p = 1; p <= n_; ++p) {
-        const QRect r(d.x0 + (p - 1) * d.oldal + keret, d.y0 + keret, d.oldal - 2 * keret, d.oldal - 2 * keret);
+        const QRect r(d.x0 + (p - 1) * d.oldal + keret, d.y0 + keret, d.oldal - 2 * keret,
+                      d.oldal - 2 * keret);
         const bool erintett = Erintett(p);
         festo.fillRect(r, erintett ? kErintett : hatter);
         const bool nevezett = elso_ != 0 && (p == i_ || p == j_);
@@ -93,7 +94,7 @@ void TLepesSorRajz::paintEvent(QPaintEvent*) {
         festo.drawRect(r);
         festo.setFont(szamBetu);
         festo.setPen(erintett ? QColor(Qt::black) : szoveg);
-        festo.drawText(r, Qt::AlignCenter, QString::number(P_[p]));
+        festo.drawText(r, Qt::AlignCenter, QString::number(sor_[p]));
         festo.setFont(kisBetu);
         festo.setPen(szoveg);
         festo.drawText(QRect(r.left(), d.y0 + d.oldal, r.width(), d.cimke), Qt::AlignHCenter | Qt::AlignTop,

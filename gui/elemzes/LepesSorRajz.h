@@ -30,7 +30,7 @@ protected:
 private:
     bool Erintett(int p) const noexcept;
 
-    TPermutacio P_{};
+    TPermutacio sor_{};
     int n_ = 0;
     int elso_ = 0, utolso_ = 0, i_ = 0, j_ = 0;
     bool csere_ = false;

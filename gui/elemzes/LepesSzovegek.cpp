@@ -63,15 +63,17 @@ std::vector<std::string> Pszeudokod(TModszer m) {
         case TModszer::Beszur:
             return {"Kezdés: a sor 1, 2, …, N.", "Minden i helyre 2-től N-ig:",
                     "    húzz egy k helyet 1 és i között, mind egyforma eséllyel;",
-                    "    vedd ki az i. helyen álló számot, told egy hellyel jobbra a k. és az i − 1. hely "
-                    "közöttieket, és tedd a kivett számot a k. helyre.",
+                    std::string(
+                        "    vedd ki az i. helyen álló számot, told egy hellyel jobbra a k. és az i − 1. ") +
+                        "hely közöttieket, és tedd a kivett számot a k. helyre.",
                     "Kész: ez a keverés eredménye."};
         case TModszer::Naiv:
             return {"Kezdés: a sor 1, 2, …, N.", "Minden i helyre 1-től N-ig:",
                     "    húzz egy j helyet 1 és N között, bármelyiket, akár i-t is;",
                     "    cseréld meg az i. és a j. helyen álló számot.", "Kész: ez a keverés eredménye."};
         case TModszer::Forgatas:
-            return {"Kezdés: a sor 1, 2, …, N.", "Húzz egy k számot 0 és N − 1 között, mind egyforma eséllyel;",
+            return {"Kezdés: a sor 1, 2, …, N.",
+                    "Húzz egy k számot 0 és N − 1 között, mind egyforma eséllyel;",
                     "forgasd el a sort k hellyel balra: ami a k + 1. helyen állt, az kerül előre.",
                     "Kész: ez a keverés eredménye."};
     }
@@ -100,7 +102,8 @@ std::string SorrendCimke(const TPermutacio& P, int N) {
 
 std::string LepesMondat(TModszer m, int N, const TLepes* lepes, int index, int lepesSzam) {
     if (lepes == nullptr)
-        return "A sor: 1, 2, …, " + std::to_string(N) + ". Még nem volt húzás: a „Lépés” gomb (→) húzza az elsőt.";
+        return "A sor: 1, 2, …, " + std::to_string(N) +
+               ". Még nem volt húzás: a „Lépés” gomb (→) húzza az elsőt.";
     const std::string hanyadik = std::to_string(index) + ". lépés " + std::to_string(lepesSzam) + " közül: ";
     const std::string kesz = index == lepesSzam ? " Kész a keverés." : "";
     const std::string i = std::to_string(lepes->i);
@@ -125,7 +128,8 @@ std::string LepesMondat(TModszer m, int N, const TLepes* lepes, int index, int l
             if (lepes->i == lepes->j)
                 s += "k = i, így az i. helyen álló szám a helyén marad.";
             else
-                s += "Az i. helyen álló " + szam + " a k. helyre kerül, a k. és az i − 1. hely közötti számok egy "
+                s += "Az i. helyen álló " + szam +
+                     " a k. helyre kerül, a k. és az i − 1. hely közötti számok egy "
                      "hellyel jobbra lépnek.";
             return s + kesz;
         }
@@ -167,32 +171,38 @@ std::string OkMondat(TModszer m, int N) {
         case TModszer::Beszur:
             return "A " + ModszerNev(m) + " " + Sz(f) + " egyformán valószínű húzássorozata (" +
                    (m == TModszer::MinKiv ? n + " · … · 2" : "2 · … · " + n) +
-                   ") mind más sorrendet ad, így mind " + Nevelo(f) + " " + Sz(f) + " sorrend pontosan 1/" + Sz(f) +
-                   " eséllyel jön ki: ez igazságos keverés.";
+                   ") mind más sorrendet ad, így mind " + Nevelo(f) + " " + Sz(f) + " sorrend pontosan 1/" +
+                   Sz(f) + " eséllyel jön ki: ez igazságos keverés.";
         case TModszer::Naiv: {
             const std::int64_t s = Hatvany(N, N);
             if (N <= 2)
-                return "A naiv csere " + n + Kitevo(N) + " = " + Sz(s) + " egyformán valószínű húzássorozata itt még "
-                       "egyenlően oszlik el " + Nevelo(f) + " " + Sz(f) + " sorrend között. N = 3-tól már nem: "
+                return "A naiv csere " + n + Kitevo(N) + " = " + Sz(s) +
+                       " egyformán valószínű húzássorozata itt még "
+                       "egyenlően oszlik el " +
+                       Nevelo(f) + " " + Sz(f) +
+                       " sorrend között. N = 3-tól már nem: "
                        "ott N^N / N! nem egész szám.";
-            return "A naiv csere " + n + Kitevo(N) + " = " + Sz(s) + " egyformán valószínű húzássorozatot ad. Ezeket "
-                   "nem lehet egyenlően szétosztani " + Nevelo(f) + " " + Sz(f) + " sorrend között, mert " + Sz(s) +
-                   " / " + Sz(f) + " nem egész szám: ezért ez a keverés nem lehet igazságos.";
+            return "A naiv csere " + n + Kitevo(N) + " = " + Sz(s) +
+                   " egyformán valószínű húzássorozatot ad. Ezeket "
+                   "nem lehet egyenlően szétosztani " +
+                   Nevelo(f) + " " + Sz(f) + " sorrend között, mert " + Sz(s) + " / " + Sz(f) +
+                   " nem egész szám: ezért ez a keverés nem lehet igazságos.";
         }
         case TModszer::Forgatas:
             if (N <= 2)
-                return "A forgatás " + n + " egyformán valószínű húzása itt éppen " + Nevelo(f) + " " + Sz(f) +
-                       " sorrendet adja, így N = 2-nél még igazságos.";
-            return "A forgatás csak " + n + " egyformán valószínű húzást ismer (k = 0, …, " + std::to_string(N - 1) +
-                   "), ezek " + n + " különböző sorrendet adnak: " + Nevelo(f) + " " + Sz(f) + " sorrendből csak " + n +
-                   " jöhet ki, mindegyik 1/" + n + " eséllyel. A táblázata mégis egyenletes.";
+                return "A forgatás " + n + " egyformán valószínű húzása itt éppen " + Nevelo(f) + " " +
+                       Sz(f) + " sorrendet adja, így N = 2-nél még igazságos.";
+            return "A forgatás csak " + n + " egyformán valószínű húzást ismer (k = 0, …, " +
+                   std::to_string(N - 1) + "), ezek " + n + " különböző sorrendet adnak: " + Nevelo(f) + " " +
+                   Sz(f) + " sorrendből csak " + n + " jöhet ki, mindegyik 1/" + n +
+                   " eséllyel. A táblázata mégis egyenletes.";
     }
     return "";
 }
 
 std::string NagyNMondat(int N) {
-    return "A pontos kép csak kis N-re készül (legfeljebb " + std::to_string(kPontosNezetMaxN) + "): N = " +
-           std::to_string(N) + (N == 8 ? "-nál " : "-nél ") + Sz(Fakt(N)) +
+    return "A pontos kép csak kis N-re készül (legfeljebb " + std::to_string(kPontosNezetMaxN) +
+           "): N = " + std::to_string(N) + (N == 8 ? "-nál " : "-nél ") + Sz(Fakt(N)) +
            " sorrend volna, túl sok egy ábrához. Ezt a keverést az Összevetés lap mutatja meg sok "
            "próbával.";
 }
@@ -206,28 +216,30 @@ std::string MindEgyforma() {
 }
 
 std::string TippValasz(const TPontosEloszlas& e, std::int64_t tipp) {
-    const auto [kis, nagy] = std::minmax_element(e.sorrendek.begin(), e.sorrendek.end());
+    const auto [kisebb, nagyobb] = std::minmax_element(e.sorrendek.begin(), e.sorrendek.end());
+    const std::int64_t kis = *kisebb;
+    const std::int64_t nagy = *nagyobb;
     const bool egyforma = std::all_of(e.sorrendek.begin(), e.sorrendek.end(),
-                                      [&](std::int64_t c) { return c == 0 || c == *nagy; });
-    const bool mind = *kis == *nagy;
-    const std::string leg = Tort(*nagy, e.sorozatok);
+                                      [nagy](std::int64_t c) { return c == 0 || c == nagy; });
+    const bool mind = kis == nagy;
+    const std::string leg = Tort(nagy, e.sorozatok);
     if (tipp < 0) {
         if (mind) return "Igazad van: mind egyforma, mindegyik " + leg + ".";
         if (egyforma)
             return "Majdnem: amelyik sorrend kijöhet, az mind " + leg +
                    " eséllyel jön ki, de a többi soha (0).";
-        return "Nem egyformák: a leggyakoribbak " + leg + ", a legritkább " + Tort(*kis, e.sorozatok) + ".";
+        return "Nem egyformák: a leggyakoribbak " + leg + ", a legritkább " + Tort(kis, e.sorozatok) + ".";
     }
     const std::int64_t c = e.sorrendek[static_cast<std::size_t>(tipp)];
     const std::string ez = "A tipped esélye " + Tort(c, e.sorozatok) + ". ";
     if (mind) return ez + "De itt mind egyforma: mindegyik sorrend " + leg + ".";
-    if (c == *nagy) return ez + "Jó tipp: ez a leggyakoribbak egyike.";
+    if (c == nagy) return ez + "Jó tipp: ez a leggyakoribbak egyike.";
     return ez + "A leggyakoribbaké " + leg + ".";
 }
 
 std::string AbraCim(int N) {
-    return std::string(Nevelo(Fakt(N)) == "az" ? "Az " : "A ") + Sz(Fakt(N)) + " sorrend pontos esélye; a vízszintes vonal az egyenletes keverésé, 1/" + Sz(Fakt(N)) +
-           ".";
+    return std::string(Nevelo(Fakt(N)) == "az" ? "Az " : "A ") + Sz(Fakt(N)) +
+           " sorrend pontos esélye; a vízszintes vonal az egyenletes keverésé, 1/" + Sz(Fakt(N)) + ".";
 }
 
 std::string AbraFelolvasva(const TPontosEloszlas& e) {
@@ -246,11 +258,13 @@ std::string TablaCim() {
 }
 
 std::string CellaFelolvasva(int v, int p, const std::string& tort) {
-    return Nevelo(v) + " " + std::to_string(v) + " " + Nevelo(p) + " " + std::to_string(p) + ". helyen: " + tort;
+    return Nevelo(v) + " " + std::to_string(v) + " " + Nevelo(p) + " " + std::to_string(p) +
+           ". helyen: " + tort;
 }
 
 std::string TablaMagyarazat(int N) {
-    return "Piros: a szám gyakrabban kerül oda, mint 1/" + std::to_string(N) + "; kék: ritkábban. A szín "
+    return "Piros: a szám gyakrabban kerül oda, mint 1/" + std::to_string(N) +
+           "; kék: ritkábban. A szín "
            "mélysége azt mutatja, mennyire látszana ez egy " +
            Sz(KiserletSzam(N)) + " keverésből álló futásban.";
 }

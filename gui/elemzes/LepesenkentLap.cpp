@@ -39,7 +39,8 @@ constexpr double kGyors = 150.0;
 constexpr int kKezdoFok = 4;
 
 int FokMs(int fok) {
-    return static_cast<int>(std::lround(kLassu * std::pow(kGyors / kLassu, fok / static_cast<double>(kFokok))));
+    return static_cast<int>(
+        std::lround(kLassu * std::pow(kGyors / kLassu, fok / static_cast<double>(kFokok))));
 }
 
 // Each page's shuffles draw what the comparison's run of the method from 1..N draws.
@@ -243,7 +244,7 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
 
     // The page's keys work in the whole window while the page is on show (Qt leaves the
     // shortcuts of a hidden tab alone), except in a box that needs the key itself.
-    const auto billentyu = [this](QKeySequence k, void (TLepesenkentLap::*mit)()) {
+    const auto billentyu = [this](const QKeySequence& k, void (TLepesenkentLap::*mit)()) {
         auto* s = new QShortcut(k, this);
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, mit);
@@ -355,8 +356,7 @@ void TLepesenkentLap::Kijelez() {
     const TLepes* l = lepteto_.UtolsoLepes();
     const bool csere = Modszer() == TModszer::MinKiv || Modszer() == TModszer::Naiv;
     const QString sorSzoveg = Q(lepes::SorSzoveg(lepteto_.Sor(), N()));
-    const QString mondat =
-        Q(lepes::LepesMondat(Modszer(), N(), l, lepteto_.Index(), lepteto_.LepesSzam()));
+    const QString mondat = Q(lepes::LepesMondat(Modszer(), N(), l, lepteto_.Index(), lepteto_.LepesSzam()));
     // A rotation names no place: its k is a shift.
     const bool helyek = l && Modszer() != TModszer::Forgatas;
     sor_->Beallit(lepteto_.Sor(), N(), l ? l->elsoErintett : 0, l ? l->utolsoErintett : 0, helyek ? l->i : 0,

@@ -53,7 +53,8 @@ void TPontosAbra::paintEvent(QPaintEvent*) {
     std::set<std::int64_t> magassagok(darabok_.begin(), darabok_.end());
     int bal = fm.horizontalAdvance(QStringLiteral("1/720 "));
     for (const std::int64_t m : magassagok)
-        bal = std::max(bal, fm.horizontalAdvance(QString::fromStdString(lepes::Tort(m, sorozatok_))) + sor / 2);
+        bal =
+            std::max(bal, fm.horizontalAdvance(QString::fromStdString(lepes::Tort(m, sorozatok_))) + sor / 2);
     const int alul = cimkek ? 3 * sor : sor;
     const QRect terulet(bal, sor, std::max(1, width() - bal - sor / 2), std::max(1, height() - sor - alul));
     const double egyenletes = 1.0 / static_cast<double>(f);
@@ -61,7 +62,9 @@ void TPontosAbra::paintEvent(QPaintEvent*) {
         std::max(egyenletes, static_cast<double>(*std::max_element(darabok_.begin(), darabok_.end())) /
                                  static_cast<double>(sorozatok_)) *
         1.1;
-    const auto Y = [&](double p) { return terulet.bottom() - static_cast<int>(terulet.height() * p / legtobb); };
+    const auto Y = [&](double p) {
+        return terulet.bottom() - static_cast<int>(terulet.height() * p / legtobb);
+    };
     const double szeles = static_cast<double>(terulet.width()) / static_cast<double>(darabok_.size());
     TPermutacio P;
     KezdoPerm(P, n_);
@@ -93,12 +96,12 @@ void TPontosAbra::paintEvent(QPaintEvent*) {
     const int vonal = Y(egyenletes);
     festo.setPen(QPen(QColor(0xb2, 0x18, 0x2b), 2, Qt::DashLine));
     festo.drawLine(bal, vonal, terulet.right(), vonal);
-    festo.drawText(QRect(terulet.right() - 6 * sor, vonal - sor - 2, 6 * sor, sor), Qt::AlignRight | Qt::AlignBottom,
-                   QStringLiteral("1/%1").arg(f));
+    festo.drawText(QRect(terulet.right() - 6 * sor, vonal - sor - 2, 6 * sor, sor),
+                   Qt::AlignRight | Qt::AlignBottom, QStringLiteral("1/%1").arg(f));
     if (cimkek) {
         festo.setPen(szoveg);
-        festo.drawText(QRect(bal, terulet.bottom() + 2 + sor, terulet.width(), sor), Qt::AlignHCenter | Qt::AlignTop,
-                       QStringLiteral("a sorrendek"));
+        festo.drawText(QRect(bal, terulet.bottom() + 2 + sor, terulet.width(), sor),
+                       Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("a sorrendek"));
     }
 }
 

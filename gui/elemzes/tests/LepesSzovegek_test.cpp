@@ -87,8 +87,9 @@ TEST(LepesSzovegek, LepesMondatok) {
     TLepes marad;
     marad.i = marad.j = 2;
     KezdoPerm(marad.utana, 3);
-    EXPECT_NE(LepesMondat(TModszer::MinKiv, 3, &marad, 2, 2).find("j = i, így ez a szám a helyén marad. Kész"),
-              std::string::npos);
+    EXPECT_NE(
+        LepesMondat(TModszer::MinKiv, 3, &marad, 2, 2).find("j = i, így ez a szám a helyén marad. Kész"),
+        std::string::npos);
     EXPECT_NE(LepesMondat(TModszer::Beszur, 3, &marad, 1, 2).find("k = i"), std::string::npos);
     TLepes forgat;
     forgat.j = 2;

@@ -139,7 +139,8 @@ void LepesenkentLapTeszt::TippUtanJonAPontosNezet() {
     QCOMPARE(tippek->count(), 7);
     QCOMPARE(tippek->item(0)->text(), QStringLiteral("mind egyforma"));
     QCOMPARE(tippek->item(2)->text(), QStringLiteral("1 3 2"));
-    QTest::mouseClick(tippek->viewport(), Qt::LeftButton, {}, tippek->visualItemRect(tippek->item(2)).center());
+    QTest::mouseClick(tippek->viewport(), Qt::LeftButton, {},
+                      tippek->visualItemRect(tippek->item(2)).center());
     QVERIFY(lap.PontosLathato());
     QVERIFY(!tippek->isVisible());
     std::vector<std::string> sorok = lap.AllapotSorok();
@@ -153,8 +154,10 @@ void LepesenkentLapTeszt::TippUtanJonAPontosNezet() {
     QTableWidget* tabla = lap.PontosTabla();
     QCOMPARE(tabla->item(1, 0)->text(), QStringLiteral("10/27"));
     QCOMPARE(tabla->item(0, 0)->text(), QStringLiteral("1/3"));
-    QCOMPARE(tabla->item(1, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("a 2 az 1. helyen: 10/27"));
-    QVERIFY(Leiras(lap.findChild<QWidget*>(QStringLiteral("abra"))).startsWith(QStringLiteral("1 2 3: 4/27\n1 3 2: 5/27")));
+    QCOMPARE(tabla->item(1, 0)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("a 2 az 1. helyen: 10/27"));
+    QVERIFY(Leiras(lap.findChild<QWidget*>(QStringLiteral("abra")))
+                .startsWith(QStringLiteral("1 2 3: 4/27\n1 3 2: 5/27")));
     lap.Beallit(TModszer::Naiv, 4);
     QVERIFY(!lap.PontosLathato());
     QCOMPARE(PontosSorSzam(lap), 0);
@@ -201,7 +204,8 @@ void LepesenkentLapTeszt::F4MindketAblakbolHarmadikLap() {
     QVERIFY(lepesenkent.JelentesSorok().startsWith(QStringLiteral("lepes: Naiv 3 0 1,2,3 -\n")));
     // The page's Összevetés button opens that page at the page's N.
     lepesenkent.Lap()->Beallit(TModszer::Forgatas, 5);
-    QTest::mouseClick(lepesenkent.Lap()->findChild<QPushButton*>(QStringLiteral("btOsszevetes")), Qt::LeftButton);
+    QTest::mouseClick(lepesenkent.Lap()->findChild<QPushButton*>(QStringLiteral("btOsszevetes")),
+                      Qt::LeftButton);
     QCOMPARE(lapok->currentIndex(), 1);
 }
 
