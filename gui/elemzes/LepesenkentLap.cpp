@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
@@ -206,7 +207,10 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     felfedettOszlop->addWidget(lbTippValasz_);
     felfedettOszlop->addLayout(felfedettSor, 1);
 
-    auto* fo = new QVBoxLayout(this);
+    // In a window smaller than the page (the Elemzés window may be as small as the main
+    // window) the page scrolls; at its usual size it does not.
+    auto* belso = new QWidget;
+    auto* fo = new QVBoxLayout(belso);
     fo->addLayout(fejlec);
     fo->addWidget(lbKeveres_);
     fo->addLayout(leptetes, 4);
@@ -217,6 +221,14 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     fo->addWidget(lbNagyN_);
     fo->addWidget(tipp_, 1);
     fo->addWidget(felfedett_, 5);
+    auto* gorgeto = new QScrollArea(this);
+    gorgeto->setObjectName(QStringLiteral("gorgeto"));
+    gorgeto->setWidgetResizable(true);
+    gorgeto->setFrameShape(QFrame::NoFrame);
+    gorgeto->setWidget(belso);
+    auto* keret = new QVBoxLayout(this);
+    keret->setContentsMargins(0, 0, 0, 0);
+    keret->addWidget(gorgeto);
 
     idozito_.setTimerType(Qt::CoarseTimer);
     connect(&idozito_, &QTimer::timeout, this, &TLepesenkentLap::Tick);
