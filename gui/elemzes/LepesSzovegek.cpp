@@ -269,6 +269,43 @@ std::string TablaMagyarazat(int N) {
            Sz(KiserletSzam(N)) + " keverésből álló futásban.";
 }
 
+TCella LegnagyobbElteres(const TPontosEloszlas& e) {
+    TCella c;
+    std::int64_t legtobb = 0;
+    for (int v = 1; v <= e.n; ++v)
+        for (int p = 1; p <= e.n; ++p) {
+            const std::int64_t x = e.tabla[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)] * e.n;
+            const std::int64_t elteres = x > e.sorozatok ? x - e.sorozatok : e.sorozatok - x;
+            if (elteres > legtobb) {
+                legtobb = elteres;
+                c = {v, p};
+            }
+        }
+    return c;
+}
+
+std::string MiertMondat(const TPontosEloszlas& e, TCella c) {
+    if (c.v == 0) return "Ebben a táblázatban minden cella pontosan 1/" + std::to_string(e.n) + ".";
+    const std::int64_t db = e.tabla[static_cast<std::size_t>(c.v)][static_cast<std::size_t>(c.p)];
+    const std::int64_t egyenletes = e.sorozatok / e.n;
+    std::string s = std::string(Nevelo(e.sorozatok) == "az" ? "Az " : "A ") + Sz(e.sorozatok) +
+                    " egyformán valószínű húzássorozat közül " + Sz(db) + " viszi " + Nevelo(c.v) + " " +
+                    std::to_string(c.v) + " számot " + Nevelo(c.p) + " " + std::to_string(c.p) +
+                    ". helyre, pedig egyenletes keverésnél " + Sz(egyenletes) + " vinné oda (" +
+                    Sz(e.sorozatok) + " / " + std::to_string(e.n) + "): ez " + Tort(db, e.sorozatok) +
+                    " az 1/" + std::to_string(e.n) + " helyett.";
+    if (e.modszer == TModszer::Naiv)
+        s += " Miért? A naiv csere az i. lépésben az i. helyen álló számot bárhová elküldheti, de egy szám, "
+             "amelyet egy lépés egy már sorra került helyre tett, onnan csak akkor mozdul tovább, ha egy "
+             "későbbi "
+             "lépés éppen azt a helyet húzza ki. Így a számok útjai nem egyforma valószínűek.";
+    return s;
+}
+
+std::string MiertGomb() {
+    return "Miért ez a cella?";
+}
+
 std::string Cim() {
     return "Egy keverés lépésről lépésre";
 }

@@ -52,6 +52,18 @@ std::string TablaCim();
 std::string CellaFelolvasva(int v, int p, const std::string& tort);
 std::string TablaMagyarazat(int N);
 
+// The cell of the exact table farthest from 1/N (the first of equals, rows first): value
+// and position, both 0 when the table is even.
+struct TCella {
+    int v = 0;
+    int p = 0;
+};
+TCella LegnagyobbElteres(const TPontosEloszlas& e);
+// Why that cell of the naive swap's table is as it is: its count of the sequences against the
+// even share, and how the swaps make the paths of the numbers unequal.
+std::string MiertMondat(const TPontosEloszlas& e, TCella c);
+std::string MiertGomb();
+
 // The page's heading, controls and captions; "&" marks the letter that goes with Alt.
 std::string Cim();
 std::string LepesGomb();

@@ -192,6 +192,9 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     lbTablaMagyarazat_ = Szoveg(felfedett_, QStringLiteral("lbTablaMagyarazat"));
+    btMiert_ = new QPushButton(Q(lepes::MiertGomb()), felfedett_);
+    btMiert_->setObjectName(QStringLiteral("btMiert"));
+    lbMiert_ = Szoveg(felfedett_, QStringLiteral("lbMiert"));
     auto* abraOszlop = new QVBoxLayout;
     abraOszlop->addWidget(lbAbraCim_);
     abraOszlop->addWidget(abra_, 1);
@@ -199,6 +202,8 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     tablaOszlop->addWidget(lbTablaCim_);
     tablaOszlop->addWidget(tabla_, 1);
     tablaOszlop->addWidget(lbTablaMagyarazat_);
+    tablaOszlop->addWidget(btMiert_, 0, Qt::AlignLeft);
+    tablaOszlop->addWidget(lbMiert_);
     auto* felfedettSor = new QHBoxLayout;
     felfedettSor->addLayout(abraOszlop, 3);
     felfedettSor->addLayout(tablaOszlop, 2);
@@ -248,6 +253,7 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     connect(lbTippek_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* elem) { Felfed(elem->data(Qt::UserRole).toLongLong()); });
     connect(btKihagy_, &QPushButton::clicked, this, [this] { Felfed(std::nullopt); });
+    connect(btMiert_, &QPushButton::clicked, this, &TLepesenkentLap::CellaMagyaraz);
     const auto valaszt = [this] {
         Beallit(static_cast<TModszer>(cbModszer_->currentData().toInt()), edN_->value());
     };
@@ -327,6 +333,10 @@ void TLepesenkentLap::PontosBeallit() {
     lbAbraCim_->setText(Q(lepes::AbraCim(N())));
     abra_->Beallit(*pontos_);
     lbTablaMagyarazat_->setText(Q(lepes::TablaMagyarazat(N())));
+    lbMiert_->clear();
+    lbMiert_->hide();
+    // Only the naive swap's table is uneven; the others have no cell to explain.
+    btMiert_->setVisible(Modszer() == TModszer::Naiv && lepes::LegnagyobbElteres(*pontos_).v != 0);
     const int n = N();
     tabla_->setRowCount(n);
     tabla_->setColumnCount(n);
@@ -362,6 +372,15 @@ void TLepesenkentLap::Felfed(std::optional<std::int64_t> tipp) {
     tipp_->hide();
     felfedett_->show();
     emit Valtozott();
+}
+
+void TLepesenkentLap::CellaMagyaraz() {
+    if (!pontos_) return;
+    if (!felfedve_) Felfed(std::nullopt);
+    const lepes::TCella c = lepes::LegnagyobbElteres(*pontos_);
+    if (c.v != 0) tabla_->setCurrentCell(c.v - 1, c.p - 1);
+    lbMiert_->setText(Q(lepes::MiertMondat(*pontos_, c)));
+    lbMiert_->show();
 }
 
 void TLepesenkentLap::Kijelez() {

@@ -62,6 +62,8 @@ public slots:
     void Vissza();
     void InditMegallit();
     void UjKeveres();
+    // The exact table's cell farthest from 1/N marked and explained (the naive swap's).
+    void CellaMagyaraz();
 
 signals:
     // What AllapotSorok says has changed.
@@ -111,6 +113,8 @@ private:
     QLabel* lbTablaCim_;
     QTableWidget* tabla_;
     QLabel* lbTablaMagyarazat_;
+    QPushButton* btMiert_;
+    QLabel* lbMiert_;
 };
 
 }  // namespace zorvanto

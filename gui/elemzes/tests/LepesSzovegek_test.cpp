@@ -62,6 +62,23 @@ TEST(LepesSzovegek, ATippValaszai) {
     EXPECT_EQ(TippValasz(forgatas, 1), "A tipped esélye 0. A leggyakoribbaké 1/3.");
 }
 
+// The naive swap's most uneven cell at N = 3 is value 2 at place 1 (10 of 27, the first of
+// the three cells 3 away from 9); the fair tables have none.
+TEST(LepesSzovegek, MiertEzACella) {
+    const TPontosEloszlas naiv = PontosEloszlas(TModszer::Naiv, 3);
+    const TCella c = LegnagyobbElteres(naiv);
+    EXPECT_EQ(c.v, 2);
+    EXPECT_EQ(c.p, 1);
+    EXPECT_TRUE(MiertMondat(naiv, c).starts_with(
+        "A 27 egyformán valószínű húzássorozat közül 10 viszi a 2 számot az 1. helyre, pedig egyenletes "
+        "keverésnél 9 vinné oda (27 / 3): ez 10/27 az 1/3 helyett. Miért?"));
+    const TCella cella5 = LegnagyobbElteres(PontosEloszlas(TModszer::Naiv, 5));
+    EXPECT_EQ(cella5.v, 2);
+    EXPECT_EQ(cella5.p, 1);
+    EXPECT_EQ(LegnagyobbElteres(PontosEloszlas(TModszer::Forgatas, 4)).v, 0);
+    EXPECT_EQ(LegnagyobbElteres(PontosEloszlas(TModszer::Naiv, 2)).v, 0);
+}
+
 TEST(LepesSzovegek, JelentesSorok) {
     TLepesenkent l(TModszer::Naiv, 3, 6);
     EXPECT_EQ(LepesSor(l), "lepes: Naiv 3 0 1,2,3 -");

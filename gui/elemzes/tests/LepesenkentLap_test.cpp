@@ -124,8 +124,9 @@ void LepesenkentLapTeszt::SebessegKetMasodperctolGyorsig() {
 
 // The naive swap at N = 3: no counts until the learner picks an order (a click on 1 3 2);
 // then the six counts 4, 5, 5, 5, 4, 4 of 27, the answer to the pick, the exact table with
-// 10/27 for value 2 at place 1, each cell read with its fraction. A new N asks again;
-// skipping shows at once.
+// 10/27 for value 2 at place 1, each cell read with its fraction; "Miért ez a cella?" marks
+// that cell and explains it (a fair table has no such button). A new N asks again; skipping
+// shows at once.
 void LepesenkentLapTeszt::TippUtanJonAPontosNezet() {
     TLepesenkentLap lap;
     lap.resize(960, 640);
@@ -158,6 +159,17 @@ void LepesenkentLapTeszt::TippUtanJonAPontosNezet() {
              QStringLiteral("a 2 az 1. helyen: 10/27"));
     QVERIFY(Leiras(lap.findChild<QWidget*>(QStringLiteral("abra")))
                 .startsWith(QStringLiteral("1 2 3: 4/27\n1 3 2: 5/27")));
+    auto* miert = lap.findChild<QPushButton*>(QStringLiteral("btMiert"));
+    QVERIFY(miert->isVisible());
+    QTest::mouseClick(miert, Qt::LeftButton);
+    QCOMPARE(tabla->currentRow(), 1);
+    QCOMPARE(tabla->currentColumn(), 0);
+    QVERIFY(lap.findChild<QLabel*>(QStringLiteral("lbMiert"))
+                ->text()
+                .contains(QStringLiteral("10 viszi a 2 számot")));
+    lap.Beallit(TModszer::MinKiv, 3);
+    QTest::mouseClick(lap.KihagyGombja(), Qt::LeftButton);
+    QVERIFY(!miert->isVisible());
     lap.Beallit(TModszer::Naiv, 4);
     QVERIFY(!lap.PontosLathato());
     QCOMPARE(PontosSorSzam(lap), 0);
