@@ -34,6 +34,17 @@ std::string Kitevo(int n) {
     return s;
 }
 
+// 2 · 3 · … · n written out, downwards when lefele: "4 · 3 · 2", "2 · … · 7".
+std::string Szorzat(int n, bool lefele) {
+    std::string s;
+    if (n <= 4) {
+        for (int k = 0; k <= n - 2; ++k) s += (k > 0 ? " · " : "") + std::to_string(lefele ? n - k : k + 2);
+        return s;
+    }
+    return lefele ? std::to_string(n) + " · " + std::to_string(n - 1) + " · … · 2"
+                  : "2 · 3 · … · " + std::to_string(n);
+}
+
 std::int64_t Fakt(int n) {
     return Faktorialis(static_cast<std::uint8_t>(n));
 }
@@ -170,9 +181,8 @@ std::string OkMondat(TModszer m, int N) {
         case TModszer::MinKiv:
         case TModszer::Beszur:
             return "A " + ModszerNev(m) + " " + Sz(f) + " egyformán valószínű húzássorozata (" +
-                   (m == TModszer::MinKiv ? n + " · … · 2" : "2 · … · " + n) +
-                   ") mind más sorrendet ad, így mind " + Nevelo(f) + " " + Sz(f) + " sorrend pontosan 1/" +
-                   Sz(f) + " eséllyel jön ki: ez igazságos keverés.";
+                   Szorzat(N, m == TModszer::MinKiv) + ") mind más sorrendet ad, így mind " + Nevelo(f) +
+                   " " + Sz(f) + " sorrend pontosan 1/" + Sz(f) + " eséllyel jön ki: ez igazságos keverés.";
         case TModszer::Naiv: {
             const std::int64_t s = Hatvany(N, N);
             if (N <= 2)
@@ -297,8 +307,7 @@ std::string MiertMondat(const TPontosEloszlas& e, TCella c) {
     if (e.modszer == TModszer::Naiv)
         s += " Miért? A naiv csere az i. lépésben az i. helyen álló számot bárhová elküldheti, de egy szám, "
              "amelyet egy lépés egy már sorra került helyre tett, onnan csak akkor mozdul tovább, ha egy "
-             "későbbi "
-             "lépés éppen azt a helyet húzza ki. Így a számok útjai nem egyforma valószínűek.";
+             "későbbi lépés éppen azt a helyet húzza ki. Így a számok útjai nem egyforma valószínűek.";
     return s;
 }
 

@@ -43,9 +43,12 @@ TEST(LepesSzovegek, AzOkMondatMindenNIgaz) {
     EXPECT_NE(OkMondat(TModszer::Naiv, 10).find("10¹⁰ = 10\u00a0000\u00a0000\u00a0000"), std::string::npos);
     EXPECT_NE(OkMondat(TModszer::Naiv, 2).find("itt még egyenlően oszlik el"), std::string::npos);
     EXPECT_EQ(OkMondat(TModszer::MinKiv, 3),
-              "A MinKiv 6 egyformán valószínű húzássorozata (3 · … · 2) mind más sorrendet ad, így mind a 6 "
+              "A MinKiv 6 egyformán valószínű húzássorozata (3 · 2) mind más sorrendet ad, így mind a 6 "
               "sorrend pontosan 1/6 eséllyel jön ki: ez igazságos keverés.");
     EXPECT_NE(OkMondat(TModszer::Forgatas, 2).find("még igazságos"), std::string::npos);
+    EXPECT_NE(OkMondat(TModszer::Beszur, 7).find("5040 egyformán valószínű húzássorozata (2 · 3 · … · 7)"),
+              std::string::npos);
+    EXPECT_NE(OkMondat(TModszer::MinKiv, 2).find("(2)"), std::string::npos);
 }
 
 TEST(LepesSzovegek, ATippValaszai) {
