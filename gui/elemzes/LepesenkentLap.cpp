@@ -18,11 +18,12 @@
 #include <cmath>
 
 #include "core/Faktorialis.h"
-#include "gui/elemzes/LepesSor.h"
+#include "lecke/LepesSor.h"
 #include "gui/elemzes/LepesSorRajz.h"
-#include "gui/elemzes/LepesSzovegek.h"
+#include "lecke/LepesSzovegek.h"
 #include "gui/elemzes/PontosAbra.h"
-#include "gui/elemzes/SzinSkala.h"
+#include "gui/elemzes/QtSzin.h"
+#include "lecke/Nevek.h"
 
 namespace zorvanto {
 
@@ -74,7 +75,7 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     cbModszer_ = new QComboBox(this);
     cbModszer_->setObjectName(QStringLiteral("cbModszer"));
     for (const TModszer m : {TModszer::MinKiv, TModszer::Beszur, TModszer::Naiv, TModszer::Forgatas})
-        cbModszer_->addItem(Q(lepes::ModszerNev(m)), static_cast<int>(m));
+        cbModszer_->addItem(QString::fromUtf8(ModszerNev(m).data(), static_cast<qsizetype>(ModszerNev(m).size())), static_cast<int>(m));
     cbModszer_->setAccessibleName(QStringLiteral("Keverés"));
     edN_ = new QSpinBox(this);
     edN_->setObjectName(QStringLiteral("edN"));
@@ -355,9 +356,9 @@ void TLepesenkentLap::PontosBeallit() {
             const double z = (pr - q) * std::sqrt(t / (q * (1 - q)));
             auto* cella = new QTableWidgetItem(Q(lepes::Tort(c, pontos_->sorozatok)));
             cella->setTextAlignment(Qt::AlignCenter);
-            const QColor hatter = ZSzin(z);
-            cella->setBackground(hatter);
-            cella->setForeground(SzovegSzin(hatter));
+            const TSzin hatter = ZSzin(z);
+            cella->setBackground(QtSzin(hatter));
+            cella->setForeground(QtSzin(SzovegSzin(hatter)));
             cella->setData(Qt::AccessibleTextRole,
                            Q(lepes::CellaFelolvasva(v, p, lepes::Tort(c, pontos_->sorozatok))));
             tabla_->setItem(v - 1, p - 1, cella);

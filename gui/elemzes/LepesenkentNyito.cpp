@@ -2,16 +2,16 @@
 
 #include <QAction>
 
+#include "gui/FutasAblak.h"
 #include "gui/elemzes/ElemzesAblak.h"
 #include "gui/elemzes/ElemzesNyito.h"
 #include "gui/elemzes/LepesenkentLap.h"
 #include "gui/elemzes/OsszevetesLap.h"
 #include "gui/elemzes/OsszevetesNyito.h"
-#include "gui/foablak/FoAblak.h"
 
 namespace zorvanto {
 
-TLepesenkentNyito::TLepesenkentNyito(TfmZorvanto& fo, TElemzesNyito& elemzes, TOsszevetesNyito& osszevetes)
+TLepesenkentNyito::TLepesenkentNyito(TFutasAblak& fo, TElemzesNyito& elemzes, TOsszevetesNyito& osszevetes)
     : QObject(&fo), elemzes_(elemzes), osszevetes_(osszevetes) {
     muvelet_ = new QAction(QStringLiteral("Lépésenként"), &fo);
     muvelet_->setObjectName(QStringLiteral("acLepesenkent"));

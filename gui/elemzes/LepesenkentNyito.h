@@ -14,12 +14,12 @@ class TElemzesAblak;
 class TElemzesNyito;
 class TLepesenkentLap;
 class TOsszevetesNyito;
-class TfmZorvanto;
+class TFutasAblak;
 
 class TLepesenkentNyito final : public QObject {
     Q_OBJECT
 public:
-    TLepesenkentNyito(TfmZorvanto& fo, TElemzesNyito& elemzes, TOsszevetesNyito& osszevetes);
+    TLepesenkentNyito(TFutasAblak& fo, TElemzesNyito& elemzes, TOsszevetesNyito& osszevetes);
 
     // The Elemzés window on the Lépésenként page; active unless aktival is false.
     void Megnyit(bool aktival = true);

@@ -7,7 +7,7 @@
 
 #include "core/Faktorialis.h"
 #include "core/PontosEloszlas.h"
-#include "gui/elemzes/LepesSzovegek.h"
+#include "lecke/LepesSzovegek.h"
 
 namespace zorvanto {
 

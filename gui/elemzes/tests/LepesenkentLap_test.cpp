@@ -18,7 +18,7 @@
 
 #include "gui/elemzes/ElemzesAblak.h"
 #include "gui/elemzes/ElemzesNyito.h"
-#include "gui/elemzes/LepesSor.h"
+#include "lecke/LepesSor.h"
 #include "gui/elemzes/LepesSorRajz.h"
 #include "gui/elemzes/LepesenkentLap.h"
 #include "gui/elemzes/LepesenkentNyito.h"

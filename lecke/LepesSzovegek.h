@@ -16,7 +16,6 @@ namespace zorvanto::lepes {
 // Up to this N the page shows the exact view: every order and its fraction.
 inline constexpr int kPontosNezetMaxN = 6;
 
-std::string ModszerNev(TModszer m);
 // The method's steps, one line each, the loop's body indented.
 std::vector<std::string> Pszeudokod(TModszer m);
 // The line of Pszeudokod to mark after `index` of `lepesSzam` steps.
@@ -28,8 +27,6 @@ std::string SorSzoveg(const TPermutacio& P, int N);
 // The order as a label of the chart: "3 1 2".
 std::string SorrendCimke(const TPermutacio& P, int N);
 
-// A whole number with its thousands apart, as Hungarian writes it: "46 656".
-std::string Ezresekkel(std::int64_t x);
 // a/b in lowest terms: "4/27", "1/6"; "0" for nothing.
 std::string Tort(std::int64_t a, std::int64_t b);
 

@@ -1,4 +1,4 @@
-#include "gui/elemzes/LepesSor.h"
+#include "lecke/LepesSor.h"
 
 #include <algorithm>
 

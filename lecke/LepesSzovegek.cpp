@@ -1,16 +1,22 @@
-#include "gui/elemzes/LepesSzovegek.h"
+#include "lecke/LepesSzovegek.h"
 
 #include <algorithm>
 #include <numeric>
 
 #include "core/Faktorialis.h"
+#include "lecke/Nevek.h"
+#include "lecke/Szamformak.h"
 
 namespace zorvanto::lepes {
 
 namespace {
 
 std::string Sz(std::int64_t x) {
-    return Ezresekkel(x);
+    return Egesz(x);
+}
+
+std::string Nev(TModszer m) {
+    return std::string(ModszerNev(m));
 }
 
 std::int64_t Hatvany(int a, int b) {
@@ -50,20 +56,6 @@ std::int64_t Fakt(int n) {
 }
 
 }  // namespace
-
-std::string ModszerNev(TModszer m) {
-    switch (m) {
-        case TModszer::MinKiv:
-            return "MinKiv";
-        case TModszer::Beszur:
-            return "Beszúr";
-        case TModszer::Naiv:
-            return "Naiv csere";
-        case TModszer::Forgatas:
-            return "Forgatás";
-    }
-    return "";
-}
 
 std::vector<std::string> Pszeudokod(TModszer m) {
     switch (m) {
@@ -156,22 +148,10 @@ std::string LepesMondat(TModszer m, int N, const TLepes* lepes, int index, int l
     return "";
 }
 
-std::string Ezresekkel(std::int64_t x) {
-    std::string szamjegyek = std::to_string(x < 0 ? -x : x);
-    std::string s;
-    const std::size_t n = szamjegyek.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        // Numbers of four digits stay whole, as Hungarian typesetting writes them.
-        if (k > 0 && (n - k) % 3 == 0 && n > 4) s += "\u00a0";
-        s += szamjegyek[k];
-    }
-    return (x < 0 ? "−" : "") + s;
-}
-
 std::string Tort(std::int64_t a, std::int64_t b) {
     if (a == 0) return "0";
     const std::int64_t g = std::gcd(a, b);
-    return Ezresekkel(a / g) + "/" + Ezresekkel(b / g);
+    return Egesz(a / g) + "/" + Egesz(b / g);
 }
 
 std::string OkMondat(TModszer m, int N) {
@@ -180,7 +160,7 @@ std::string OkMondat(TModszer m, int N) {
     switch (m) {
         case TModszer::MinKiv:
         case TModszer::Beszur:
-            return "A " + ModszerNev(m) + " " + Sz(f) + " egyformán valószínű húzássorozata (" +
+            return "A " + Nev(m) + " " + Sz(f) + " egyformán valószínű húzássorozata (" +
                    Szorzat(N, m == TModszer::MinKiv) + ") mind más sorrendet ad, így mind " + Nevelo(f) +
                    " " + Sz(f) + " sorrend pontosan 1/" + Sz(f) + " eséllyel jön ki: ez igazságos keverés.";
         case TModszer::Naiv: {
@@ -349,8 +329,8 @@ std::string PontosCim() {
 
 std::string KeveresSzoveg(TModszer m, std::int64_t sorszam, std::uint32_t mag) {
     const std::int64_t sorszamom = sorszam + 1;
-    return std::string(Nevelo(sorszamom) == "az" ? "Az " : "A ") + Ezresekkel(sorszamom) +
-           ". keverés. Ugyanazokat a véletlen számokat húzza, mint az Összevetés lapon a „" + ModszerNev(m) +
+    return std::string(Nevelo(sorszamom) == "az" ? "Az " : "A ") + Egesz(sorszamom) +
+           ". keverés. Ugyanazokat a véletlen számokat húzza, mint az Összevetés lapon a „" + Nev(m) +
            "” 1..N-ből induló futása (mag: " + std::to_string(mag) + ").";
 }
 

@@ -2,11 +2,11 @@
 // grouped as Hungarian writes them, the article that goes with a number read aloud, the
 // reason sentence true at every N (N^N / N! is whole only for N ≤ 2), the answer to each
 // kind of prediction, and the state report's lines in their documented form.
-#include "gui/elemzes/LepesSzovegek.h"
+#include "lecke/LepesSzovegek.h"
 
 #include <gtest/gtest.h>
 
-#include "gui/elemzes/LepesSor.h"
+#include "lecke/LepesSor.h"
 
 namespace zorvanto::lepes {
 namespace {
@@ -16,10 +16,7 @@ TEST(LepesSzovegek, TortEsEzresek) {
     EXPECT_EQ(Tort(8, 256), "1/32");
     EXPECT_EQ(Tort(0, 5), "0");
     EXPECT_EQ(Tort(46656, 46656), "1/1");
-    EXPECT_EQ(Ezresekkel(720), "720");
-    EXPECT_EQ(Ezresekkel(5040), "5040");
-    EXPECT_EQ(Ezresekkel(46656), "46\u00a0656");
-    EXPECT_EQ(Ezresekkel(3628800), "3\u00a0628\u00a0800");
+    EXPECT_EQ(Tort(5040, 5040 * 46656), "1/46\u00a0656");
     EXPECT_EQ(SebessegSzoveg(2000), "lépésenként 2,0 másodperc");
     EXPECT_EQ(SebessegSzoveg(194), "lépésenként 0,2 másodperc");
 }
@@ -27,7 +24,7 @@ TEST(LepesSzovegek, TortEsEzresek) {
 TEST(LepesSzovegek, NeveloAFelolvasottSzamhoz) {
     EXPECT_EQ(CellaFelolvasva(1, 5, "1/5"), "az 1 az 5. helyen: 1/5");
     EXPECT_EQ(CellaFelolvasva(2, 10, "1/10"), "a 2 a 10. helyen: 1/10");
-    EXPECT_NE(OkMondat(TModszer::Forgatas, 7).find("az 5040 sorrendből"), std::string::npos);
+    EXPECT_NE(OkMondat(TModszer::Forgatas, 7).find("az 5\u00a0040 sorrendből"), std::string::npos);
     EXPECT_NE(OkMondat(TModszer::Forgatas, 6).find("a 720 sorrendből"), std::string::npos);
     EXPECT_NE(NagyNMondat(8).find("N = 8-nál"), std::string::npos);
     EXPECT_NE(NagyNMondat(9).find("N = 9-nél"), std::string::npos);
@@ -46,7 +43,7 @@ TEST(LepesSzovegek, AzOkMondatMindenNIgaz) {
               "A MinKiv 6 egyformán valószínű húzássorozata (3 · 2) mind más sorrendet ad, így mind a 6 "
               "sorrend pontosan 1/6 eséllyel jön ki: ez igazságos keverés.");
     EXPECT_NE(OkMondat(TModszer::Forgatas, 2).find("még igazságos"), std::string::npos);
-    EXPECT_NE(OkMondat(TModszer::Beszur, 7).find("5040 egyformán valószínű húzássorozata (2 · 3 · … · 7)"),
+    EXPECT_NE(OkMondat(TModszer::Beszur, 7).find("5\u00a0040 egyformán valószínű húzássorozata (2 · 3 · … · 7)"),
               std::string::npos);
     EXPECT_NE(OkMondat(TModszer::MinKiv, 2).find("(2)"), std::string::npos);
 }
