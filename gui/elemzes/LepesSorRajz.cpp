@@ -51,7 +51,7 @@ void TLepesSorRajz::Beallit(const TPermutacio& P, int N, int elso, int utolso, i
 }
 
 QSize TLepesSorRajz::sizeHint() const {
-    return {600, 160};
+    return {600, 120};
 }
 
 QSize TLepesSorRajz::minimumSizeHint() const {

@@ -18,11 +18,11 @@
 #include <cmath>
 
 #include "core/Faktorialis.h"
-#include "lecke/LepesSor.h"
 #include "gui/elemzes/LepesSorRajz.h"
-#include "lecke/LepesSzovegek.h"
 #include "gui/elemzes/PontosAbra.h"
 #include "gui/elemzes/QtSzin.h"
+#include "lecke/LepesSor.h"
+#include "lecke/LepesSzovegek.h"
 #include "lecke/Nevek.h"
 
 namespace zorvanto {
@@ -52,6 +52,21 @@ std::uint32_t Mag(TModszer m) {
     return 1;
 }
 
+// Lists and a table that ask for little height: the page sits in a scroll area, which makes
+// the page as tall as its parts' preferred heights, and Qt's default ones for these (192
+// pixels each) would make it scroll at its usual size.
+template <class W>
+class TAlacsony : public W {
+public:
+    TAlacsony(int sorok, QWidget* szulo) : W(szulo), sorok_(sorok) {}
+    QSize sizeHint() const override {
+        return {W::sizeHint().width(), sorok_ * W::fontMetrics().height() + 8};
+    }
+
+private:
+    int sorok_;
+};
+
 QLabel* Szoveg(QWidget* szulo, const QString& nev) {
     auto* l = new QLabel(szulo);
     l->setObjectName(nev);
@@ -75,7 +90,9 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     cbModszer_ = new QComboBox(this);
     cbModszer_->setObjectName(QStringLiteral("cbModszer"));
     for (const TModszer m : {TModszer::MinKiv, TModszer::Beszur, TModszer::Naiv, TModszer::Forgatas})
-        cbModszer_->addItem(QString::fromUtf8(ModszerNev(m).data(), static_cast<qsizetype>(ModszerNev(m).size())), static_cast<int>(m));
+        cbModszer_->addItem(
+            QString::fromUtf8(ModszerNev(m).data(), static_cast<qsizetype>(ModszerNev(m).size())),
+            static_cast<int>(m));
     cbModszer_->setAccessibleName(QStringLiteral("Keverés"));
     edN_ = new QSpinBox(this);
     edN_->setObjectName(QStringLiteral("edN"));
@@ -105,7 +122,7 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     lbMondat_->setFont(nagyobb);
     lbMondat_->setMinimumHeight(3 * QFontMetrics(nagyobb).height());
     lbMondat_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbKod_ = new QListWidget(this);
+    lbKod_ = new TAlacsony<QListWidget>(5, this);
     lbKod_->setObjectName(QStringLiteral("lbKod"));
     lbKod_->setAccessibleName(QStringLiteral("A keverés lépései"));
     lbKod_->setWordWrap(true);
@@ -161,7 +178,7 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     lbTippKerdes_ = new QLabel(Q(lepes::TippKerdes()), tipp_);
     lbTippKerdes_->setObjectName(QStringLiteral("lbTippKerdes"));
     lbTippKerdes_->setWordWrap(true);
-    lbTippek_ = new QListWidget(tipp_);
+    lbTippek_ = new TAlacsony<QListWidget>(3, tipp_);
     lbTippek_->setObjectName(QStringLiteral("lbTippek"));
     lbTippek_->setAccessibleName(Q(lepes::TippKerdes()).remove(u'&'));
     lbTippKerdes_->setBuddy(lbTippek_);
@@ -186,7 +203,7 @@ TLepesenkentLap::TLepesenkentLap(QWidget* szulo)
     abra_->setObjectName(QStringLiteral("abra"));
     lbTablaCim_ = Szoveg(felfedett_, QStringLiteral("lbTablaCim"));
     lbTablaCim_->setText(Q(lepes::TablaCim()));
-    tabla_ = new QTableWidget(felfedett_);
+    tabla_ = new TAlacsony<QTableWidget>(6, felfedett_);
     tabla_->setObjectName(QStringLiteral("tabla"));
     tabla_->setAccessibleName(Q(lepes::TablaCim()));
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);

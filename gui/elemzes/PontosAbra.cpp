@@ -33,7 +33,7 @@ void TPontosAbra::Torol() {
 
 QSize TPontosAbra::sizeHint() const {
     const QFontMetrics fm(font());
-    return {30 * fm.height(), 12 * fm.height()};
+    return {30 * fm.height(), 8 * fm.height()};
 }
 
 QSize TPontosAbra::minimumSizeHint() const {
