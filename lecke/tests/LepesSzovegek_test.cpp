@@ -43,8 +43,9 @@ TEST(LepesSzovegek, AzOkMondatMindenNIgaz) {
               "A MinKiv 6 egyformán valószínű húzássorozata (3 · 2) mind más sorrendet ad, így mind a 6 "
               "sorrend pontosan 1/6 eséllyel jön ki: ez igazságos keverés.");
     EXPECT_NE(OkMondat(TModszer::Forgatas, 2).find("még igazságos"), std::string::npos);
-    EXPECT_NE(OkMondat(TModszer::Beszur, 7).find("5\u00a0040 egyformán valószínű húzássorozata (2 · 3 · … · 7)"),
-              std::string::npos);
+    EXPECT_NE(
+        OkMondat(TModszer::Beszur, 7).find("5\u00a0040 egyformán valószínű húzássorozata (2 · 3 · … · 7)"),
+        std::string::npos);
     EXPECT_NE(OkMondat(TModszer::MinKiv, 2).find("(2)"), std::string::npos);
 }
 

@@ -18,12 +18,12 @@
 
 #include "gui/elemzes/ElemzesAblak.h"
 #include "gui/elemzes/ElemzesNyito.h"
-#include "lecke/LepesSor.h"
 #include "gui/elemzes/LepesSorRajz.h"
 #include "gui/elemzes/LepesenkentLap.h"
 #include "gui/elemzes/LepesenkentNyito.h"
 #include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/foablak/FoAblak.h"
+#include "lecke/LepesSor.h"
 
 using namespace zorvanto;
 
