@@ -275,6 +275,8 @@ TCella LegnagyobbElteres(const TPontosEloszlas& e) {
 }
 
 std::string MiertMondat(const TPontosEloszlas& e, TCella c) {
+    if (c.v == 0 && (e.modszer == TModszer::MinKiv || e.modszer == TModszer::Beszur))
+        return VeletlenElteresMondat(e.modszer, e.n);
     if (c.v == 0) return "Ebben a táblázatban minden cella pontosan 1/" + std::to_string(e.n) + ".";
     const std::int64_t db = e.tabla[static_cast<std::size_t>(c.v)][static_cast<std::size_t>(c.p)];
     const std::int64_t egyenletes = e.sorozatok / e.n;
@@ -289,6 +291,13 @@ std::string MiertMondat(const TPontosEloszlas& e, TCella c) {
              "amelyet egy lépés egy már sorra került helyre tett, onnan csak akkor mozdul tovább, ha egy "
              "későbbi lépés éppen azt a helyet húzza ki. Így a számok útjai nem egyforma valószínűek.";
     return s;
+}
+
+std::string VeletlenElteresMondat(TModszer m, int N) {
+    return "A " + Nev(m) + " pontos táblázatában minden cella pontosan 1/" + std::to_string(N) +
+           ": amit az Elemzés lap egy futás után a legnagyobb eltérésnek mutat, az a véletlen műve, egy "
+           "újabb "
+           "futásban másutt lesz.";
 }
 
 std::string MiertGomb() {

@@ -60,6 +60,9 @@ TCella LegnagyobbElteres(const TPontosEloszlas& e);
 // even share, and how the swaps make the paths of the numbers unequal.
 std::string MiertMondat(const TPontosEloszlas& e, TCella c);
 std::string MiertGomb();
+// For a fair method: its exact table is even at every N, so the largest deviation a run shows
+// on the Elemzés page is chance.
+std::string VeletlenElteresMondat(TModszer m, int N);
 
 // The page's heading, controls and captions; "&" marks the letter that goes with Alt.
 std::string Cim();

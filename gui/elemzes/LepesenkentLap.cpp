@@ -401,6 +401,15 @@ void TLepesenkentLap::CellaMagyaraz() {
     lbMiert_->show();
 }
 
+void TLepesenkentLap::ElteresMagyaraz(TModszer m, int n) {
+    if (m != Modszer() || n != N()) Beallit(m, n);
+    if (pontos_) {
+        CellaMagyaraz();
+    } else if (m == TModszer::MinKiv || m == TModszer::Beszur) {
+        lbNagyN_->setText(Q(lepes::NagyNMondat(n) + " " + lepes::VeletlenElteresMondat(m, n)));
+    }
+}
+
 void TLepesenkentLap::Kijelez() {
     const TLepes* l = lepteto_.UtolsoLepes();
     const bool csere = Modszer() == TModszer::MinKiv || Modszer() == TModszer::Naiv;

@@ -64,6 +64,9 @@ public slots:
     void UjKeveres();
     // The exact table's cell farthest from 1/N marked and explained (the naive swap's).
     void CellaMagyaraz();
+    // The Elemzés page's largest deviation of a run of m at n explained here: the exact view
+    // of m at n with its cell, or above the exact range the sentence for a fair method.
+    void ElteresMagyaraz(TModszer m, int n);
 
 signals:
     // What AllapotSorok says has changed.

@@ -4,15 +4,17 @@
 
 #include "gui/FutasAblak.h"
 #include "gui/elemzes/ElemzesAblak.h"
+#include "gui/elemzes/ElemzesLap.h"
 #include "gui/elemzes/ElemzesNyito.h"
 #include "gui/elemzes/LepesenkentLap.h"
 #include "gui/elemzes/OsszevetesLap.h"
 #include "gui/elemzes/OsszevetesNyito.h"
+#include "gui/elemzes/SzinesTabla.h"
 
 namespace zorvanto {
 
 TLepesenkentNyito::TLepesenkentNyito(TFutasAblak& fo, TElemzesNyito& elemzes, TOsszevetesNyito& osszevetes)
-    : QObject(&fo), elemzes_(elemzes), osszevetes_(osszevetes) {
+    : QObject(&fo), fo_(fo), elemzes_(elemzes), osszevetes_(osszevetes) {
     muvelet_ = new QAction(QStringLiteral("Lépésenként"), &fo);
     muvelet_->setObjectName(QStringLiteral("acLepesenkent"));
     muvelet_->setShortcut(Qt::Key_F4);
@@ -33,6 +35,17 @@ void TLepesenkentNyito::LapotAd(TElemzesAblak& ablak) {
     connect(f4, &QAction::triggered, this, [this] { Megnyit(); });
     ablak.addAction(f4);
     connect(lap_, &TLepesenkentLap::Valtozott, this, &TLepesenkentNyito::Valtozott);
+    // The Elemzés page's table: its largest deviation, for the main window's method and N.
+    QTableView* tabla = ablak.ElemzesLap()->Tabla();
+    auto* miert = new QAction(QStringLiteral("Miért ez a cella?"), tabla);
+    miert->setObjectName(QStringLiteral("acMiert"));
+    tabla->setContextMenuPolicy(Qt::ActionsContextMenu);
+    tabla->addAction(miert);
+    connect(miert, &QAction::triggered, this, [this] {
+        const TFutasAllapot a = fo_.FutasAllapot();
+        Megnyit();
+        if (a.n >= 2) lap_->ElteresMagyaraz(a.minKiv ? TModszer::MinKiv : TModszer::Beszur, a.n);
+    });
     // The Összevetés page follows the main window's N; asked from here it runs at this page's
     // N until the main window's run changes again.
     connect(lap_, &TLepesenkentLap::OsszevetesKer, this, [this](int n) {

@@ -1,6 +1,7 @@
 // How the Lépésenként page is reached: F4 in the main window or in the Elemzés window opens
 // the Elemzés window on it. The page becomes the window's third tab when the window is made;
-// its "Összevetés" button opens that page at the page's N.
+// its "Összevetés" button opens that page at the page's N, and "Miért ez a cella?" in the
+// context menu of the Elemzés page's table explains the main window's run here.
 #pragma once
 
 #include <QObject>
@@ -37,6 +38,7 @@ signals:
 private:
     void LapotAd(TElemzesAblak& ablak);
 
+    TFutasAblak& fo_;
     TElemzesNyito& elemzes_;
     TOsszevetesNyito& osszevetes_;
     QAction* muvelet_;

@@ -78,6 +78,10 @@ TEST(LepesSzovegek, MiertEzACella) {
     EXPECT_EQ(cella5.p, 1);
     EXPECT_EQ(LegnagyobbElteres(PontosEloszlas(TModszer::Forgatas, 4)).v, 0);
     EXPECT_EQ(LegnagyobbElteres(PontosEloszlas(TModszer::Naiv, 2)).v, 0);
+    const TPontosEloszlas minKiv = PontosEloszlas(TModszer::MinKiv, 4);
+    EXPECT_EQ(MiertMondat(minKiv, LegnagyobbElteres(minKiv)),
+              "A MinKiv pontos táblázatában minden cella pontosan 1/4: amit az Elemzés lap egy futás után a "
+              "legnagyobb eltérésnek mutat, az a véletlen műve, egy újabb futásban másutt lesz.");
 }
 
 TEST(LepesSzovegek, JelentesSorok) {

@@ -5,6 +5,7 @@
 // none; a screen reader hears the row, the step and the fractions; F4 brings the page from
 // either window, as its third tab. Real keys and the real program: lepesenkent_valos.py.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -52,6 +53,7 @@ private slots:
     void TippUtanJonAPontosNezet();
     void NagyNNincsPontosNezet();
     void F4MindketAblakbolHarmadikLap();
+    void AzElemzesEltereseVeletlen();
 };
 
 // Each Lépés click is one step of the stepper with the same seed (the page's line is its
@@ -219,6 +221,28 @@ void LepesenkentLapTeszt::F4MindketAblakbolHarmadikLap() {
     QTest::mouseClick(lepesenkent.Lap()->findChild<QPushButton*>(QStringLiteral("btOsszevetes")),
                       Qt::LeftButton);
     QCOMPARE(lapok->currentIndex(), 1);
+    // "Miért ez a cella?" on the Elemzés page's table brings this page back.
+    auto* miert = elemzes.Ablak().findChild<QAction*>(QStringLiteral("acMiert"));
+    QVERIFY(miert);
+    miert->trigger();
+    QCOMPARE(lapok->currentWidget(), static_cast<QWidget*>(lepesenkent.Lap()));
+}
+
+// A fair method's largest deviation is chance: the exact view of MinKiv at 4 says so; above
+// the exact range the sentence stands beside the one on small N.
+void LepesenkentLapTeszt::AzElemzesEltereseVeletlen() {
+    TLepesenkentLap lap;
+    lap.ElteresMagyaraz(TModszer::MinKiv, 4);
+    QCOMPARE(lap.Modszer(), TModszer::MinKiv);
+    QCOMPARE(lap.N(), 4);
+    QVERIFY(lap.PontosLathato());
+    QVERIFY(lap.findChild<QLabel*>(QStringLiteral("lbMiert"))
+                ->text()
+                .contains(QStringLiteral("a véletlen műve")));
+    lap.ElteresMagyaraz(TModszer::Beszur, 9);
+    QVERIFY(!lap.PontosLathato());
+    QVERIFY(
+        lap.findChild<QLabel*>(QStringLiteral("lbNagyN"))->text().endsWith(QStringLiteral("másutt lesz.")));
 }
 
 QTEST_MAIN(LepesenkentLapTeszt)

@@ -13,7 +13,10 @@ control, reached by Alt+S, runs from 2 000 ms (Home) to 150 ms (End). The predic
 the model's. Playback started again and the window closed: the playback stops, and the process
 (whose main window has no run) uses almost no CPU. Alt+V ends it with status 0.
 
-Case 2, through AT-SPI (run the script under dbus-run-session): a screen reader hears the
+Case 2: with --elemzes, a run of N = 3 in the main window, a right click on the Elemzés table and its
+„Miért ez a cella?” open the page on MinKiv at 3 with its exact view (1/6 each order).
+
+Case 3, through AT-SPI (run the script under dbus-run-session): a screen reader hears the
 row, the step's sentence and the exact fractions of the chart.
 
 With KEPEK, two screenshots go there: a step of the naive swap at N = 5
@@ -195,6 +198,36 @@ def kep(k, g, ut):
     print(f"screenshot: {ut}")
 
 
+def eset_miert(k, program):
+    """With --elemzes, a run of N = 3 in the main window, a right click on the Elemzés table and its
+    „Miért ez a cella?”: the page shows MinKiv at 3 with its exact counts, 1 of 6 each."""
+    g = Program(k, program, ["--elemzes"])
+    g.ablak("Elemzés")
+    g.billentyu("^Zorvanto$", "3", "Return")
+    var(lambda: g.el() and any(s.startswith("futas: 3 MinKiv 12 ") for s in g.sorok()), "the run of 3")
+    for _ in range(5):
+        x, y, w, h = (int(v) for v in var(lambda: g.el() and g.ertek("hely elemzes.tabla"), "the table's place").split())
+        g.billentyu("Elemzés")
+        k.xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        k.xdotool("mousedown", "3", "sleep", "0.1", "mouseup", "3")
+        time.sleep(0.5)
+        k.xdotool("key", "Down", "Return")
+        try:
+            pontos = var(lambda: g.el() and [s for s in g.sorok() if s.startswith("lepes-pontos: MinKiv 3 ")],
+                         "the exact view of MinKiv at 3", 10)
+            break
+        except Hiba:
+            k.xdotool("key", "Escape")
+    else:
+        raise Hiba("„Miért ez a cella?” did not open the page")
+    if [s.split()[4:] for s in pontos] != [["1", "6"]] * 6 or g.lepes()[:2] != ["MinKiv", "3"]:
+        raise Hiba(f"after „Miért ez a cella?”: {g.lepes()} {pontos}")
+    print("„Miért ez a cella?” on the Elemzés table explains the run of MinKiv at 3: 1/6 each")
+    g.billentyu("^Zorvanto$", "alt+v")
+    if g.p.wait(TURELEM) != 0:
+        raise Hiba(f"zorvanto-gui ended with {g.p.returncode}")
+
+
 def eset_akadalymentes(k, program):
     g = Program(k, program, ["--lepesenkent"], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
     g.var_lepes(lambda l: l[2] == "0", "the page at start")
@@ -237,6 +270,7 @@ def main(argv):
         if argv[2:]:
             os.makedirs(argv[2], exist_ok=True)
         eset_valos(k, argv[1], argv[2] if argv[2:] else None)
+        eset_miert(k, argv[1])
         eset_akadalymentes(k, argv[1])
     except Hiba as e:
         print(f"FAIL: {e}")
