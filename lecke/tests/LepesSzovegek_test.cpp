@@ -16,7 +16,7 @@ TEST(LepesSzovegek, TortEsEzresek) {
     EXPECT_EQ(Tort(8, 256), "1/32");
     EXPECT_EQ(Tort(0, 5), "0");
     EXPECT_EQ(Tort(46656, 46656), "1/1");
-    EXPECT_EQ(Tort(5040, 5040 * 46656), "1/46\u00a0656");
+    EXPECT_EQ(Tort(5040, std::int64_t{5040} * 46656), "1/46\u00a0656");
     EXPECT_EQ(SebessegSzoveg(2000), "lépésenként 2,0 másodperc");
     EXPECT_EQ(SebessegSzoveg(194), "lépésenként 0,2 másodperc");
 }
