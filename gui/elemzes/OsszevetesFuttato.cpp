@@ -1,13 +1,16 @@
 #include "gui/elemzes/OsszevetesFuttato.h"
 
 #include <QMetaObject>
+#include <exception>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
 
 namespace zorvanto {
 
-TOsszevetesFuttato::TOsszevetesFuttato(int munkasok, QObject* szulo) : QObject(szulo), munkasok_(munkasok) {}
+TOsszevetesFuttato::TOsszevetesFuttato(int munkasok, QObject* szulo, Szamitas szamitas)
+    : QObject(szulo), munkasok_(munkasok), szamitas_(std::move(szamitas)) {}
 
 TOsszevetesFuttato::~TOsszevetesFuttato() {
     Megszakit();
@@ -22,13 +25,30 @@ bool TOsszevetesFuttato::Indit(int N) {
     TOsszevetesHaladas* h = haladas.get();
     try {
         szal_ = std::thread([this, N, h, generacio] {
-            auto eredmeny = Osszevetes(N, munkasok_, h);
+            // The thread's own boundary: an exception leaving it would end the program. The
+            // runs build tables and allocate per worker, so memory may run out here.
+            std::optional<std::vector<TOsszevetesEredmeny>> eredmeny;
+            QString hiba;
+            try {
+                eredmeny = szamitas_(N, munkasok_, h);
+            } catch (const std::bad_alloc&) {
+                hiba = QStringLiteral("Az összevetéshez nem jutott elég memória. Zárj be más programokat, "
+                                      "és nyisd meg újra az ablakot.");
+            } catch (const std::exception& e) {
+                hiba = QStringLiteral("Az összevetés hibával leállt: %1").arg(QString::fromLocal8Bit(e.what()));
+            }
             // Queued to this object: dropped by Qt if it is gone, which it cannot be before
             // this thread is joined.
             QMetaObject::invokeMethod(
                 this,
-                [this, generacio, eredmeny = std::move(eredmeny)]() mutable {
-                    if (generacio != generacio_ || !eredmeny) return;
+                [this, generacio, eredmeny = std::move(eredmeny), hiba = std::move(hiba)]() mutable {
+                    if (generacio != generacio_) return;
+                    if (!hiba.isEmpty()) {
+                        fut_ = false;
+                        emit Hiba(hiba);
+                        return;
+                    }
+                    if (!eredmeny) return;
                     eredmenyek_ = std::move(*eredmeny);
                     fut_ = false;
                     emit Kesz();

@@ -1,10 +1,14 @@
 // The comparison runs of one N off the window's thread: started anew for each N, cancelled
 // when a newer N comes or the page closes, their results handed back through the event
-// loop. Whoever shows them polls Haladas() while they run.
+// loop. Whoever shows them polls Haladas() while they run. A run that throws (out of memory,
+// say) ends as Hiba with a message to show, never as the end of the program.
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -15,8 +19,12 @@ namespace zorvanto {
 class TOsszevetesFuttato final : public QObject {
     Q_OBJECT
 public:
+    // The computation run for each N: Osszevetes, unless a test gives another.
+    using Szamitas =
+        std::function<std::optional<std::vector<TOsszevetesEredmeny>>(int N, int munkasok, TOsszevetesHaladas*)>;
+
     // munkasok: threads the runs may use, the one of this object among them.
-    explicit TOsszevetesFuttato(int munkasok, QObject* szulo = nullptr);
+    explicit TOsszevetesFuttato(int munkasok, QObject* szulo = nullptr, Szamitas szamitas = Osszevetes);
     ~TOsszevetesFuttato() override;
 
     // Starts the runs for N, ending any still going. False when no thread could be started
@@ -35,9 +43,12 @@ public:
 
 signals:
     void Kesz();
+    // The runs for N() ended with an exception; the message says so in plain words.
+    void Hiba(const QString& uzenet);
 
 private:
     int munkasok_;
+    Szamitas szamitas_;
     int n_ = 0;
     bool fut_ = false;
     unsigned generacio_ = 0;  // results of a superseded start are dropped
