@@ -24,6 +24,8 @@ class Hiba(Exception):
 
 # The programs whose end would make a wait pointless: Popen -> the file of its standard error.
 _figyelt = {}
+# What a wait that ran into its hang guard adds to its report: each display's own account.
+_nyomok = []
 
 
 def figyel(p, naplo):
@@ -79,7 +81,7 @@ def var(feltetel, mit, ido=120, lepes=0.05):
         if ertek:
             return ertek
         time.sleep(lepes)
-    raise Hiba(f"waited {ido} s in vain: {mit}")
+    raise Hiba(f"waited {ido} s in vain: {mit}" + "".join(n() for n in _nyomok))
 
 
 class Kijelzo:
@@ -112,6 +114,7 @@ class Kijelzo:
                 self.env["ASAN_OPTIONS"] += ":strict_string_checks=0"
             if ablakkezelo:
                 self.ablakkezelo = self._ablakkezelo()
+            _nyomok.append(self.nyomok)
         except BaseException:
             self.vege()
             raise
@@ -179,7 +182,23 @@ class Kijelzo:
         return subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True, text=True,
                               timeout=60).stdout
 
+    def nyomok(self):
+        """What the X server shows (every window, mapped or not, and where), whether the window
+        manager still runs, and what the programs started here still do."""
+        try:
+            fa = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True,
+                                timeout=60).stdout
+        except (OSError, subprocess.SubprocessError) as h:
+            fa = f"(xwininfo: {h})"
+        wm = "none" if self.ablakkezelo is None else (
+            "running" if self.ablakkezelo.poll() is None else f"ENDED with {vegallapot(self.ablakkezelo.returncode)}")
+        futok = ", ".join(f"{os.path.basename(str(p.args[0]))} {'running' if p.poll() is None else vegallapot(p.returncode)}"
+                          for p in self.inditottak)
+        return f"\non {self.nev}: window manager {wm}; started here: {futok or 'nothing'}\nthe window tree:\n{fa}"
+
     def vege(self):
+        if self.nyomok in _nyomok:
+            _nyomok.remove(self.nyomok)
         for p in self.inditottak:
             elenged(p)
             if p.poll() is None:

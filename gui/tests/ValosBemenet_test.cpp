@@ -181,6 +181,12 @@ public:
             if (f->Pid() > 0) f->Leallit(10s);
     }
 
+    // Whether the window manager still runs, for a failure's report.
+    std::string Allapot() const {
+        if (openbox_.Pid() <= 0) return "no window manager was started";
+        return openbox_.Veget() ? "openbox has ENDED" : "openbox runs";
+    }
+
 private:
     // The window manager's check property on the root, while openbox still runs: one that
     // ends is reported at once.
@@ -483,6 +489,27 @@ protected:
         return lett;
     }
 
+    // What the X server shows of the program's windows and of the window manager, for a window
+    // that never appeared: mapped or not, framed or not, and by whom.
+    std::string AblakNyomok(Figyelt& f) {
+        if (!halal_.empty()) return {};
+        std::string s = "\nits windows (any state):";
+        if (f.f.Pid() > 0) {
+            const auto ablakok = Kimenet({"xdotool", "search", "--pid", std::to_string(f.f.Pid())});
+            s += ablakok ? "\n" + *ablakok : " none";
+            std::istringstream be(ablakok.value_or(""));
+            for (std::string a; be >> a;) {
+                const auto info = Kimenet({"xwininfo", "-id", a});
+                const auto prop = Kimenet({"xprop", "-id", a, "WM_NAME", "WM_STATE", "_NET_WM_STATE"});
+                s += "\n" + info.value_or("(xwininfo failed)") + prop.value_or("(xprop failed)");
+            }
+        }
+        const auto fa = Kimenet({"xwininfo", "-root", "-tree"});
+        s += "\nthe window tree:\n" + fa.value_or("(xwininfo failed)");
+        s += "\n" + sajat_.Allapot() + "\nits stderr:\n" + Olvas(f.naplo);
+        return s;
+    }
+
     std::string Ablaka(Figyelt& f) {
         std::string azonosito;
         Varakozik([&] { return !(azonosito = AblakAzonosito(f.f.Pid())).empty(); });
@@ -518,7 +545,7 @@ protected:
             program_.Indit({ZORVANTO_GUI_PROGRAM}, kornyezet, naplo);
         ASSERT_GT(program_.f.Pid(), 0);
         ablak_ = Ablaka(program_);
-        ASSERT_FALSE(ablak_.empty()) << "the window did not appear";
+        ASSERT_FALSE(ablak_.empty()) << "the window did not appear" << AblakNyomok(program_);
         if (v.ablakkezelo)
             ASSERT_TRUE(Xdotool({"windowactivate", "--sync", ablak_}));
         else
@@ -625,7 +652,7 @@ protected:
                 if (masik_.f.Pid() <= 0) {
                     masik_.Indit({ZORVANTO_GUI_PROGRAM}, XKornyezet(), Kijelzo::munka / (GetParam().nev + ".masik.stderr"));
                     masikAblak_ = Ablaka(masik_);
-                    ASSERT_FALSE(masikAblak_.empty()) << "the other window did not appear";
+                    ASSERT_FALSE(masikAblak_.empty()) << "the other window did not appear" << AblakNyomok(masik_);
                 }
                 ASSERT_TRUE(Xdotool({"windowactivate", "--sync", masikAblak_, "sleep", "0.3"}));
                 ASSERT_TRUE(Xdotool({"windowactivate", "--sync", ablak_, "sleep", "0.3"}));
