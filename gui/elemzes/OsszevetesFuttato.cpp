@@ -37,23 +37,13 @@ bool TOsszevetesFuttato::Indit(int N) {
             } catch (const std::exception& e) {
                 hiba = QStringLiteral("Az összevetés hibával leállt: %1").arg(QString::fromLocal8Bit(e.what()));
             }
+            {
+                const std::lock_guard<std::mutex> zar(keszZar_);
+                keszek_.push_back({generacio, std::move(eredmeny), std::move(hiba)});
+            }
             // Queued to this object: dropped by Qt if it is gone, which it cannot be before
             // this thread is joined.
-            QMetaObject::invokeMethod(
-                this,
-                [this, generacio, eredmeny = std::move(eredmeny), hiba = std::move(hiba)]() mutable {
-                    if (generacio != generacio_) return;
-                    if (!hiba.isEmpty()) {
-                        fut_ = false;
-                        emit Hiba(hiba);
-                        return;
-                    }
-                    if (!eredmeny) return;
-                    eredmenyek_ = std::move(*eredmeny);
-                    fut_ = false;
-                    emit Kesz();
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, "Erkezett", Qt::QueuedConnection);
         });
     } catch (const std::system_error&) {
         return false;
@@ -61,6 +51,26 @@ bool TOsszevetesFuttato::Indit(int N) {
     haladas_ = std::move(haladas);
     fut_ = true;
     return true;
+}
+
+void TOsszevetesFuttato::Erkezett() {
+    TKesz kesz;
+    {
+        const std::lock_guard<std::mutex> zar(keszZar_);
+        if (keszek_.empty()) return;
+        kesz = std::move(keszek_.front());
+        keszek_.pop_front();
+    }
+    if (kesz.generacio != generacio_) return;
+    if (!kesz.hiba.isEmpty()) {
+        fut_ = false;
+        emit Hiba(kesz.hiba);
+        return;
+    }
+    if (!kesz.eredmeny) return;
+    eredmenyek_ = std::move(*kesz.eredmeny);
+    fut_ = false;
+    emit Kesz();
 }
 
 void TOsszevetesFuttato::Megszakit() {

@@ -6,8 +6,10 @@
 
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -46,7 +48,20 @@ signals:
     // The runs for N() ended with an exception; the message says so in plain words.
     void Hiba(const QString& uzenet);
 
+private slots:
+    // A run's outcome has been queued: the oldest one is taken and shown unless stale.
+    void Erkezett();
+
 private:
+    // The outcome travels under our own lock, the event only says that it is there: Qt's
+    // queue hands its events over by atomics ThreadSanitizer cannot see into, our mutex it
+    // sees, so the hand-over stays checked.
+    struct TKesz {
+        unsigned generacio = 0;
+        std::optional<std::vector<TOsszevetesEredmeny>> eredmeny;
+        QString hiba;
+    };
+
     int munkasok_;
     Szamitas szamitas_;
     int n_ = 0;
@@ -55,6 +70,8 @@ private:
     std::unique_ptr<TOsszevetesHaladas> haladas_;
     std::thread szal_;
     std::vector<TOsszevetesEredmeny> eredmenyek_;
+    std::mutex keszZar_;
+    std::deque<TKesz> keszek_;  // one per run ended, oldest first, until the window's thread takes it
 };
 
 }  // namespace zorvanto
