@@ -50,8 +50,8 @@ private:
     std::condition_variable kesz_;
     std::vector<std::thread> szalak_;
     const std::function<void()>* feladat_ = nullptr;
-    int kiosztando_ = 0;  // copies of the job not yet taken by a pool thread
-    int futo_ = 0;        // copies taken and not yet finished
+    int kiosztando_ = 0;           // copies of the job not yet taken by a pool thread
+    int futo_ = 0;                 // copies taken and not yet finished
     std::exception_ptr szalHiba_;  // the first exception a pool thread's copy threw
     int korlat_ = -1;
     bool leall_ = false;

@@ -14,9 +14,9 @@
 #include <fstream>
 #include <mutex>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
-#include <set>
 #include <thread>
 
 #include "core/CsendesFolytatas.h"

@@ -32,10 +32,12 @@ bool TOsszevetesFuttato::Indit(int N) {
             try {
                 eredmeny = szamitas_(N, munkasok_, h);
             } catch (const std::bad_alloc&) {
-                hiba = QStringLiteral("Az összevetéshez nem jutott elég memória. Zárj be más programokat, "
-                                      "és nyisd meg újra az ablakot.");
+                hiba = QStringLiteral(
+                    "Az összevetéshez nem jutott elég memória. Zárj be más programokat, "
+                    "és nyisd meg újra az ablakot.");
             } catch (const std::exception& e) {
-                hiba = QStringLiteral("Az összevetés hibával leállt: %1").arg(QString::fromLocal8Bit(e.what()));
+                hiba =
+                    QStringLiteral("Az összevetés hibával leállt: %1").arg(QString::fromLocal8Bit(e.what()));
             }
             {
                 const std::lock_guard<std::mutex> zar(keszZar_);

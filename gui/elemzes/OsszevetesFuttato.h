@@ -22,8 +22,8 @@ class TOsszevetesFuttato final : public QObject {
     Q_OBJECT
 public:
     // The computation run for each N: Osszevetes, unless a test gives another.
-    using Szamitas =
-        std::function<std::optional<std::vector<TOsszevetesEredmeny>>(int N, int munkasok, TOsszevetesHaladas*)>;
+    using Szamitas = std::function<std::optional<std::vector<TOsszevetesEredmeny>>(int N, int munkasok,
+                                                                                   TOsszevetesHaladas*)>;
 
     // munkasok: threads the runs may use, the one of this object among them.
     explicit TOsszevetesFuttato(int munkasok, QObject* szulo = nullptr, Szamitas szamitas = Osszevetes);

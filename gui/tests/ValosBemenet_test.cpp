@@ -650,9 +650,11 @@ protected:
             }
             case Tett::Masik: {
                 if (masik_.f.Pid() <= 0) {
-                    masik_.Indit({ZORVANTO_GUI_PROGRAM}, XKornyezet(), Kijelzo::munka / (GetParam().nev + ".masik.stderr"));
+                    masik_.Indit({ZORVANTO_GUI_PROGRAM}, XKornyezet(),
+                                 Kijelzo::munka / (GetParam().nev + ".masik.stderr"));
                     masikAblak_ = Ablaka(masik_);
-                    ASSERT_FALSE(masikAblak_.empty()) << "the other window did not appear" << AblakNyomok(masik_);
+                    ASSERT_FALSE(masikAblak_.empty())
+                        << "the other window did not appear" << AblakNyomok(masik_);
                 }
                 ASSERT_TRUE(Xdotool({"windowactivate", "--sync", masikAblak_, "sleep", "0.3"}));
                 ASSERT_TRUE(Xdotool({"windowactivate", "--sync", ablak_, "sleep", "0.3"}));

@@ -91,7 +91,8 @@ TEST(Futtato, KilepesEsJelzes) {
 // child itself and its end would read as "exited 0"; the runner takes the default back, and a
 // crash still reads as a crash.
 TEST(Futtato, ElhanyagoltSigchldMellettIsLatszikAJelzes) {
-    struct sigaction regi {}, elhanyagolt {};
+    struct sigaction regi {
+    }, elhanyagolt{};
     elhanyagolt.sa_handler = SIG_IGN;
     sigemptyset(&elhanyagolt.sa_mask);
     ASSERT_EQ(::sigaction(SIGCHLD, &elhanyagolt, &regi), 0);

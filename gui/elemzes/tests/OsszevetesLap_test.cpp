@@ -95,7 +95,8 @@ void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
 
 // The threads of this process, from the kernel's list.
 int Szalak() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // N changes twice while a long run goes: only the last N's results ever show. Then the case
@@ -135,11 +136,12 @@ void OsszevetesLapTeszt::UjNElavultFutastEldob() {
 // a message to show, not as the end of the program; nothing counts as done.
 void OsszevetesLapTeszt::SzamitasKiveteleUzenetLesz() {
     for (const bool memoria : {true, false}) {
-        TOsszevetesFuttato f(2, nullptr,
-                             [memoria](int, int, TOsszevetesHaladas*) -> std::optional<std::vector<TOsszevetesEredmeny>> {
-                                 if (memoria) throw std::bad_alloc();
-                                 throw std::runtime_error("próba");
-                             });
+        TOsszevetesFuttato f(
+            2, nullptr,
+            [memoria](int, int, TOsszevetesHaladas*) -> std::optional<std::vector<TOsszevetesEredmeny>> {
+                if (memoria) throw std::bad_alloc();
+                throw std::runtime_error("próba");
+            });
         QSignalSpy hiba(&f, &TOsszevetesFuttato::Hiba);
         QSignalSpy kesz(&f, &TOsszevetesFuttato::Kesz);
         QVERIFY(f.Indit(5));
@@ -147,7 +149,8 @@ void OsszevetesLapTeszt::SzamitasKiveteleUzenetLesz() {
         QVERIFY(!f.Fut());
         QCOMPARE(kesz.count(), 0);
         const QString uzenet = hiba.at(0).at(0).toString();
-        QVERIFY2(uzenet.contains(memoria ? QStringLiteral("memória") : QStringLiteral("próba")), qPrintable(uzenet));
+        QVERIFY2(uzenet.contains(memoria ? QStringLiteral("memória") : QStringLiteral("próba")),
+                 qPrintable(uzenet));
     }
 }
 
