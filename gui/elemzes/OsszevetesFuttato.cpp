@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "lecke/OsszevetesSzovegek.h"
+
 namespace zorvanto {
 
 TOsszevetesFuttato::TOsszevetesFuttato(int munkasok, QObject* szulo, Szamitas szamitas)
@@ -27,17 +29,14 @@ bool TOsszevetesFuttato::Indit(int N) {
         szal_ = std::thread([this, N, h, generacio] {
             // The thread's own boundary: an exception leaving it would end the program. The
             // runs build tables and allocate per worker, so memory may run out here.
-            std::optional<std::vector<TOsszevetesEredmeny>> eredmeny;
+            std::optional<std::vector<TKiertekeltFutas>> eredmeny;
             QString hiba;
             try {
                 eredmeny = szamitas_(N, munkasok_, h);
             } catch (const std::bad_alloc&) {
-                hiba = QStringLiteral(
-                    "Az összevetéshez nem jutott elég memória. Zárj be más programokat, "
-                    "és nyisd meg újra az ablakot.");
+                hiba = QString::fromStdString(SzamolasMemoriaHiany());
             } catch (const std::exception& e) {
-                hiba =
-                    QStringLiteral("Az összevetés hibával leállt: %1").arg(QString::fromLocal8Bit(e.what()));
+                hiba = QString::fromStdString(SzamolasHiba(e.what()));
             }
             {
                 const std::lock_guard<std::mutex> zar(keszZar_);

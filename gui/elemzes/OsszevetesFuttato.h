@@ -1,7 +1,8 @@
-// The comparison runs of one N off the window's thread: started anew for each N, cancelled
-// when a newer N comes or the page closes, their results handed back through the event
-// loop. Whoever shows them polls Haladas() while they run. A run that throws (out of memory,
-// say) ends as Hiba with a message to show, never as the end of the program.
+// The comparison of one N (lecke/OsszevetesKiertekeles.h) off the window's thread: started
+// anew for each N, cancelled when a newer N comes or the page closes, its results handed back
+// through the event loop. Whoever shows them polls Haladas() while they run. A run that
+// throws (out of memory, say) ends as Hiba with a message to show, never as the end of the
+// program.
 #pragma once
 
 #include <QObject>
@@ -14,19 +15,20 @@
 #include <thread>
 #include <vector>
 
-#include "core/Osszevetes.h"
+#include "lecke/OsszevetesKiertekeles.h"
 
 namespace zorvanto {
 
 class TOsszevetesFuttato final : public QObject {
     Q_OBJECT
 public:
-    // The computation run for each N: Osszevetes, unless a test gives another.
-    using Szamitas = std::function<std::optional<std::vector<TOsszevetesEredmeny>>(int N, int munkasok,
-                                                                                   TOsszevetesHaladas*)>;
+    // The computation run for each N: OsszevetesKiertekel, unless a test gives another.
+    using Szamitas =
+        std::function<std::optional<std::vector<TKiertekeltFutas>>(int N, int munkasok, TOsszevetesHaladas*)>;
 
     // munkasok: threads the runs may use, the one of this object among them.
-    explicit TOsszevetesFuttato(int munkasok, QObject* szulo = nullptr, Szamitas szamitas = Osszevetes);
+    explicit TOsszevetesFuttato(int munkasok, QObject* szulo = nullptr,
+                                Szamitas szamitas = OsszevetesKiertekel);
     ~TOsszevetesFuttato() override;
 
     // Starts the runs for N, ending any still going. False when no thread could be started
@@ -40,8 +42,8 @@ public:
     int N() const noexcept { return n_; }
     // The share of the work done, 0..1, while they run.
     double Haladas() const noexcept;
-    // The results for N(), once Kesz() has come.
-    const std::vector<TOsszevetesEredmeny>& Eredmenyek() const noexcept { return eredmenyek_; }
+    // The results for N() with their tests, once Kesz() has come.
+    const std::vector<TKiertekeltFutas>& Eredmenyek() const noexcept { return eredmenyek_; }
 
 signals:
     void Kesz();
@@ -58,7 +60,7 @@ private:
     // sees, so the hand-over stays checked.
     struct TKesz {
         unsigned generacio = 0;
-        std::optional<std::vector<TOsszevetesEredmeny>> eredmeny;
+        std::optional<std::vector<TKiertekeltFutas>> eredmeny;
         QString hiba;
     };
 
@@ -69,7 +71,7 @@ private:
     unsigned generacio_ = 0;  // results of a superseded start are dropped
     std::unique_ptr<TOsszevetesHaladas> haladas_;
     std::thread szal_;
-    std::vector<TOsszevetesEredmeny> eredmenyek_;
+    std::vector<TKiertekeltFutas> eredmenyek_;
     std::mutex keszZar_;
     std::deque<TKesz> keszek_;  // one per run ended, oldest first, until the window's thread takes it
 };
