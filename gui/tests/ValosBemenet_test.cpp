@@ -507,7 +507,18 @@ protected:
         const auto fa = Kimenet({"xwininfo", "-root", "-tree"});
         s += "\nthe window tree:\n" + fa.value_or("(xwininfo failed)");
         s += "\n" + sajat_.Allapot() + "\nits stderr:\n" + Olvas(f.naplo);
-        return s;
+        return s + Veremek(f);
+    }
+
+    // Where every thread of a program that still runs stands, for a wait that ran into its
+    // hang guard: a program stuck shows where, one still computing shows that.
+    static std::string Veremek(Figyelt& f) {
+        if (f.f.Pid() <= 0) return {};
+        proba::Parancs p{
+            {"gdb", "-p", std::to_string(f.f.Pid()), "-batch", "-nx", "-ex", "thread apply all bt 30"}};
+        p.idokorlat = 60s;
+        const proba::Eredmeny e = proba::Futtat(p);
+        return "\nits threads (gdb):\n" + e.ki + e.hiba;
     }
 
     std::string Ablaka(Figyelt& f) {
@@ -636,7 +647,9 @@ protected:
                     const auto a = Jelentes();
                     return a && static_cast<int>(a->futasok.size()) >= l.szamok[0];
                 })) << "the program did not report "
-                    << l.szamok[0] << " runs";
+                    << l.szamok[0] << " runs; the active window: "
+                    << Kimenet({"xdotool", "getactivewindow"}).value_or("(none)") << ", ours " << ablak_
+                    << ", the other " << masikAblak_ << Veremek(program_);
                 break;
             case Tett::Jelent: {
                 const std::string kulcs = l.mi.substr(0, l.mi.find('=')),
@@ -650,11 +663,20 @@ protected:
             }
             case Tett::Masik: {
                 if (masik_.f.Pid() <= 0) {
-                    masik_.Indit({ZORVANTO_GUI_PROGRAM}, XKornyezet(),
+                    // Qt asks the window manager to activate a window once it is mapped, and
+                    // a program under load may ask late, after this test has given the focus
+                    // back, and so take the keys meant for the first. Its first report is
+                    // written when its N box has the focus, that is after that request.
+                    const fs::path masikJelentes = Kijelzo::munka / (GetParam().nev + ".masik.allapot");
+                    std::vector<std::string> kornyezet = XKornyezet();
+                    kornyezet.push_back("ZORVANTO_GUI_STATE=" + masikJelentes.string());
+                    masik_.Indit({ZORVANTO_GUI_PROGRAM}, kornyezet,
                                  Kijelzo::munka / (GetParam().nev + ".masik.stderr"));
                     masikAblak_ = Ablaka(masik_);
                     ASSERT_FALSE(masikAblak_.empty())
                         << "the other window did not appear" << AblakNyomok(masik_);
+                    ASSERT_TRUE(Varakozik([&] { return !Olvas(masikJelentes).empty(); }))
+                        << "the other program never reported" << AblakNyomok(masik_);
                 }
                 ASSERT_TRUE(Xdotool({"windowactivate", "--sync", masikAblak_, "sleep", "0.3"}));
                 ASSERT_TRUE(Xdotool({"windowactivate", "--sync", ablak_, "sleep", "0.3"}));
@@ -777,7 +799,10 @@ TEST_P(ValosBemenet, Vegallapot) {
     if (IsSkipped()) return;
     for (const Lepes& l : e.lepesek) ASSERT_NO_FATAL_FAILURE(Vegrehajt(l));
     const std::optional<int> kod = Megvar(program_.f, kTurelem);
-    ASSERT_TRUE(kod.has_value()) << "zorvanto-gui did not end";
+    ASSERT_TRUE(kod.has_value()) << "zorvanto-gui did not end; the active window: "
+                                 << Kimenet({"xdotool", "getactivewindow"}).value_or("(none)") << ", ours "
+                                 << ablak_ << ", the other " << masikAblak_
+                                 << (masik_.f.Veget() ? " (ended)" : "");
     EXPECT_EQ(*kod, 0) << Olvas(program_.naplo);
     const auto a = Jelentes();
     ASSERT_TRUE(a && a->ertek.at("allapot") == "vegso") << "no end state";
