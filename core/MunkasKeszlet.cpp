@@ -1,6 +1,9 @@
 // The pool's threads wait on one condition variable for a job; a job is a count of copies
 // to take and a pointer to the function, both under one mutex. The caller runs its own copy
 // and then waits until the copies taken by the pool are done, so the function outlives them.
+// An exception is caught where it is thrown, on whichever thread, and rethrown on the caller
+// only after that wait: unwinding earlier would destroy the function under the threads still
+// running it, and one escaping a pool thread would end the program.
 #include "core/MunkasKeszlet.h"
 
 #include <pthread.h>
@@ -8,6 +11,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace zorvanto {
 namespace {
@@ -92,15 +96,25 @@ int TMunkasKeszlet::Futtat(int tobbi, const std::function<void()>& feladat) {
         futo_ = reszt;
     }
     ebreszto_.notify_all();
-    feladat();
+    std::exception_ptr sajat;
+    try {
+        feladat();
+    } catch (...) {
+        sajat = std::current_exception();
+    }
     std::unique_lock<std::mutex> z(zar_);
     // A copy not yet taken is withdrawn: the caller's copy found no work left, so it would find
-    // none either, and waiting for a thread to wake up only to return costs time.
+    // none either, and waiting for a thread to wake up only to return costs time. After a
+    // throw, too, the job's work is the caller's to give up, not the pool's to finish.
     futo_ -= kiosztando_;
     const int ki = reszt - kiosztando_;
     kiosztando_ = 0;
     kesz_.wait(z, [this] { return futo_ == 0; });
     feladat_ = nullptr;
+    std::exception_ptr szal = std::exchange(szalHiba_, nullptr);
+    z.unlock();
+    if (sajat) std::rethrow_exception(sajat);
+    if (szal) std::rethrow_exception(szal);
     return 1 + ki;
 }
 
@@ -112,8 +126,14 @@ void TMunkasKeszlet::Hurok() {
         --kiosztando_;
         const std::function<void()>* f = feladat_;
         z.unlock();
-        (*f)();
+        std::exception_ptr hiba;
+        try {
+            (*f)();
+        } catch (...) {
+            hiba = std::current_exception();
+        }
         z.lock();
+        if (hiba && !szalHiba_) szalHiba_ = std::move(hiba);
         if (--futo_ == 0) kesz_.notify_all();
     }
 }

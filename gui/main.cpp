@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
     zorvanto::TAlkalmazas::setApplicationName(QStringLiteral("zorvanto-gui"));
     zorvanto::TAlkalmazas::setDesktopFileName(QStringLiteral("hu.zorvanto.Zorvanto"));
     zorvanto::TAlkalmazas::setWindowIcon(zorvanto::AlkalmazasIkon());
+    // Each of these keeps a reference to those above it (the openers to the main window, the
+    // comparison's opener to the analysis one and to the page inside its window, the report
+    // to all three): declared in that order on purpose, so that C++, destroying them in
+    // reverse, ends each before what it refers to. Do not reorder them; a new one that refers
+    // to these goes below them.
     zorvanto::TfmZorvanto fmZorvanto(munkasok);
     zorvanto::TElemzesNyito elemzes(fmZorvanto);
     zorvanto::TOsszevetesNyito osszevetes(fmZorvanto, elemzes, munkasok);
@@ -63,6 +68,9 @@ int main(int argc, char** argv) {
     else if (inditas.elemzes)
         elemzes.Megnyit(0, false);
     const int kod = zorvanto::TAlkalmazas::exec();
-    if (jelentes && !jelentes->Vegso()) return 2;
-    return kod;
+    const bool jelentve = !jelentes || jelentes->Vegso();
+    // The report reads all three through its callback: ended by hand, first, whatever the
+    // order of the declarations above.
+    jelentes.reset();
+    return jelentve ? kod : 2;
 }
