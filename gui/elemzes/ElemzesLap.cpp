@@ -113,10 +113,9 @@ void TElemzesLap::Mutat(const TFutasAllapot& allapot, const TTablaProba& proba, 
         const std::vector<std::uint64_t> hanyszor =
             allapot.sorrendek ? allapot.sorrendek->Gyakorisagok() : std::vector<std::uint64_t>{};
         const TSorrendSzoveg sorrendek = SorrendSzoveg(allapot.n, allapot.rogzitett, hanyszor);
-        const QString felolvasva = QString::fromStdString(sorrendek.felolvasva);
         lbSorrendek_->setText(QString::fromStdString(sorrendek.tabla));
-        lbSorrendek_->setAccessibleName(felolvasva);
-        abra_->Beallit(allapot.n, allapot.rogzitett, hanyszor, felolvasva);
+        lbSorrendek_->setAccessibleName(QString::fromStdString(sorrendek.felolvasva));
+        abra_->Beallit(allapot.n, allapot.rogzitett, hanyszor);
     }
 }
 

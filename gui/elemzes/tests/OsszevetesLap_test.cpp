@@ -82,7 +82,7 @@ void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
                                   std::string(ModKod(f.mod)) + ' ' + std::to_string(f.mag) + " 6 1440 ";
         QVERIFY2(sorok[i].starts_with(eleje), sorok[i].c_str());
     }
-    QVERIFY(a.lap->Allapot()->text().contains(QStringLiteral("Kész: N = 6")));
+    QVERIFY(a.lap->Allapot()->text().contains(QStringLiteral("Kész: N\u00a0=\u00a06")));
 }
 
 // N changes twice while a long run goes: only the last N's results ever show.
@@ -155,6 +155,12 @@ void OsszevetesLapTeszt::HaladasjelzoHosszuFutasnal() {
 void OsszevetesLapTeszt::KepernyoolvasoHallja() {
     Ablak a;
     a.lap->NBeallit(6);
+    // Nothing is being computed before the page is first shown, so no panel says so.
+    for (std::size_t i = 0; i < kOsszevetesFutasok.size(); ++i) {
+        const QString leiras =
+            QAccessible::queryAccessibleInterface(a.lap->Panel(i))->text(QAccessible::Description);
+        QVERIFY2(!leiras.contains(QStringLiteral("Számolás")), qPrintable(leiras));
+    }
     QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
     a.ablak.Megnyit(a.lapSzam);
     QVERIFY(kesz.wait(kTurelem));
@@ -164,8 +170,8 @@ void OsszevetesLapTeszt::KepernyoolvasoHallja() {
         const QString nev = panel->text(QAccessible::Name);
         const QString leiras = panel->text(QAccessible::Description);
         QVERIFY2(nev.contains(QString::fromUtf8(ModszerNev(kOsszevetesFutasok[i].modszer))), qPrintable(nev));
-        QVERIFY2(nev.contains(QStringLiteral("mag: %1").arg(kOsszevetesFutasok[i].mag)), qPrintable(nev));
-        QVERIFY2(leiras.contains(QStringLiteral("p ")), qPrintable(leiras));
+        QVERIFY2(nev.contains(QStringLiteral("mag:\u00a0%1").arg(kOsszevetesFutasok[i].mag)), qPrintable(nev));
+        QVERIFY2(leiras.contains(QStringLiteral("(p\u00a0")), qPrintable(leiras));
         QVERIFY2(leiras.contains(QStringLiteral("a 720 lehetséges közül")), qPrintable(leiras));
     }
     const QString naiv =

@@ -195,7 +195,7 @@ def ellenoriz_sort(e, O):
 
 
 def itelet_szoveg(p):
-    return "Egyenletesnek látszik" if p >= 0.01 else "Gyanús" if p >= 0.001 else "Nem egyenletes"
+    return "Egyenletesnek látszik" if p >= 0.01 else "Gyanús" if p >= 0.001 else "Nem egyenletesnek látszik"
 
 
 # ---- the cases
@@ -405,7 +405,7 @@ def eset_akadalymentes(k):
     if not any(latatlan in nev for _, nev, _ in fa):
         raise Hiba(f"a sorrendek nem olvashatók ({latatlan!r})")
     szam = a["racs"][1][1]
-    if not any(szerep == "table cell" and nev == szam and leiras.startswith("1. érték, 1. hely: z =")
+    if not any(szerep == "table cell" and nev == szam and leiras.startswith("Az 1-es szám az 1.\u00a0helyen: z\u00a0=")
                for szerep, nev, leiras in fa):
         raise Hiba(f"az (1, 1) cella ({szam}) nem olvasható z-vel együtt")
     if not any(szerep == "page tab" and nev == "Elemzés" for szerep, nev, _ in fa):
