@@ -3,10 +3,35 @@
 // and then waits until the copies taken by the pool are done, so the function outlives them.
 #include "core/MunkasKeszlet.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <algorithm>
 #include <system_error>
 
 namespace zorvanto {
+namespace {
+
+// A new thread inherits the mask of the thread that creates it, so blocking here, around the
+// start, leaves no moment in which a worker could take a signal. The faults an instruction
+// raises stay open: blocked, they would kill the process at once, past every handler.
+class AszinkronJelekTartva {
+public:
+    AszinkronJelekTartva() {
+        sigset_t s;
+        sigfillset(&s);
+        for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&s, sig);
+        pthread_sigmask(SIG_BLOCK, &s, &regi_);
+    }
+    ~AszinkronJelekTartva() { pthread_sigmask(SIG_SETMASK, &regi_, nullptr); }
+    AszinkronJelekTartva(const AszinkronJelekTartva&) = delete;
+    AszinkronJelekTartva& operator=(const AszinkronJelekTartva&) = delete;
+
+private:
+    sigset_t regi_{};
+};
+
+}  // namespace
 
 TMunkasKeszlet& TMunkasKeszlet::Kozos() {
     static TMunkasKeszlet keszlet;
@@ -35,9 +60,12 @@ void TMunkasKeszlet::InditasKorlat(int db) {
 // Called with futas_ held, so no job is running and the list only grows here.
 void TMunkasKeszlet::Bovit(int cel) {
     const std::lock_guard<std::mutex> z(zar_);
+    const AszinkronJelekTartva jelek;
     while (static_cast<int>(szalak_.size()) < cel) {
-        if (korlat_ >= 0 && static_cast<int>(szalak_.size()) >= korlat_) break;
         try {
+            // The test hook's refusal takes the way the system's does.
+            if (korlat_ >= 0 && static_cast<int>(szalak_.size()) >= korlat_)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
             szalak_.emplace_back([this] { Hurok(); });
         } catch (const std::system_error&) {
             // Out of threads or of memory for a stack (a low `ulimit -v`, a full pids cgroup):

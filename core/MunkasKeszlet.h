@@ -1,5 +1,7 @@
 // The worker threads of quiet runs: started once, when a run first asks for them, and kept
-// for the rest of the program, so a run does not pay for starting threads.
+// for the rest of the program, so a run does not pay for starting threads. They start with
+// every asynchronous signal blocked (all but the faults an instruction raises), so a
+// program's signal handlers run on its own threads, never on a worker.
 #pragma once
 
 #include <condition_variable>

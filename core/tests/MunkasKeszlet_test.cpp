@@ -3,13 +3,17 @@
 #include "core/MunkasKeszlet.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -66,6 +70,43 @@ TEST(MunkasKeszlet, ElutasitottSzalNemHibaAMunkaLefut) {
         EXPECT_LE(futott, korlat + 1);
         EXPECT_LE(keszlet.Szalak(), korlat);
     }
+}
+
+// Every asynchronous signal is blocked on the pool's threads, so a program's handlers run on
+// its own; the faults stay open there (blocked, they would kill past every handler), and the
+// caller's own mask is as it was.
+TEST(MunkasKeszlet, ASzalakNemKapnakJelzest) {
+    TMunkasKeszlet keszlet;
+    sigset_t elotte;
+    pthread_sigmask(SIG_SETMASK, nullptr, &elotte);
+    std::mutex zar;
+    std::set<std::thread::id> szalak;
+    std::atomic<int> rossz{0};
+    std::atomic<int> kovetkezo{0};
+    const auto hivo = std::this_thread::get_id();
+    keszlet.Futtat(3, [&] {
+        sigset_t m;
+        pthread_sigmask(SIG_SETMASK, nullptr, &m);
+        if (std::this_thread::get_id() != hivo) {
+            for (const int sig :
+                 {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGTSTP, SIGUSR1, SIGABRT, SIGRTMIN})
+                rossz += sigismember(&m, sig) != 1;
+            for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) rossz += sigismember(&m, sig) != 0;
+            const std::lock_guard<std::mutex> z(zar);
+            szalak.insert(std::this_thread::get_id());
+        }
+        // Kept busy until each copy has started, so that every thread of the pool shows (with a
+        // bound, so that a thread that never comes fails the test instead of hanging it).
+        ++kovetkezo;
+        const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (kovetkezo.load() < 4 && std::chrono::steady_clock::now() < hatar) std::this_thread::yield();
+    });
+    EXPECT_EQ(szalak.size(), 3u);
+    EXPECT_EQ(rossz.load(), 0);
+    sigset_t utana;
+    pthread_sigmask(SIG_SETMASK, nullptr, &utana);
+    for (int sig = 1; sig < NSIG; ++sig)
+        EXPECT_EQ(sigismember(&utana, sig), sigismember(&elotte, sig)) << sig;
 }
 
 // A second caller while a job runs does its own job on its own thread.
