@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Faktorialis.h"
 #include "lecke/Iteletek.h"
@@ -107,6 +108,7 @@ TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint6
         "<table cellspacing=0 cellpadding=3 "
         "border=1><tr><th>hányszor</th><th>sorrend</th><th>várható</th></tr>";
     std::string felolvasva = "Sorrendek, a lehetséges " + Egesz(osszes) + " közül:";
+    std::string tsv = "hányszor\tsorrend\tvárható\n";
     double varhatoEddig = 0;
     for (std::int64_t k = 0; k <= sorok; ++k) {
         const bool utolsoSor = osszevont && k == sorok;
@@ -124,6 +126,7 @@ TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint6
         const std::string varhato = Tizedes(vOssz, 1);
         Hozzafuz(tabla, "<tr><td align=right>", cimke, "</td><td align=right>", darab,
                  "</td><td align=right>", varhato, "</td></tr>");
+        Hozzafuz(tsv, cimke, "\t", std::to_string(mOssz), "\t", varhato, "\n");
         Hozzafuz(felolvasva, " ", utolsoSor ? Szor(k) + " vagy többször" : Szor(k), ": ", darab,
                  " sorrend, várható ", varhato, ".");
     }
@@ -142,6 +145,7 @@ TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint6
     // The unseen orders first, the remark beside their figure, the table after them.
     sz.tabla = cim + "<p>" + sosem + megjegyzes + "</p>" + tabla;
     sz.felolvasva = felolvasva + ' ' + sosem + megjegyzes;
+    sz.tsv = std::move(tsv);
     return sz;
 }
 

@@ -21,11 +21,12 @@ std::string FutasSzoveg(const TFutasAllapot& allapot);
 std::string SzamokSzoveg(const TFutasAllapot& allapot, const TTablaProba& proba);
 std::string PMagyarazat();
 
-// How many orders were drawn k times against the expected number: a small table (rich text)
-// and the same said in plain lines for a screen reader.
+// How many orders were drawn k times against the expected number: a small table (rich text),
+// the same said in plain lines for a screen reader, and its rows tab-separated for copying.
 struct TSorrendSzoveg {
     std::string tabla;
     std::string felolvasva;
+    std::string tsv;
 };
 TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint64_t>& hanyszor);
 

@@ -38,8 +38,6 @@ TElemzesAblak::TElemzesAblak(TForras forras, QWidget* szulo) : QWidget(szulo), f
     idozito_.setSingleShot(true);
     connect(&idozito_, &QTimer::timeout, this, &TElemzesAblak::Frissit);
     resize(960, 640);
-    // Below this the Összevetés page scrolls and the Elemzés table gets too small to read.
-    setMinimumSize(480, 360);
 }
 
 int TElemzesAblak::LapHozzaad(QWidget* lap, const QString& cim) {

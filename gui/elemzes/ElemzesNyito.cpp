@@ -31,6 +31,7 @@ TElemzesNyito::TElemzesNyito(TFutasAblak& fo) : QObject(&fo), fo_(fo) {
     muvelet_->setShortcut(Qt::Key_F2);
     muvelet_->setShortcutContext(Qt::WindowShortcut);
     connect(muvelet_, &QAction::triggered, this, [this] { Megnyit(); });
+    muvelet_->setShortcutVisibleInContextMenu(true);
     fo.addAction(muvelet_);
 
     // In the grid's context menu after the grid's own "Másolás".

@@ -97,6 +97,8 @@ TEST(ElemzesSzovegek, SorrendekFelolvasvaSzoalakkal) {
                              " 3-szor: 4 sorrend,", " 4-szer: 1 sorrend,", " 5-ször: 1 sorrend,"})
         EXPECT_NE(sz.felolvasva.find(resz), std::string::npos) << resz << " in " << sz.felolvasva;
     EXPECT_NE(sz.tabla.find("Az 1, 2, …, 4 számok 24 lehetséges sorrendje"), std::string::npos);
+    // Copied, the counts carry no thousands separator, so a spreadsheet reads them as numbers.
+    EXPECT_EQ(sz.tsv.substr(0, sz.tsv.find('\n', sz.tsv.find('\n') + 1) + 1), "hányszor\tsorrend\tvárható\n0\t3\t3,2\n");
     EXPECT_EQ(SorrendSzoveg(3, 12, {0, 1}).tabla.find("kimarad"), std::string::npos);
     EXPECT_EQ(SorrendSzoveg(1, 2, {0, 0, 1}).felolvasva,
               "Sorrendek: N\u00a0=\u00a01 esetén egyetlen sorrend van, minden húzás azt adja.");

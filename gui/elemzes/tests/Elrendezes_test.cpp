@@ -98,10 +98,11 @@ struct Meret {
     int szeles, magas;
 };
 
-// Window sizes in logical pixels: a scale factor s makes a screen of W × H show W/s × H/s.
+// Window sizes in device pixels, the last the main window's own (the smallest the window is
+// narrowed to beside it); a scale factor s leaves W/s × H/s of them to the layout.
 const Meret kMeretek[] = {
     {"1920x1080", 1920, 1040}, {"1366x768", 1366, 728}, {"1024x768", 1024, 728}, {"1024x600", 1024, 560},
-    {"960x540", 960, 540},     {"800x500", 800, 500},   {"legkisebb", 0, 0},
+    {"960x540", 960, 540},     {"800x500", 800, 500},   {"400x319", 400, 319},
 };
 
 }  // namespace
@@ -136,8 +137,7 @@ void ElrendezesTeszt::SemmiSemFediATablakat() {
     auto* osszevetes = new TOsszevetesLap(4);
     const int lap = ablak.LapHozzaad(osszevetes, QStringLiteral("Összevetés"));
     osszevetes->NBeallit(6);
-    const QSize meret = szeles > 0 ? QSize(szeles, magas) : ablak.minimumSize();
-    ablak.resize(meret.expandedTo(ablak.minimumSize()));
+    ablak.resize(szeles, magas);
     ablak.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ablak));
     QApplication::processEvents();

@@ -4,12 +4,15 @@
 // screen reader, and F3 brings it from either window. The figures themselves are checked against the Python
 // model through the real program (osszevetes_valos.py).
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <string>
 
@@ -19,6 +22,8 @@
 #include "gui/elemzes/OsszevetesLap.h"
 #include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/elemzes/OsszevetesPanel.h"
+#include "gui/elemzes/SzinesTabla.h"
+#include "gui/elemzes/ElemzesLap.h"
 #include "gui/foablak/FoAblak.h"
 #include "lecke/Nevek.h"
 
@@ -64,6 +69,7 @@ private slots:
     void HaladasjelzoHosszuFutasnal();
     void KepernyoolvasoHallja();
     void F3MindketAblakbolIdeHoz();
+    void TablakMasolhatokFejlecekkel();
 };
 
 void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
@@ -212,6 +218,63 @@ void OsszevetesLapTeszt::F3MindketAblakbolIdeHoz() {
         QCOMPARE(SorokN(osszevetes.Lap()->AllapotSorok()), 4);
         QCOMPARE(osszevetes.JelentesSorok().count(u'\n'), 8);
     }
+}
+
+// Every table copies itself with its headers, tab-separated as the main window's grid does:
+// a click and Ctrl+C on a panel's table, on the Elemzés table, and on the orders' table;
+// each menu shows the key. The grid's own menu offers F2 and F3 after its "Másolás".
+void OsszevetesLapTeszt::TablakMasolhatokFejlecekkel() {
+    TfmZorvanto fo(2);
+    TElemzesNyito elemzes(fo);
+    TOsszevetesNyito osszevetes(fo, elemzes, 2);
+    fo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fo));
+    const QList<QAction*> racsMenu = fo.findChild<QTableView*>(QStringLiteral("sgGyak"))->actions();
+    QCOMPARE(racsMenu.size(), 3);
+    QCOMPARE(racsMenu[1]->objectName(), QStringLiteral("acElemzes"));
+    QCOMPARE(racsMenu[2]->objectName(), QStringLiteral("acOsszevetes"));
+    QCOMPARE(racsMenu[2]->shortcut(), QKeySequence(Qt::Key_F3));
+    QTest::keyClick(&fo, Qt::Key_F3);
+    QVERIFY(elemzes.Nyitva());
+    QSignalSpy osszKesz(osszevetes.Lap(), &TOsszevetesLap::Elkeszult);
+    if (osszevetes.Lap()->AllapotSorok().empty()) QVERIFY(osszKesz.wait(kTurelem));
+    auto masol = [](QWidget* w) {
+        QApplication::clipboard()->clear();
+        w->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(w->window())) return QStringLiteral("nem aktív");
+        w->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    };
+    auto* tabla = osszevetes.Lap()->Panel(0)->findChild<TSzinesTabla*>(QStringLiteral("tabla"));
+    QVERIFY(tabla);
+    // Headers 1..4, then four rows of counts, each row summing to the run's 48 trials.
+    auto ellenoriz = [](const QString& tsv) {
+        QVERIFY2(tsv.startsWith(QStringLiteral("\t1\t2\t3\t4\n1\t")), qPrintable(tsv));
+        QCOMPARE(tsv.count(u'\n'), 5);
+        for (const QString& sor : tsv.split(u'\n', Qt::SkipEmptyParts).mid(1)) {
+            int osszeg = 0;
+            for (const QString& cella : sor.split(u'\t').mid(1)) osszeg += cella.toInt();
+            QCOMPARE(osszeg, 48);
+        }
+    };
+    ellenoriz(masol(tabla));
+    QCOMPARE(tabla->actions().size(), 1);
+    QVERIFY(tabla->actions()[0]->isShortcutVisibleInContextMenu());
+    QCOMPARE(tabla->contextMenuPolicy(), Qt::ActionsContextMenu);
+    // The Elemzés page's table and its orders, after a run of the main window.
+    elemzes.Ablak().Lapok()->setCurrentIndex(0);
+    fo.activateWindow();
+    auto* edN = fo.findChild<QWidget*>(QStringLiteral("edN"));
+    QVERIFY(edN);
+    edN->setFocus();
+    QTest::keyClick(edN, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!fo.Fut() && fo.FutasAllapot().rogzitett == 48, kTurelem);
+    elemzes.Ablak().Utoler();
+    auto* lap = elemzes.Ablak().ElemzesLap();
+    ellenoriz(masol(lap->Tabla()));
+    const QString sorrendek = masol(lap->Sorrendek());
+    QVERIFY2(sorrendek.startsWith(QStringLiteral("hányszor\tsorrend\tvárható\n0\t")), qPrintable(sorrendek));
 }
 
 QTEST_MAIN(OsszevetesLapTeszt)
