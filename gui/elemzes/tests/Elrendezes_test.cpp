@@ -77,8 +77,17 @@ QString Nev(const QWidget* w) {
         .arg(Latszo(w).height());
 }
 
+// Layouts settle over a few posted events (a scroll area's widget, then its labels).
+void Rendez() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}
+
 // No two overlap; a wrapped label is tall enough for all its lines.
 void Ellenoriz(const QWidget* lap) {
+    Rendez();
     const std::vector<const QWidget*> elemek = Elemek(lap);
     QVERIFY(elemek.size() >= 2);
     for (std::size_t i = 0; i < elemek.size(); ++i) {
