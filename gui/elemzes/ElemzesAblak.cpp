@@ -1,8 +1,10 @@
 #include "gui/elemzes/ElemzesAblak.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -37,7 +39,42 @@ TElemzesAblak::TElemzesAblak(TForras forras, QWidget* szulo) : QWidget(szulo), f
     elrendezes->addWidget(lapok_);
     idozito_.setSingleShot(true);
     connect(&idozito_, &QTimer::timeout, this, &TElemzesAblak::Frissit);
+    // F2 and F3 turn to the pages as they open them from the main window; Esc leaves full
+    // screen, else brings the main window forward, as the button beside the tabs does; F11 is
+    // for a projector.
+    auto* foablak = new QToolButton(lapok_);
+    foablak->setObjectName(QStringLiteral("btFoablak"));
+    foablak->setText(QStringLiteral("Főablak (Esc)"));
+    foablak->setToolTip(QStringLiteral("A főablak előre jön: ott írhatsz be új N-et."));
+    foablak->setFocusPolicy(Qt::TabFocus);
+    connect(foablak, &QToolButton::clicked, this, &TElemzesAblak::FoablakKell);
+    lapok_->setCornerWidget(foablak, Qt::TopRightCorner);
+    Gyorsbillentyu(Qt::Key_F2, [this] { lapok_->setCurrentIndex(0); });
+    Gyorsbillentyu(Qt::Key_Escape, [this] { Kilep(); });
+    Gyorsbillentyu(Qt::Key_F11, [this] { TeljesKepernyo(); });
     resize(960, 640);
+}
+
+void TElemzesAblak::Gyorsbillentyu(Qt::Key billentyu, const std::function<void()>& mit) {
+    auto* muvelet = new QAction(this);
+    muvelet->setShortcut(billentyu);
+    muvelet->setShortcutContext(Qt::WindowShortcut);
+    connect(muvelet, &QAction::triggered, this, mit);
+    addAction(muvelet);
+}
+
+void TElemzesAblak::TeljesKepernyo() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void TElemzesAblak::Kilep() {
+    if (isFullScreen())
+        showNormal();
+    else
+        emit FoablakKell();
 }
 
 int TElemzesAblak::LapHozzaad(QWidget* lap, const QString& cim) {

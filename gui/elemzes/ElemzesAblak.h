@@ -41,6 +41,8 @@ public:
 signals:
     // After each refresh, with the state shown, for the pages that follow the run too.
     void Frissult(const TFutasAllapot& allapot);
+    // Esc (when not in full screen) or the „Főablak” button: the main window is wanted in front.
+    void FoablakKell();
 
 protected:
     void showEvent(QShowEvent* esemeny) override;
@@ -49,6 +51,9 @@ protected:
 private:
     void Frissit();
     int KepkockaMs() const;
+    void Gyorsbillentyu(Qt::Key billentyu, const std::function<void()>& mit);
+    void TeljesKepernyo();
+    void Kilep();
 
     TForras forras_;
     QTabWidget* lapok_;
