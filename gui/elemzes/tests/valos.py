@@ -413,7 +413,61 @@ def eset_akadalymentes(k):
     prog.kilep()
 
 
-ESETEK = {"akadalymentes": (eset_akadalymentes, "1280x1024"), "inditas": (eset_inditas, "1280x1024"), "f2": (eset_f2, "1280x1024"), "menu": (eset_menu, "1280x1024"),
+def keret(k, ablak):
+    """The window's frame as the window manager placed it: x, y, width, height (xwininfo)."""
+    ki = subprocess.run(["xwininfo", "-frame", "-id", ablak], env=k.env, capture_output=True, text=True,
+                        timeout=30).stdout
+    ertek = {m.group(1): int(m.group(2)) for m in re.finditer(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)", ki, re.M)}
+    return ertek["Absolute upper-left X"], ertek["Absolute upper-left Y"], ertek["Width"], ertek["Height"]
+
+
+def aktiv(k):
+    return k.xdo("getactivewindow").strip()
+
+
+def eset_projektor(k):
+    """1024 × 768: --elemzes leaves the main window's N box and method buttons in view; Esc brings
+    the main window forward; F11 fills the screen and Esc leaves it; Ctrl+C on the table copies
+    the grid's own text."""
+    prog = Program(k, "--elemzes")
+    elemzes = var(lambda: k.ablak("^Elemzés"), "az Elemzés ablak")
+    a = csendes_futas(k, prog, 5, 1)
+    fo = keret(k, prog.fo)
+    ex, ey, ew, eh = var(lambda: keret(k, elemzes), "az Elemzés ablak kerete")
+    print(f"főablak kerete {fo}, Elemzés ablak kerete {(ex, ey, ew, eh)}")
+    for nev in ("edN", "rgPGombok"):
+        x, y, w, h = hely(a, nev)
+        if x + w > ex:
+            raise Hiba(f"az Elemzés ablak ({ex}, {ey}, {ew} × {eh}) takarja: {nev} ({x}, {y}, {w} × {h})")
+    if ex < 0 or ey < 0 or ex + ew > 1024 or ey + eh > 768:
+        raise Hiba(f"az Elemzés ablak kilóg a képernyőről: {(ex, ey, ew, eh)}")
+    # Esc in the Elemzés window: the main window comes forward, with the focus.
+    k.aktival(elemzes)
+    k.billentyu("Escape")
+    var(lambda: aktiv(k) == prog.fo, "Esc után a főablak aktív")
+    # F11: the whole screen; Esc: back to the size it had.
+    k.aktival(elemzes)
+    k.billentyu("F11")
+    var(lambda: keret(k, elemzes)[2:] == (1024, 768), "F11 után az Elemzés ablak kitölti a képernyőt")
+    if KIMENET:
+        time.sleep(1)
+        k.kep(KIMENET / "elemzes-1024x768-teljes.png")
+    k.billentyu("Escape")
+    var(lambda: keret(k, elemzes) == (ex, ey, ew, eh), "Esc után az Elemzés ablak visszakapja a helyét")
+    if aktiv(k) != elemzes:
+        raise Hiba("a teljes képernyőből kilépő Esc elvitte a fókuszt")
+    # Ctrl+C on the table: the same text as the main window's grid copies.
+    a = prog.allapot()
+    vart = "\n".join("\t".join(sor) for sor in a["racs"][: 6]) + "\n"
+    k.kattint(*kozep(a, "elemzes.tabla"))
+    k.billentyu("ctrl+c")
+    vagolap = lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=k.env,  # noqa: E731
+                                     capture_output=True, text=True).stdout
+    var(lambda: vagolap() == vart, "Ctrl+C az Elemzés táblázatán a rács szövegét adja")
+    prog.kilep()
+
+
+ESETEK = {"projektor": (eset_projektor, "1024x768"), "akadalymentes": (eset_akadalymentes, "1280x1024"), "inditas": (eset_inditas, "1280x1024"), "f2": (eset_f2, "1280x1024"), "menu": (eset_menu, "1280x1024"),
           "sorrendek": (eset_sorrendek, "1280x1024"), "meretek": (eset_meretek, "1920x1080"),
           "kep": (eset_kep, "1280x1024")}
 
