@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "gui/elemzes/ElemzesLap.h"
+#include "gui/elemzes/LapKivitel.h"
 #include "gui/elemzes/SzinesTabla.h"
 #include "stats/TablaProba.h"
 
@@ -52,6 +53,20 @@ TElemzesAblak::TElemzesAblak(TForras forras, QWidget* szulo) : QWidget(szulo), f
     Gyorsbillentyu(Qt::Key_F2, [this] { lapok_->setCurrentIndex(0); });
     Gyorsbillentyu(Qt::Key_Escape, [this] { Kilep(); });
     Gyorsbillentyu(Qt::Key_F11, [this] { TeljesKepernyo(); });
+    kepMentes_ = new QAction(QStringLiteral("&Kép mentése…"), this);
+    kepMentes_->setObjectName(QStringLiteral("acKepMentes"));
+    kepMentes_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    nyomtatas_ = new QAction(QStringLiteral("&Nyomtatás…"), this);
+    nyomtatas_->setObjectName(QStringLiteral("acNyomtatas"));
+    nyomtatas_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    for (QAction* m : {kepMentes_, nyomtatas_}) {
+        m->setShortcutContext(Qt::WindowShortcut);
+        m->setShortcutVisibleInContextMenu(true);
+        addAction(m);
+    }
+    connect(kepMentes_, &QAction::triggered, this, [this] { KepMentesKerdezve(*lapok_->currentWidget(), this); });
+    connect(nyomtatas_, &QAction::triggered, this, [this] { NyomtatasKerdezve(*lapok_->currentWidget(), this); });
+    MenukbeTesz(elemzes_);
     resize(960, 640);
 }
 
@@ -77,7 +92,14 @@ void TElemzesAblak::Kilep() {
         emit FoablakKell();
 }
 
+// Every table's menu, after its „Másolás”, saves or prints the whole page it is on.
+void TElemzesAblak::MenukbeTesz(QWidget* lap) {
+    for (QWidget* w : lap->findChildren<QWidget*>())
+        if (w->contextMenuPolicy() == Qt::ActionsContextMenu) w->addActions({kepMentes_, nyomtatas_});
+}
+
 int TElemzesAblak::LapHozzaad(QWidget* lap, const QString& cim) {
+    MenukbeTesz(lap);
     return lapok_->addTab(lap, cim);
 }
 

@@ -14,6 +14,8 @@
 
 class QTabWidget;
 
+class QAction;
+
 namespace zorvanto {
 
 class TElemzesLap;
@@ -53,10 +55,13 @@ private:
     int KepkockaMs() const;
     void Gyorsbillentyu(Qt::Key billentyu, const std::function<void()>& mit);
     void TeljesKepernyo();
+    void MenukbeTesz(QWidget* lap);
     void Kilep();
 
     TForras forras_;
     QTabWidget* lapok_;
+    QAction* kepMentes_;
+    QAction* nyomtatas_;
     TElemzesLap* elemzes_;
     QTimer idozito_;
     QElapsedTimer szovegOra_;
