@@ -29,6 +29,8 @@ constexpr std::string_view kKotott = kKotottSzokoz;
 // Closer to the expectation than one standard deviation a cell counts as about as expected.
 constexpr double kKozel = 1.0;
 
+constexpr std::string_view kKovetkezoCsendes = "A következő futás csendes lesz.";
+
 }  // namespace
 
 std::string IteletSzoveg(const TFutasAllapot& allapot, const TTablaProba& proba) {
@@ -37,7 +39,7 @@ std::string IteletSzoveg(const TFutasAllapot& allapot, const TTablaProba& proba)
 }
 
 std::string FutasSzoveg(const TFutasAllapot& allapot) {
-    if (allapot.n <= 0) return {};
+    if (allapot.n <= 0) return allapot.kovetkezoCsendes ? std::string(kKovetkezoCsendes) : std::string();
     const std::int64_t osszes = KiserletSzam(allapot.n);
     std::string s = Kotve("N = " + std::to_string(allapot.n)) + ", " +
                     std::string(ModszerNev(allapot.minKiv ? TModszer::MinKiv : TModszer::Beszur)) + ": ";
@@ -46,16 +48,19 @@ std::string FutasSzoveg(const TFutasAllapot& allapot) {
                  allapot.fut ? " (a futás még tart)." : ".");
     else
         Hozzafuz(s, "mind ", Nevelo(osszes), " ", Egesz(osszes), " húzás kész.");
-    Hozzafuz(s, " Cellánként várható: ",
-             Tizedes(static_cast<double>(allapot.rogzitett) / allapot.n, allapot.rogzitett % allapot.n ? 1 : 0),
-             ".");
+    Hozzafuz(
+        s, " Cellánként várható: ",
+        Tizedes(static_cast<double>(allapot.rogzitett) / allapot.n, allapot.rogzitett % allapot.n ? 1 : 0),
+        ".");
+    if (allapot.kovetkezoCsendes) Hozzafuz(s, " ", kKovetkezoCsendes);
     return s;
 }
 
 std::string SzamokSzoveg(const TFutasAllapot& allapot, const TTablaProba& proba) {
     if (allapot.n <= 0) return {};
     std::string s = "Javított khi-négyzet: " + Tizedes(proba.statisztika, 2) +
-                    "; szabadságfok: " + std::to_string(proba.szabadsagfok) + "; " + Kotve(PSzoveg(proba.p)) + ".";
+                    "; szabadságfok: " + std::to_string(proba.szabadsagfok) + "; " + Kotve(PSzoveg(proba.p)) +
+                    ".";
     if (proba.zMaxErtek > 0) {
         const double z = ZErtek(allapot.gyak, allapot.n, allapot.rogzitett, proba.zMaxErtek, proba.zMaxHely);
         Hozzafuz(s, " Legnagyobb eltérés: ", Nevelo(proba.zMaxErtek), " ", Jelzo(proba.zMaxErtek), " szám ",
@@ -172,8 +177,9 @@ std::string CellaLeiras(int ertek, int hely, double z) {
     const std::string_view elojel = nulla ? "" : z > 0 ? "+" : "\u2212";
     const std::string_view nevelo = Nevelo(ertek);
     std::string s;
-    Hozzafuz(s, nevelo == "az" ? "Az " : "A ", Jelzo(ertek), " szám ", Nevelo(hely), " ", std::to_string(hely),
-             ".", kKotott, "helyen: z", kKotott, "=", kKotott, elojel, nulla ? "0" : szamjegyek, " (");
+    Hozzafuz(s, nevelo == "az" ? "Az " : "A ", Jelzo(ertek), " szám ", Nevelo(hely), " ",
+             std::to_string(hely), ".", kKotott, "helyen: z", kKotott, "=", kKotott, elojel,
+             nulla ? "0" : szamjegyek, " (");
     if (std::fabs(z) < kKozel) return s + "nagyjából annyi, amennyi várható)";
     return s + std::string(z > 0 ? kTobbAVartnal : kKevesebbAVartnal) + ")";
 }

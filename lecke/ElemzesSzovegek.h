@@ -15,7 +15,8 @@ namespace zorvanto {
 
 // The verdict in a few words, p with it once there are enough draws.
 std::string IteletSzoveg(const TFutasAllapot& allapot, const TTablaProba& proba);
-// N, method, trials so far out of the run's, and the count a cell is expected to reach.
+// N, method, trials so far out of the run's, and the count a cell is expected to reach; that
+// the next run will be quiet, when it will.
 std::string FutasSzoveg(const TFutasAllapot& allapot);
 // The statistic, its degrees of freedom, p, and the cell that deviates most.
 std::string SzamokSzoveg(const TFutasAllapot& allapot, const TTablaProba& proba);
@@ -36,13 +37,16 @@ std::string UtolsoSzoveg(const TFutasAllapot& allapot);
 std::string SzinMagyarazatSzoveg();
 // What a screen reader hears of the colour bar and of the orders chart: only what the texts
 // beside them do not already say.
-inline constexpr std::string_view kSzinSavLeiras = "A színsáv bal vége z\u00a0=\u00a0\u22123, a közepe 0, a jobb vége +3.";
+inline constexpr std::string_view kSzinSavLeiras =
+    "A színsáv bal vége z\u00a0=\u00a0\u22123, a közepe 0, a jobb vége +3.";
 inline constexpr std::string_view kSorrendAbraLeiras = "Oszlopdiagram; a számai a mellette álló táblázatban.";
 // The orders chart: its caption and the name of its axis.
-inline constexpr std::string_view kSorrendAbraFelirat = "Oszlop: hány sorrend jött ki pontosan k-szor; vonal: ennyi várható.";
+inline constexpr std::string_view kSorrendAbraFelirat =
+    "Oszlop: hány sorrend jött ki pontosan k-szor; vonal: ennyi várható.";
 inline constexpr std::string_view kSorrendAbraTengely = "k: hányszor jött ki";
 // At N = 1 there is only one order: every draw gives it.
-inline constexpr std::string_view kEgySorrend = "N\u00a0=\u00a01 esetén egyetlen sorrend van, minden húzás azt adja.";
+inline constexpr std::string_view kEgySorrend =
+    "N\u00a0=\u00a01 esetén egyetlen sorrend van, minden húzás azt adja.";
 inline constexpr std::string_view kKevesebbAVartnal = "kevesebb a vártnál";
 inline constexpr std::string_view kTobbAVartnal = "több a vártnál";
 // One cell for a screen reader and its tooltip: "A 3-as szám a 2. helyen: z = +1,4 (több a vártnál)".

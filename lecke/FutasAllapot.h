@@ -19,6 +19,7 @@ struct TFutasAllapot {
     TGyak gyak;                             // the table after those trials
     TPermutacio utolso{};                   // the last of them, positions 1..n
     const TSorrendek* sorrendek = nullptr;  // how often each order came up in them; owned by the window
+    bool kovetkezoCsendes = false;          // between runs, "Csendben" was pressed: the next run is quiet
 };
 
 }  // namespace zorvanto

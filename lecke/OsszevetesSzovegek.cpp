@@ -42,16 +42,18 @@ std::string FutasCim(const TOsszevetesFutas& futas) {
 
 std::string SorrendekSzoveg(std::uint64_t latott, int n) {
     const std::int64_t osszes = Faktorialis(static_cast<std::uint8_t>(n));
-    return "Különböző sorrendek: " + Egesz(static_cast<std::int64_t>(latott)) + " " + std::string(Nevelo(osszes)) +
-           " " + Egesz(osszes) + " lehetséges közül";
+    return "Különböző sorrendek: " + Egesz(static_cast<std::int64_t>(latott)) + " " +
+           std::string(Nevelo(osszes)) + " " + Egesz(osszes) + " lehetséges közül";
 }
 
 std::string SzamolasFolyik(int n) {
-    return "Számolás: " + Kotve("N = " + std::to_string(n)) + ", futásonként " + Egesz(KiserletSzam(n)) + " húzás…";
+    return "Számolás: " + Kotve("N = " + std::to_string(n)) + ", futásonként " + Egesz(KiserletSzam(n)) +
+           " húzás…";
 }
 
 std::string SzamolasKesz(int n) {
-    return "Kész: " + Kotve("N = " + std::to_string(n)) + ", futásonként " + Egesz(KiserletSzam(n)) + " húzás.";
+    return "Kész: " + Kotve("N = " + std::to_string(n)) + ", futásonként " + Egesz(KiserletSzam(n)) +
+           " húzás.";
 }
 
 std::string SzamolasMegszakadt() {

@@ -19,12 +19,12 @@ THangrend Hangrend(std::int64_t x) {
     static constexpr std::array<THangrend, 10> kEgyesek = {Mely,  Magas, Magas, Mely, Magas,
                                                            Kerek, Mely,  Magas, Mely, Magas};
     // tíz, húsz, harminc, negyven, ötven, hatvan, hetven, nyolcvan, kilencven
-    static constexpr std::array<THangrend, 10> kTizesek = {Mely,  Magas, Mely, Mely, Magas,
+    static constexpr std::array<THangrend, 10> kTizesek = {Mely,  Magas, Mely,  Mely, Magas,
                                                            Magas, Mely,  Magas, Mely, Magas};
     if (x <= 0) return Mely;  // nulla
     if (x % 10 != 0) return kEgyesek[static_cast<std::size_t>(x % 10)];
     if (x % 100 != 0) return kTizesek[static_cast<std::size_t>(x / 10 % 10)];
-    if (x % 1000 != 0) return Mely;       // száz
+    if (x % 1000 != 0) return Mely;      // száz
     if (x % 1000000 != 0) return Magas;  // ezer
     return Mely;                         // millió, milliárd
 }

@@ -64,8 +64,10 @@ TElemzesAblak::TElemzesAblak(TForras forras, QWidget* szulo) : QWidget(szulo), f
         m->setShortcutVisibleInContextMenu(true);
         addAction(m);
     }
-    connect(kepMentes_, &QAction::triggered, this, [this] { KepMentesKerdezve(*lapok_->currentWidget(), this); });
-    connect(nyomtatas_, &QAction::triggered, this, [this] { NyomtatasKerdezve(*lapok_->currentWidget(), this); });
+    connect(kepMentes_, &QAction::triggered, this,
+            [this] { KepMentesKerdezve(*lapok_->currentWidget(), this); });
+    connect(nyomtatas_, &QAction::triggered, this,
+            [this] { NyomtatasKerdezve(*lapok_->currentWidget(), this); });
     MenukbeTesz(elemzes_);
     resize(960, 640);
 }

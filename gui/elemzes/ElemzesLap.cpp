@@ -55,7 +55,8 @@ TElemzesLap::TElemzesLap(QWidget* szulo) : QWidget(szulo) {
     masolas->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     masolas->setShortcutContext(Qt::WidgetShortcut);
     masolas->setShortcutVisibleInContextMenu(true);
-    connect(masolas, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(sorrendTsv_); });
+    connect(masolas, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(sorrendTsv_); });
     lbSorrendek_->addAction(masolas);
     lbSorrendek_->setContextMenuPolicy(Qt::ActionsContextMenu);
     lbUtolso_ = Cimke(QStringLiteral("lbUtolso"));

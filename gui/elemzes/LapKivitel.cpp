@@ -30,10 +30,9 @@ bool LapNyomtat(QWidget& lap, QPrinter& nyomtato) {
 }
 
 void KepMentesKerdezve(QWidget& lap, QWidget* szulo) {
-    const QString ut = QFileDialog::getSaveFileName(szulo, QStringLiteral("Kép mentése"),
-                                                    QStringLiteral("zorvanto-elemzes.png"),
-                                                    QStringLiteral("PNG-kép (*.png)"), nullptr,
-                                                    QFileDialog::DontUseNativeDialog);
+    const QString ut = QFileDialog::getSaveFileName(
+        szulo, QStringLiteral("Kép mentése"), QStringLiteral("zorvanto-elemzes.png"),
+        QStringLiteral("PNG-kép (*.png)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (ut.isEmpty()) return;
     if (!LapKepMentes(lap, ut))
         QMessageBox::warning(szulo, QStringLiteral("Kép mentése"),

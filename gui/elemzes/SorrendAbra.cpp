@@ -54,8 +54,8 @@ QString TSorrendAbra::FeliratSzoveg() {
 // The caption's lines, then the bars' area of six rows, then the k under them and the axis name.
 int TSorrendAbra::heightForWidth(int szeles) const {
     const QFontMetrics fm(font());
-    const int felirat = fm.boundingRect(QRect(0, 0, std::max(1, szeles), 100'000), Qt::AlignLeft | Qt::TextWordWrap,
-                                        FeliratSzoveg())
+    const int felirat = fm.boundingRect(QRect(0, 0, std::max(1, szeles), 100'000),
+                                        Qt::AlignLeft | Qt::TextWordWrap, FeliratSzoveg())
                             .height();
     return felirat + kTerkoz + 6 * fm.height() + 2 * fm.height() + 4;
 }
@@ -102,7 +102,8 @@ void TSorrendAbra::paintEvent(QPaintEvent*) {
     for (std::size_t k = 0; k < kOszlopok; ++k) {
         const int x = terulet.left() + static_cast<int>(k) * szeles;
         const int magas = static_cast<int>(terulet.height() * megfigyelt_[k] / legtobb);
-        festo.fillRect(QRect(x + szeles / 6, terulet.bottom() + 1 - magas, szeles * 2 / 3, magas), kOszlopSzin);
+        festo.fillRect(QRect(x + szeles / 6, terulet.bottom() + 1 - magas, szeles * 2 / 3, magas),
+                       kOszlopSzin);
         const int vonal = terulet.bottom() - static_cast<int>((terulet.height() - 2) * varhato_[k] / legtobb);
         festo.setPen(QPen(szoveg, 2));
         festo.drawLine(x + 2, vonal, x + szeles - 2, vonal);

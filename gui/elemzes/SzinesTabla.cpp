@@ -142,8 +142,7 @@ TSzinesTabla::TSzinesTabla(QWidget* szulo) : QTableView(szulo) {
     masolas_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     masolas_->setShortcutContext(Qt::WidgetShortcut);
     masolas_->setShortcutVisibleInContextMenu(true);
-    connect(masolas_, &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(Szoveg()); });
+    connect(masolas_, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(Szoveg()); });
     addAction(masolas_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setAccessibleName(QStringLiteral("Gyakorisági táblázat"));

@@ -68,12 +68,19 @@ TEST(ElemzesSzovegek, FutasSorEzresekkelEsTizeddel) {
               "N\u00a0=\u00a08, MinKiv: mind a 80\u00a0640 húzás kész. Cellánként várható: 10\u00a0080.");
     a.n = 7;
     a.rogzitett = 5040;
-    EXPECT_EQ(FutasSzoveg(a), "N\u00a0=\u00a07, MinKiv: 5\u00a0040 húzás a 10\u00a0080-ból. Cellánként várható: 720.");
+    EXPECT_EQ(FutasSzoveg(a),
+              "N\u00a0=\u00a07, MinKiv: 5\u00a0040 húzás a 10\u00a0080-ból. Cellánként várható: 720.");
     a.rogzitett = 10080;
-    EXPECT_EQ(FutasSzoveg(a), "N\u00a0=\u00a07, MinKiv: mind a 10\u00a0080 húzás kész. Cellánként várható: 1\u00a0440.");
+    EXPECT_EQ(FutasSzoveg(a),
+              "N\u00a0=\u00a07, MinKiv: mind a 10\u00a0080 húzás kész. Cellánként várható: 1\u00a0440.");
     a.n = 6;
     a.rogzitett = 1440;
-    EXPECT_EQ(FutasSzoveg(a), "N\u00a0=\u00a06, MinKiv: mind az 1\u00a0440 húzás kész. Cellánként várható: 240.");
+    EXPECT_EQ(FutasSzoveg(a),
+              "N\u00a0=\u00a06, MinKiv: mind az 1\u00a0440 húzás kész. Cellánként várható: 240.");
+    a.kovetkezoCsendes = true;
+    EXPECT_EQ(FutasSzoveg(a),
+              "N\u00a0=\u00a06, MinKiv: mind az 1\u00a0440 húzás kész. Cellánként várható: 240. "
+              "A következő futás csendes lesz.");
     EXPECT_EQ(FutasSzoveg(TFutasAllapot{}), "");
 }
 
@@ -83,8 +90,10 @@ TEST(ElemzesSzovegek, CellaLeirasaEgyTizeddel) {
     EXPECT_EQ(CellaLeiras(3, 2, 1.44), "A 3-as szám a 2.\u00a0helyen: z\u00a0=\u00a0+1,4 (több a vártnál)");
     EXPECT_EQ(CellaLeiras(1, 5, -2.06),
               "Az 1-es szám az 5.\u00a0helyen: z\u00a0=\u00a0\u22122,1 (kevesebb a vártnál)");
-    EXPECT_EQ(CellaLeiras(2, 2, -0.04), "A 2-es szám a 2.\u00a0helyen: z\u00a0=\u00a00 (nagyjából annyi, amennyi várható)");
-    EXPECT_EQ(CellaLeiras(5, 1, 0.07), "Az 5-ös szám az 1.\u00a0helyen: z\u00a0=\u00a0+0,1 (nagyjából annyi, amennyi várható)");
+    EXPECT_EQ(CellaLeiras(2, 2, -0.04),
+              "A 2-es szám a 2.\u00a0helyen: z\u00a0=\u00a00 (nagyjából annyi, amennyi várható)");
+    EXPECT_EQ(CellaLeiras(5, 1, 0.07),
+              "Az 5-ös szám az 1.\u00a0helyen: z\u00a0=\u00a0+0,1 (nagyjából annyi, amennyi várható)");
     EXPECT_EQ(CellaLeiras(10, 10, -0.96),
               "A 10-es szám a 10.\u00a0helyen: z\u00a0=\u00a0\u22121,0 (nagyjából annyi, amennyi várható)");
 }
@@ -98,14 +107,16 @@ TEST(ElemzesSzovegek, SorrendekFelolvasvaSzoalakkal) {
         EXPECT_NE(sz.felolvasva.find(resz), std::string::npos) << resz << " in " << sz.felolvasva;
     EXPECT_NE(sz.tabla.find("Az 1, 2, …, 4 számok 24 lehetséges sorrendje"), std::string::npos);
     // Copied, the counts carry no thousands separator, so a spreadsheet reads them as numbers.
-    EXPECT_EQ(sz.tsv.substr(0, sz.tsv.find('\n', sz.tsv.find('\n') + 1) + 1), "hányszor\tsorrend\tvárható\n0\t3\t3,2\n");
+    EXPECT_EQ(sz.tsv.substr(0, sz.tsv.find('\n', sz.tsv.find('\n') + 1) + 1),
+              "hányszor\tsorrend\tvárható\n0\t3\t3,2\n");
     EXPECT_EQ(SorrendSzoveg(3, 12, {0, 1}).tabla.find("kimarad"), std::string::npos);
     EXPECT_EQ(SorrendSzoveg(1, 2, {0, 0, 1}).felolvasva,
               "Sorrendek: N\u00a0=\u00a01 esetén egyetlen sorrend van, minden húzás azt adja.");
 }
 
 TEST(OsszevetesSzovegek, FutasCimEsAllapotSorok) {
-    EXPECT_EQ(FutasCim({TModszer::Naiv, TMod::Identitasbol, 7}), "Naiv csere, mindig 1, 2, …, N-ből (mag:\u00a07)");
+    EXPECT_EQ(FutasCim({TModszer::Naiv, TMod::Identitasbol, 7}),
+              "Naiv csere, mindig 1, 2, …, N-ből (mag:\u00a07)");
     EXPECT_EQ(SorrendekSzoveg(616, 6), "Különböző sorrendek: 616 a 720 lehetséges közül");
     EXPECT_EQ(SorrendekSzoveg(3628800, 10),
               "Különböző sorrendek: 3\u00a0628\u00a0800 a 3\u00a0628\u00a0800 lehetséges közül");

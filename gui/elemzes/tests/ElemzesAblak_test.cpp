@@ -146,7 +146,8 @@ void ElemzesAblakTeszt::IteletSavokSzovegei_data() {
     QTest::newRow("egyenletes") << 1000 << 0 << QStringLiteral("Egyenletesnek látszik (p\u00a0=\u00a01,00)");
     QTest::newRow("gyanus") << 1000 << 63
                             << QStringLiteral("Gyanús: lehet, hogy nem egyenletes (p\u00a0=\u00a00,00484)");
-    QTest::newRow("nem_egyenletes") << 1000 << 100 << QStringLiteral("Nem egyenletesnek látszik (p\u00a0<\u00a00,0001)");
+    QTest::newRow("nem_egyenletes") << 1000 << 100
+                                    << QStringLiteral("Nem egyenletesnek látszik (p\u00a0<\u00a00,0001)");
     QTest::newRow("keves") << 2 << 1 << QStringLiteral("Még kevés a húzás");
 }
 
@@ -163,7 +164,8 @@ void ElemzesAblakTeszt::IteletSavokSzovegei() {
     const auto* szamok = ablak.findChild<QLabel*>(QStringLiteral("lbSzamok"));
     QVERIFY(szamok);
     if (d > 0)
-        QVERIFY2(szamok->text().contains(QStringLiteral("Legnagyobb eltérés: az 1-es szám az 1.\u00a0helyen (z\u00a0=\u00a0+")),
+        QVERIFY2(szamok->text().contains(
+                     QStringLiteral("Legnagyobb eltérés: az 1-es szám az 1.\u00a0helyen (z\u00a0=\u00a0+")),
                  qPrintable(szamok->text()));
 }
 

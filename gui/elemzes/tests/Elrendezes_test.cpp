@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/MersenneVeletlen.h"
-#include "core/Szimulacio.h"
 #include "core/Sorrendek.h"
+#include "core/Szimulacio.h"
 #include "gui/elemzes/ElemzesAblak.h"
 #include "gui/elemzes/ElemzesLap.h"
 #include "gui/elemzes/OsszevetesLap.h"
@@ -96,9 +96,11 @@ void Ellenoriz(const QWidget* lap) {
             QVERIFY2(!Latszo(elemek[i]).intersects(Latszo(elemek[j])),
                      qPrintable(Nev(elemek[i]) + QStringLiteral(" fedi: ") + Nev(elemek[j])));
         }
-        if (const QLabel* lb = qobject_cast<const QLabel*>(elemek[i]); lb && lb->wordWrap() && !lb->text().isEmpty())
-            QVERIFY2(lb->height() >= lb->heightForWidth(lb->width()),
-                     qPrintable(Nev(lb) + QStringLiteral(" kellene: %1").arg(lb->heightForWidth(lb->width()))));
+        if (const QLabel* lb = qobject_cast<const QLabel*>(elemek[i]);
+            lb && lb->wordWrap() && !lb->text().isEmpty())
+            QVERIFY2(
+                lb->height() >= lb->heightForWidth(lb->width()),
+                qPrintable(Nev(lb) + QStringLiteral(" kellene: %1").arg(lb->heightForWidth(lb->width()))));
     }
 }
 
@@ -183,11 +185,14 @@ void ElrendezesTeszt::AbraFelirataEgeszEsKulon() {
         TSorrendek sorrendek;
         const TFutasAllapot a = Futas(5, sorrendek);
         abra.Beallit(5, a.rogzitett, sorrendek.Gyakorisagok());
-        abra.resize(szeles, abra.heightForWidth(szeles) > 0 ? abra.heightForWidth(szeles) : abra.sizeHint().height());
+        abra.resize(szeles,
+                    abra.heightForWidth(szeles) > 0 ? abra.heightForWidth(szeles) : abra.sizeHint().height());
         const QRect felirat = abra.Felirat();
-        const QRect kell = abra.fontMetrics().boundingRect(QRect(0, 0, abra.width(), 10'000),
-                                                           Qt::AlignLeft | Qt::TextWordWrap, abra.FeliratSzoveg());
-        QVERIFY2(felirat.height() >= kell.height(), qPrintable(QStringLiteral("%1: %2 < %3").arg(szeles).arg(felirat.height()).arg(kell.height())));
+        const QRect kell = abra.fontMetrics().boundingRect(
+            QRect(0, 0, abra.width(), 10'000), Qt::AlignLeft | Qt::TextWordWrap, abra.FeliratSzoveg());
+        QVERIFY2(
+            felirat.height() >= kell.height(),
+            qPrintable(QStringLiteral("%1: %2 < %3").arg(szeles).arg(felirat.height()).arg(kell.height())));
         QVERIFY2(!felirat.intersects(abra.Oszlopok()), qPrintable(QString::number(szeles)));
         QVERIFY(abra.rect().contains(abra.Oszlopok()));
     }
@@ -207,9 +212,11 @@ void ElrendezesTeszt::KepernyoolvasoEgyszerHallja() {
     const auto* abra = ablak.findChild<TSorrendAbra*>(QStringLiteral("abraSorrendek"));
     QVERIFY(szinek && sav && lbSorrendek && abra);
     QVERIFY(szinek->text().startsWith(QStringLiteral("Piros:")));
-    QVERIFY2(!sav->accessibleDescription().contains(QStringLiteral("Piros")), qPrintable(sav->accessibleDescription()));
+    QVERIFY2(!sav->accessibleDescription().contains(QStringLiteral("Piros")),
+             qPrintable(sav->accessibleDescription()));
     QVERIFY(lbSorrendek->accessibleName().contains(QStringLiteral("0-szor:")));
-    QVERIFY2(!abra->accessibleDescription().contains(QStringLiteral("-szor")), qPrintable(abra->accessibleDescription()));
+    QVERIFY2(!abra->accessibleDescription().contains(QStringLiteral("-szor")),
+             qPrintable(abra->accessibleDescription()));
 }
 
 QTEST_MAIN(ElrendezesTeszt)

@@ -95,7 +95,8 @@ void LapKivitelTeszt::KepEsPdfALaprol() {
     QVERIFY(LapNyomtat(lap, nyomtato));
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf, mappa + QStringLiteral("/lap-pdf")});
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                    mappa + QStringLiteral("/lap-pdf")});
     QVERIFY(pdftoppm.waitForFinished(60'000));
     QCOMPARE(pdftoppm.exitCode(), 0);
     QVERIFY2(!QFile::exists(mappa + QStringLiteral("/lap-pdf-2.png")), "több lap");

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -18,12 +19,12 @@
 
 #include "core/Faktorialis.h"
 #include "gui/elemzes/ElemzesAblak.h"
+#include "gui/elemzes/ElemzesLap.h"
 #include "gui/elemzes/ElemzesNyito.h"
 #include "gui/elemzes/OsszevetesLap.h"
 #include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/elemzes/OsszevetesPanel.h"
 #include "gui/elemzes/SzinesTabla.h"
-#include "gui/elemzes/ElemzesLap.h"
 #include "gui/foablak/FoAblak.h"
 #include "lecke/Nevek.h"
 
@@ -70,6 +71,7 @@ private slots:
     void KepernyoolvasoHallja();
     void F3MindketAblakbolIdeHoz();
     void TablakMasolhatokFejlecekkel();
+    void KovetkezoCsendesFutasLatszik();
 };
 
 void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
@@ -176,7 +178,8 @@ void OsszevetesLapTeszt::KepernyoolvasoHallja() {
         const QString nev = panel->text(QAccessible::Name);
         const QString leiras = panel->text(QAccessible::Description);
         QVERIFY2(nev.contains(QString::fromUtf8(ModszerNev(kOsszevetesFutasok[i].modszer))), qPrintable(nev));
-        QVERIFY2(nev.contains(QStringLiteral("mag:\u00a0%1").arg(kOsszevetesFutasok[i].mag)), qPrintable(nev));
+        QVERIFY2(nev.contains(QStringLiteral("mag:\u00a0%1").arg(kOsszevetesFutasok[i].mag)),
+                 qPrintable(nev));
         QVERIFY2(leiras.contains(QStringLiteral("(p\u00a0")), qPrintable(leiras));
         QVERIFY2(leiras.contains(QStringLiteral("a 720 lehetséges közül")), qPrintable(leiras));
     }
@@ -259,7 +262,7 @@ void OsszevetesLapTeszt::TablakMasolhatokFejlecekkel() {
         }
     };
     ellenoriz(masol(tabla));
-    QCOMPARE(tabla->actions().size(), 1);
+    QCOMPARE(tabla->actions().size(), 3);  // "Másolás", then "Kép mentése…" and "Nyomtatás…"
     QVERIFY(tabla->actions()[0]->isShortcutVisibleInContextMenu());
     QCOMPARE(tabla->contextMenuPolicy(), Qt::ActionsContextMenu);
     // The Elemzés page's table and its orders, after a run of the main window.
@@ -275,6 +278,32 @@ void OsszevetesLapTeszt::TablakMasolhatokFejlecekkel() {
     ellenoriz(masol(lap->Tabla()));
     const QString sorrendek = masol(lap->Sorrendek());
     QVERIFY2(sorrendek.startsWith(QStringLiteral("hányszor\tsorrend\tvárható\n0\t")), qPrintable(sorrendek));
+}
+
+// "Csendben" between runs makes the next run quiet, as the main window always did; the
+// Elemzés window says so.
+void OsszevetesLapTeszt::KovetkezoCsendesFutasLatszik() {
+    TfmZorvanto fo(2);
+    TElemzesNyito elemzes(fo);
+    fo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fo));
+    elemzes.Megnyit(0, false);
+    auto* futas = elemzes.Ablak().findChild<QLabel*>(QStringLiteral("lbFutas"));
+    QVERIFY(futas);
+    auto* csendben = fo.findChild<QPushButton*>(QStringLiteral("btLassan"));
+    QVERIFY(csendben);
+    const QString mondat = QStringLiteral("A következő futás csendes lesz.");
+    auto* edN = fo.findChild<QWidget*>(QStringLiteral("edN"));
+    edN->setFocus();
+    QTest::keyClick(edN, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!fo.Fut() && fo.FutasAllapot().rogzitett == 48, kTurelem);
+    elemzes.Ablak().Utoler();
+    QVERIFY(!futas->text().contains(mondat));
+    csendben->click();
+    QVERIFY(!csendben->isEnabled());
+    elemzes.Ablak().Utoler();
+    QTRY_VERIFY_WITH_TIMEOUT(futas->text().contains(mondat), kTurelem);
+    QVERIFY2(futas->text().startsWith(QStringLiteral("N\u00a0=\u00a04")), qPrintable(futas->text()));
 }
 
 QTEST_MAIN(OsszevetesLapTeszt)
