@@ -45,20 +45,20 @@ void SzintVisszaallit() noexcept {
     Kenyszeritett().store(-1, std::memory_order_relaxed);
 }
 
-TDarabFv DarabFv(TSzint szint, int N, bool minKiv, int mod) noexcept {
+TDarabFv DarabFv(TSzint szint, int N, TModszer m, int mod, bool fuggetlen) noexcept {
 #ifdef ZORVANTO_X86_VEKTOR
     switch (szint) {
         case TSzint::Avx512:
-            return avx512::DarabFv(N, minKiv, mod);
+            return avx512::DarabFv(N, m, mod, fuggetlen);
         case TSzint::Avx2:
-            return avx2::DarabFv(N, minKiv, mod);
+            return avx2::DarabFv(N, m, mod, fuggetlen);
         case TSzint::Ssse3:
-            return ssse3::DarabFv(N, minKiv, mod);
+            return ssse3::DarabFv(N, m, mod, fuggetlen);
         case TSzint::Skalar:
             break;
     }
 #else
-    (void)szint, (void)N, (void)minKiv, (void)mod;
+    (void)szint, (void)N, (void)m, (void)mod, (void)fuggetlen;
 #endif
     return nullptr;
 }
