@@ -14,6 +14,7 @@
 #include "gui/Ikon.h"
 #include "gui/Parancssor.h"
 #include "gui/elemzes/ElemzesNyito.h"
+#include "gui/elemzes/LepesenkentNyito.h"
 #include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/foablak/FoAblak.h"
 #include "lecke/ElemzesSor.h"
@@ -39,20 +40,25 @@ int main(int argc, char** argv) {
     zorvanto::TfmZorvanto fmZorvanto(munkasok);
     zorvanto::TElemzesNyito elemzes(fmZorvanto);
     zorvanto::TOsszevetesNyito osszevetes(fmZorvanto, elemzes, munkasok);
+    zorvanto::TLepesenkentNyito lepesenkent(fmZorvanto, elemzes, osszevetes);
     std::unique_ptr<zorvanto::TAllapotJelentes> jelentes;
     if (const QString ut = qEnvironmentVariable("ZORVANTO_GUI_STATE"); !ut.isEmpty()) {
         jelentes = std::make_unique<zorvanto::TAllapotJelentes>(fmZorvanto, ut);
         jelentes->Kiegeszit([&] {
             const std::string sor = zorvanto::ElemzesSor(fmZorvanto.FutasAllapot());
             return (sor.empty() ? QString() : QString::fromStdString(sor) + u'\n') + elemzes.JelentesSorok() +
-                   osszevetes.JelentesSorok();
+                   osszevetes.JelentesSorok() + lepesenkent.JelentesSorok();
         });
         QObject::connect(&osszevetes, &zorvanto::TOsszevetesNyito::Valtozott, jelentes.get(),
                          [&jelentes] { jelentes->Kiir("osszevetes"); });
+        QObject::connect(&lepesenkent, &zorvanto::TLepesenkentNyito::Valtozott, jelentes.get(),
+                         [&jelentes] { jelentes->Kiir("lepesenkent"); });
     }
     fmZorvanto.show();
     const zorvanto::TInditas inditas = zorvanto::Inditas({argv + 1, static_cast<std::size_t>(argc - 1)});
-    if (inditas.osszevetes)
+    if (inditas.lepesenkent)
+        lepesenkent.Megnyit(false);
+    else if (inditas.osszevetes)
         osszevetes.Megnyit(false);
     else if (inditas.elemzes)
         elemzes.Megnyit(0, false);
