@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Faktorialis.h"
 #include "lecke/Iteletek.h"
 #include "lecke/Nevek.h"
 #include "lecke/Szamformak.h"
+#include "lecke/Szoalak.h"
 #include "stats/SorrendVarhato.h"
 
 namespace zorvanto {
@@ -22,6 +24,13 @@ void Hozzafuz(std::string& s, const T&... reszek) {
 // Past this many times an order was drawn the rows are summed into one.
 constexpr std::int64_t kLegtobbSor = 9;
 
+constexpr std::string_view kKotott = kKotottSzokoz;
+
+// Closer to the expectation than one standard deviation a cell counts as about as expected.
+constexpr double kKozel = 1.0;
+
+constexpr std::string_view kKovetkezoCsendes = "A következő futás csendes lesz.";
+
 }  // namespace
 
 std::string IteletSzoveg(const TFutasAllapot& allapot, const TTablaProba& proba) {
@@ -30,42 +39,50 @@ std::string IteletSzoveg(const TFutasAllapot& allapot, const TTablaProba& proba)
 }
 
 std::string FutasSzoveg(const TFutasAllapot& allapot) {
-    if (allapot.n <= 0) return {};
+    if (allapot.n <= 0) return allapot.kovetkezoCsendes ? std::string(kKovetkezoCsendes) : std::string();
     const std::int64_t osszes = KiserletSzam(allapot.n);
-    return "N = " + std::to_string(allapot.n) + ", " +
-           std::string(ModszerNev(allapot.minKiv ? TModszer::MinKiv : TModszer::Beszur)) + ": " +
-           Egesz(allapot.rogzitett) + " / " + Egesz(osszes) + " húzás " +
-           (allapot.fut ? "(a futás még tart)" : "(kész)") + ". Egy cellában várható: " +
-           Tizedes(static_cast<double>(allapot.rogzitett) / allapot.n,
-                   allapot.rogzitett % allapot.n ? 1 : 0) +
-           ".";
+    std::string s = Kotve("N = " + std::to_string(allapot.n)) + ", " +
+                    std::string(ModszerNev(allapot.minKiv ? TModszer::MinKiv : TModszer::Beszur)) + ": ";
+    if (allapot.fut || allapot.rogzitett != osszes)
+        Hozzafuz(s, Egesz(allapot.rogzitett), " húzás ", Nevelo(osszes), " ", Bol(osszes),
+                 allapot.fut ? " (a futás még tart)." : ".");
+    else
+        Hozzafuz(s, "mind ", Nevelo(osszes), " ", Egesz(osszes), " húzás kész.");
+    Hozzafuz(
+        s, " Cellánként várható: ",
+        Tizedes(static_cast<double>(allapot.rogzitett) / allapot.n, allapot.rogzitett % allapot.n ? 1 : 0),
+        ".");
+    if (allapot.kovetkezoCsendes) Hozzafuz(s, " ", kKovetkezoCsendes);
+    return s;
 }
 
 std::string SzamokSzoveg(const TFutasAllapot& allapot, const TTablaProba& proba) {
     if (allapot.n <= 0) return {};
     std::string s = "Javított khi-négyzet: " + Tizedes(proba.statisztika, 2) +
-                    ", szabadságfok: " + std::to_string(proba.szabadsagfok) + ", " + PSzoveg(proba.p) + ".";
+                    "; szabadságfok: " + std::to_string(proba.szabadsagfok) + "; " + Kotve(PSzoveg(proba.p)) +
+                    ".";
     if (proba.zMaxErtek > 0) {
         const double z = ZErtek(allapot.gyak, allapot.n, allapot.rogzitett, proba.zMaxErtek, proba.zMaxHely);
-        s += " Legnagyobb eltérés: " + std::to_string(proba.zMaxErtek) + ". érték, " +
-             std::to_string(proba.zMaxHely) + ". hely, z = " + Elojeles(z) + ".";
+        Hozzafuz(s, " Legnagyobb eltérés: ", Nevelo(proba.zMaxErtek), " ", Jelzo(proba.zMaxErtek), " szám ",
+                 Nevelo(proba.zMaxHely), " ", std::to_string(proba.zMaxHely), ".", kKotott, "helyen (",
+                 Kotve("z = " + Elojeles(z)), ").");
     }
     if (proba.kevesAdat)
         s += " Ítélethez cellánként legalább 5 várható húzás kell; N = 1, 2 és 3 esetén egy egész "
              "futás sem ad ennyit.";
-    s += " (A javított érték a szokásos khi-négyzet (N−1)/N-szerese, mert minden húzás minden "
-         "sorba és minden oszlopba pontosan egyet tesz.)";
+    s += " A szokásos khi-négyzetet (N−1)/N-nel szorozzuk, mert a cellák nem függetlenek: minden húzás "
+         "minden sorba és minden oszlopba pontosan egyet tesz.";
     return s;
 }
 
 std::string PMagyarazat() {
-    return "Mit jelent a p? Egy egyenletes húzás táblázata is eltér egy kicsit a várttól. A p megmondja, "
-           "milyen "
-           "gyakran adna egy egyenletes húzás legalább ekkora eltérést. Ha p legalább 0,01, az eltérés "
-           "belefér "
-           "a véletlenbe. 0,01 alatt gyanús, 0,001 alatt szinte biztos, hogy a húzás nem egyenletes. A nagy "
-           "p "
-           "nem bizonyítja, hogy a húzás egyenletes, csak azt, hogy ez a táblázat nem árul el hibát.";
+    return "Mit jelent a p? Egy egyenletes húzás táblázata is eltér kicsit a várttól. A p megmondja, "
+           "egyenletes húzásnál milyen gyakran jönne ki legalább ekkora eltérés. Ha p legalább 0,01, az "
+           "eltérés belefér a véletlenbe. 0,01 alatt az eltérés gyanús: egyenletes húzásnál száz futásból "
+           "legfeljebb egyszer jön ki ekkora; 0,001 alatt ezerből legfeljebb egyszer, ilyenkor joggal "
+           "gondoljuk, hogy a húzás nem egyenletes. A nagy p nem bizonyítja, hogy a húzás egyenletes: csak "
+           "annyit jelent, hogy ez a táblázat nem árul el hibát. Futás közben a p folyamatosan változik; az "
+           "ítélet a futás végén számít.";
 }
 
 TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint64_t>& hanyszor) {
@@ -81,13 +98,22 @@ TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint6
     const std::int64_t sorok = std::min(utolso, kLegtobbSor);
     const bool osszevont = utolso > kLegtobbSor;
 
-    const std::string cim = "<b>Sorrendek</b><br>Az 1…" + std::to_string(n) + " számok " + Egesz(osszes) +
+    if (n == 1) {
+        sz.tabla = "<b>Sorrendek</b><br>" + std::string(kEgySorrend);
+        sz.felolvasva = "Sorrendek: " + std::string(kEgySorrend);
+        return sz;
+    }
+    const std::string szamok = n == 2   ? "Az 1 és a 2 szám "
+                               : n == 3 ? "Az 1, 2, 3 számok "
+                                        : "Az 1, 2, …, " + std::to_string(n) + " számok ";
+    const std::string cim = "<b>Sorrendek</b><br>" + szamok + Egesz(osszes) +
                             " lehetséges sorrendje közül hányat hányszor húzott a program, "
                             "és mennyi várható egyenletes húzásnál:";
     std::string tabla =
         "<table cellspacing=0 cellpadding=3 "
         "border=1><tr><th>hányszor</th><th>sorrend</th><th>várható</th></tr>";
     std::string felolvasva = "Sorrendek, a lehetséges " + Egesz(osszes) + " közül:";
+    std::string tsv = "hányszor\tsorrend\tvárható\n";
     double varhatoEddig = 0;
     for (std::int64_t k = 0; k <= sorok; ++k) {
         const bool utolsoSor = osszevont && k == sorok;
@@ -105,21 +131,26 @@ TSorrendSzoveg SorrendSzoveg(int n, std::int64_t t, const std::vector<std::uint6
         const std::string varhato = Tizedes(vOssz, 1);
         Hozzafuz(tabla, "<tr><td align=right>", cimke, "</td><td align=right>", darab,
                  "</td><td align=right>", varhato, "</td></tr>");
-        Hozzafuz(felolvasva, " ", cimke, "-szor: ", darab, " sorrend, várható ", varhato, ".");
+        Hozzafuz(tsv, cimke, "\t", std::to_string(mOssz), "\t", varhato, "\n");
+        Hozzafuz(felolvasva, " ", utolsoSor ? Szor(k) + " vagy többször" : Szor(k), ": ", darab,
+                 " sorrend, várható ", varhato, ".");
     }
     tabla += "</table>";
     const std::uint64_t latatlan = megfigyelt(0);
     const std::string sosem =
         "Sosem húzott sorrend: " + Egesz(static_cast<std::int64_t>(latatlan)) + " (" +
         Tizedes(100.0 * static_cast<double>(latatlan) / static_cast<double>(osszes), 1) +
-        "\u00a0%), várható: " + Tizedes(VarhatoLatatlan(n, t), 1) + " (" +
-        Tizedes(100.0 * VarhatoLatatlan(n, t) / static_cast<double>(osszes), 1) + "\u00a0%).";
+        "%), várható: " + Tizedes(VarhatoLatatlan(n, t), 1) + " (" +
+        Tizedes(100.0 * VarhatoLatatlan(n, t) / static_cast<double>(osszes), 1) + "%).";
+    // Below N = 4 a whole run draws each order often enough that none is left out.
     const std::string megjegyzes =
-        "Egyenletes húzásnál egy egész futás (2·N! húzás) után is a sorrendek kb. 13,5\u00a0%-a "
-        "(az e⁻² része) még egyszer sem jött elő: ez nem hiba, hanem a véletlen természete.";
+        n >= 4 ? " Egyenletes húzásnál egy egész futás (2·N! húzás) után is kimarad a sorrendek kb. "
+                 "13,5%-a (e⁻²\u00a0≈\u00a00,135 része): ez nem hiba, hanem a véletlen természete."
+               : "";
     // The unseen orders first, the remark beside their figure, the table after them.
-    sz.tabla = cim + "<p>" + sosem + ' ' + megjegyzes + "</p>" + tabla;
-    sz.felolvasva = felolvasva + ' ' + sosem + ' ' + megjegyzes;
+    sz.tabla = cim + "<p>" + sosem + megjegyzes + "</p>" + tabla;
+    sz.felolvasva = felolvasva + ' ' + sosem + megjegyzes;
+    sz.tsv = std::move(tsv);
     return sz;
 }
 
@@ -134,16 +165,23 @@ std::string UtolsoSzoveg(const TFutasAllapot& allapot) {
 }
 
 std::string SzinMagyarazatSzoveg() {
-    return "Piros: több húzás jutott a cellába, mint amennyi várható; kék: kevesebb; fehér: éppen annyi. "
-           "A szín erőssége az eltérés nagysága, a véletlen szokásos ingadozásához (a szóráshoz) mérve: "
-           "ez a z. Háromszoros ingadozásnál (z = ±3) a szín a legerősebb.";
+    return "Piros: több húzás jutott a cellába, mint amennyi várható; kék: kevesebb; fehér: nagyjából "
+           "annyi. A szín erőssége azt mutatja, hány szórásnyi az eltérés: ez a z. z\u00a0=\u00a0±3-tól a "
+           "szín a legerősebb. Sok cella közül egy-kettő egyenletes húzásnál is lehet erős színű.";
 }
 
-// z to one digit, as the cell shows no finer; what rounds to 0 is said as "as expected".
+// z to one digit, as the cell shows no finer, with its sign and a true minus.
 std::string CellaLeiras(int ertek, int hely, double z) {
-    std::string s = std::to_string(ertek) + ". érték, " + std::to_string(hely) + ". hely: ";
-    if (std::fabs(z) < 0.05) return s + "z = 0: annyi, amennyi várható";
-    return s + "z = " + Tizedes(z, 1) + ": " + std::string(z > 0 ? kTobbAVartnal : kKevesebbAVartnal);
+    const std::string szamjegyek = Tizedes(std::fabs(z), 1);
+    const bool nulla = szamjegyek == "0,0";
+    const std::string_view elojel = nulla ? "" : z > 0 ? "+" : "\u2212";
+    const std::string_view nevelo = Nevelo(ertek);
+    std::string s;
+    Hozzafuz(s, nevelo == "az" ? "Az " : "A ", Jelzo(ertek), " szám ", Nevelo(hely), " ",
+             std::to_string(hely), ".", kKotott, "helyen: z", kKotott, "=", kKotott, elojel,
+             nulla ? "0" : szamjegyek, " (");
+    if (std::fabs(z) < kKozel) return s + "nagyjából annyi, amennyi várható)";
+    return s + std::string(z > 0 ? kTobbAVartnal : kKevesebbAVartnal) + ")";
 }
 
 }  // namespace zorvanto

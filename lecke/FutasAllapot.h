@@ -22,6 +22,7 @@ struct TFutasAllapot {
     TGyak gyak;                             // the table after those trials
     TPermutacio utolso{};                   // the last of them, positions 1..n
     const TSorrendek* sorrendek = nullptr;  // how often each order came up: the window's live counts
+    bool kovetkezoCsendes = false;          // between runs, "Csendben" was pressed: the next run is quiet
 };
 
 }  // namespace zorvanto

@@ -11,12 +11,12 @@ std::string IteletMondat(const TTablaProba& proba, TIteletForma forma) {
             return std::string(elemzes ? "Még kevés" : "Kevés") +
                    " a húzás: nem lehet megmondani, egyenletes-e.";
         case TItelet::Egyenletes:
-            return "Egyenletesnek látszik (" + PSzoveg(proba.p) + ").";
+            return "Egyenletesnek látszik (" + Kotve(PSzoveg(proba.p)) + ").";
         case TItelet::Gyanus:
             return std::string(elemzes ? "Gyanús: lehet, hogy nem egyenletes" : "Gyanús") + " (" +
-                   PSzoveg(proba.p) + ").";
+                   Kotve(PSzoveg(proba.p)) + ").";
         case TItelet::NemEgyenletes:
-            return "Nem egyenletes (" + PSzoveg(proba.p) + ").";
+            return "Nem egyenletesnek látszik (" + Kotve(PSzoveg(proba.p)) + ").";
     }
     return {};
 }

@@ -17,7 +17,7 @@ std::string_view ModszerNev(TModszer m) noexcept {
 }
 
 std::string_view ModNev(TMod m) noexcept {
-    return m == TMod::Lancolt ? "láncolt" : "mindig 1..N-ből";
+    return m == TMod::Lancolt ? "láncolt" : "mindig 1, 2, …, N-ből";
 }
 
 }  // namespace zorvanto

@@ -1,6 +1,6 @@
 // The names a learner reads for the ways of shuffling and the two ways a comparison run
 // starts its trials, in UTF-8: "MinKiv", "Beszúr", "Naiv csere", "Forgatás"; "láncolt",
-// "mindig 1..N-ből".
+// "mindig 1, 2, …, N-ből".
 #pragma once
 
 #include <string_view>

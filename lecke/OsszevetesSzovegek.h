@@ -10,13 +10,14 @@
 
 namespace zorvanto {
 
-// The page's lesson: what the eight runs are and the two things they show.
+// The page's title and lesson: what the eight runs are and the two things they show.
+std::string OsszevetesCim();
 std::string OsszevetesLecke();
 // "Naiv csere, láncolt": the run as its table is named to a screen reader.
 std::string FutasNev(const TOsszevetesFutas& futas);
-// "Naiv csere, láncolt (mag: 3)": the run's title over its table.
+// "Naiv csere, láncolt (mag: 3)", a no-break space after the colon: the run's title over its table.
 std::string FutasCim(const TOsszevetesFutas& futas);
-// "Különböző sorrendek: 616 a 720 lehetséges közül"
+// "Különböző sorrendek: 616 a 720 lehetséges közül", "… az 5 040 lehetséges közül"
 std::string SorrendekSzoveg(std::uint64_t latott, int n);
 
 // How the computation for N stands: under way, done, cut off by the window's closing,

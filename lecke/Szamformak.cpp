@@ -85,4 +85,10 @@ std::string Elojeles(double z) {
     return std::string(z > 0 ? "+" : z < 0 ? kMinusz : "") + Tizedes(std::fabs(z), 2);
 }
 
+std::string Kotve(std::string s) {
+    for (std::size_t i = 0; (i = s.find(' ', i)) != std::string::npos; i += kKotottSzokoz.size())
+        s.replace(i, 1, kKotottSzokoz);
+    return s;
+}
+
 }  // namespace zorvanto

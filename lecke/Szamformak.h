@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zorvanto {
 
@@ -17,5 +18,10 @@ std::string Egesz(std::int64_t x);
 std::string PSzoveg(double p);
 // z with two digits and its sign, a true minus sign below zero: "+1,96", "−0,50", "0,00".
 std::string Elojeles(double z);
+
+// A formula or a name that a line must not break inside ("p = 0,05", "z = −2,73", "mag: 2"):
+// its spaces as no-break spaces.
+inline constexpr std::string_view kKotottSzokoz = "\u00a0";
+std::string Kotve(std::string s);
 
 }  // namespace zorvanto

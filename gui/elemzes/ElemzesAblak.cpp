@@ -1,13 +1,16 @@
 #include "gui/elemzes/ElemzesAblak.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "gui/elemzes/ElemzesLap.h"
+#include "gui/elemzes/LapKivitel.h"
 #include "gui/elemzes/SzinesTabla.h"
 #include "stats/TablaProba.h"
 
@@ -37,10 +40,68 @@ TElemzesAblak::TElemzesAblak(TForras forras, QWidget* szulo) : QWidget(szulo), f
     elrendezes->addWidget(lapok_);
     idozito_.setSingleShot(true);
     connect(&idozito_, &QTimer::timeout, this, &TElemzesAblak::Frissit);
+    // F2 and F3 turn to the pages as they open them from the main window; Esc leaves full
+    // screen, else brings the main window forward, as the button beside the tabs does; F11 is
+    // for a projector.
+    auto* foablak = new QToolButton(lapok_);
+    foablak->setObjectName(QStringLiteral("btFoablak"));
+    foablak->setText(QStringLiteral("Főablak (Esc)"));
+    foablak->setToolTip(QStringLiteral("A főablak előre jön: ott írhatsz be új N-et."));
+    foablak->setFocusPolicy(Qt::TabFocus);
+    connect(foablak, &QToolButton::clicked, this, &TElemzesAblak::FoablakKell);
+    lapok_->setCornerWidget(foablak, Qt::TopRightCorner);
+    Gyorsbillentyu(Qt::Key_F2, [this] { lapok_->setCurrentIndex(0); });
+    Gyorsbillentyu(Qt::Key_Escape, [this] { Kilep(); });
+    Gyorsbillentyu(Qt::Key_F11, [this] { TeljesKepernyo(); });
+    kepMentes_ = new QAction(QStringLiteral("&Kép mentése…"), this);
+    kepMentes_->setObjectName(QStringLiteral("acKepMentes"));
+    kepMentes_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    nyomtatas_ = new QAction(QStringLiteral("&Nyomtatás…"), this);
+    nyomtatas_->setObjectName(QStringLiteral("acNyomtatas"));
+    nyomtatas_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    for (QAction* m : {kepMentes_, nyomtatas_}) {
+        m->setShortcutContext(Qt::WindowShortcut);
+        m->setShortcutVisibleInContextMenu(true);
+        addAction(m);
+    }
+    connect(kepMentes_, &QAction::triggered, this,
+            [this] { KepMentesKerdezve(*lapok_->currentWidget(), this); });
+    connect(nyomtatas_, &QAction::triggered, this,
+            [this] { NyomtatasKerdezve(*lapok_->currentWidget(), this); });
+    MenukbeTesz(elemzes_);
     resize(960, 640);
 }
 
+void TElemzesAblak::Gyorsbillentyu(Qt::Key billentyu, const std::function<void()>& mit) {
+    auto* muvelet = new QAction(this);
+    muvelet->setShortcut(billentyu);
+    muvelet->setShortcutContext(Qt::WindowShortcut);
+    connect(muvelet, &QAction::triggered, this, mit);
+    addAction(muvelet);
+}
+
+void TElemzesAblak::TeljesKepernyo() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void TElemzesAblak::Kilep() {
+    if (isFullScreen())
+        showNormal();
+    else
+        emit FoablakKell();
+}
+
+// Every table's menu, after its „Másolás”, saves or prints the whole page it is on.
+void TElemzesAblak::MenukbeTesz(QWidget* lap) {
+    for (QWidget* w : lap->findChildren<QWidget*>())
+        if (w->contextMenuPolicy() == Qt::ActionsContextMenu) w->addActions({kepMentes_, nyomtatas_});
+}
+
 int TElemzesAblak::LapHozzaad(QWidget* lap, const QString& cim) {
+    MenukbeTesz(lap);
     return lapok_->addTab(lap, cim);
 }
 

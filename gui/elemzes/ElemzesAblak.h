@@ -14,6 +14,8 @@
 
 class QTabWidget;
 
+class QAction;
+
 namespace zorvanto {
 
 class TElemzesLap;
@@ -41,6 +43,8 @@ public:
 signals:
     // After each refresh, with the state shown, for the pages that follow the run too.
     void Frissult(const TFutasAllapot& allapot);
+    // Esc (when not in full screen) or the „Főablak” button: the main window is wanted in front.
+    void FoablakKell();
 
 protected:
     void showEvent(QShowEvent* esemeny) override;
@@ -49,9 +53,15 @@ protected:
 private:
     void Frissit();
     int KepkockaMs() const;
+    void Gyorsbillentyu(Qt::Key billentyu, const std::function<void()>& mit);
+    void TeljesKepernyo();
+    void MenukbeTesz(QWidget* lap);
+    void Kilep();
 
     TForras forras_;
     QTabWidget* lapok_;
+    QAction* kepMentes_;
+    QAction* nyomtatas_;
     TElemzesLap* elemzes_;
     QTimer idozito_;
     QElapsedTimer szovegOra_;

@@ -1,6 +1,9 @@
 #include "gui/elemzes/ElemzesLap.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -45,6 +48,17 @@ TElemzesLap::TElemzesLap(QWidget* szulo) : QWidget(szulo) {
     lbP_->setText(QString::fromStdString(PMagyarazat()));
     lbSorrendek_ = Cimke(QStringLiteral("lbSorrendek"));
     lbSorrendek_->setTextFormat(Qt::RichText);
+    // Its table copies as the coloured table does: a click, then Ctrl+C, or the right button.
+    lbSorrendek_->setFocusPolicy(Qt::ClickFocus);
+    auto* masolas = new QAction(QStringLiteral("&Másolás"), lbSorrendek_);
+    masolas->setObjectName(QStringLiteral("acMasolas"));
+    masolas->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    masolas->setShortcutContext(Qt::WidgetShortcut);
+    masolas->setShortcutVisibleInContextMenu(true);
+    connect(masolas, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(sorrendTsv_); });
+    lbSorrendek_->addAction(masolas);
+    lbSorrendek_->setContextMenuPolicy(Qt::ActionsContextMenu);
     lbUtolso_ = Cimke(QStringLiteral("lbUtolso"));
     // Three blocks: the figures, the orders, the explanations. A wide panel puts the orders in a
     // column of their own; a narrow one has them after the figures, before the long texts.
@@ -113,10 +127,10 @@ void TElemzesLap::Mutat(const TFutasAllapot& allapot, const TTablaProba& proba, 
         const std::vector<std::uint64_t> hanyszor =
             allapot.sorrendek ? allapot.sorrendek->Gyakorisagok() : std::vector<std::uint64_t>{};
         const TSorrendSzoveg sorrendek = SorrendSzoveg(allapot.n, allapot.rogzitett, hanyszor);
-        const QString felolvasva = QString::fromStdString(sorrendek.felolvasva);
         lbSorrendek_->setText(QString::fromStdString(sorrendek.tabla));
-        lbSorrendek_->setAccessibleName(felolvasva);
-        abra_->Beallit(allapot.n, allapot.rogzitett, hanyszor, felolvasva);
+        sorrendTsv_ = QString::fromStdString(sorrendek.tsv);
+        lbSorrendek_->setAccessibleName(QString::fromStdString(sorrendek.felolvasva));
+        abra_->Beallit(allapot.n, allapot.rogzitett, hanyszor);
     }
 }
 

@@ -30,6 +30,7 @@ public:
 
     TSzinesTabla* Tabla() const noexcept { return tabla_; }
     QLabel* Itelet() const noexcept { return lbItelet_; }
+    QLabel* Sorrendek() const noexcept { return lbSorrendek_; }
 
 protected:
     void resizeEvent(QResizeEvent* esemeny) override;
@@ -54,6 +55,7 @@ private:
     TSzinMagyarazat* magyarazat_;
     TSorrendAbra* abra_;
     QLabel* lbSorrendek_;
+    QString sorrendTsv_;  // the orders' table as copied
     QLabel* lbUtolso_;
 };
 

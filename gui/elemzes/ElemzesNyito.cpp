@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kResnyi = 10;
 constexpr QSize kKezdoMeret(960, 640);
+// Narrower than this the window opens over the main window rather than beside it.
+constexpr int kLegkisebbSzeles = 480;
 
 QString Hely(const QWidget& w) {
     const QPoint bal = w.mapToGlobal(QPoint(0, 0));
@@ -31,6 +33,7 @@ TElemzesNyito::TElemzesNyito(TFutasAblak& fo) : QObject(&fo), fo_(fo) {
     muvelet_->setShortcut(Qt::Key_F2);
     muvelet_->setShortcutContext(Qt::WindowShortcut);
     connect(muvelet_, &QAction::triggered, this, [this] { Megnyit(); });
+    muvelet_->setShortcutVisibleInContextMenu(true);
     fo.addAction(muvelet_);
 
     // In the grid's context menu after the grid's own "Másolás".
@@ -46,6 +49,10 @@ TElemzesAblak& TElemzesNyito::Ablak() {
         ablak_->setAttribute(Qt::WA_QuitOnClose, false);
         connect(&fo_, &TFutasAblak::FutasValtozott, ablak_.get(), &TElemzesAblak::Valtozott);
         Elhelyez();
+        connect(ablak_.get(), &TElemzesAblak::FoablakKell, this, [this] {
+            fo_.raise();
+            fo_.activateWindow();
+        });
         emit AblakKeszult(*ablak_);
     }
     return *ablak_;
@@ -59,16 +66,25 @@ void TElemzesNyito::Megnyit(int lap, bool aktival) {
     Ablak().Megnyit(lap, aktival);
 }
 
-// To the right of the main window's frame when it fits on the screen, else as far right as it
-// does; never larger than the screen's free area.
+// To the right of the main window's frame, as wide as the room there allows. Where too little
+// room is left (a 1024 × 768 projector), over the main window's grid but clear of its N box
+// and its method buttons, which the teacher keeps using; never larger than the screen's free
+// area.
 void TElemzesNyito::Elhelyez() {
     const QScreen* kepernyo = fo_.screen();
     const QRect szabad = kepernyo ? kepernyo->availableGeometry() : QRect(QPoint(0, 0), kKezdoMeret);
     const QRect keret = fo_.frameGeometry();
-    const QSize meret = kKezdoMeret.boundedTo(szabad.size() - QSize(2 * kResnyi, 2 * kResnyi + 40));
+    QRect vedett = keret;
+    vedett.setWidth(0);
+    for (const char* nev : {"edN", "rgPGombok"})
+        if (const QWidget* w = fo_.findChild<QWidget*>(QString::fromLatin1(nev)))
+            vedett |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const int jobbra = szabad.right() - keret.right() - 2 * kResnyi;
+    const int bal = jobbra >= kLegkisebbSzeles ? keret.right() + kResnyi : vedett.right() + kResnyi;
+    const int x = std::clamp(bal, szabad.left(), std::max(szabad.left(), szabad.right() - kLegkisebbSzeles));
+    const QSize meret =
+        kKezdoMeret.boundedTo(QSize(szabad.right() - x - kResnyi, szabad.height() - 2 * kResnyi - 40));
     ablak_->resize(meret);
-    const int x = std::clamp(keret.right() + kResnyi, szabad.left(),
-                             std::max(szabad.left(), szabad.right() - meret.width()));
     const int y =
         std::clamp(keret.top(), szabad.top(), std::max(szabad.top(), szabad.bottom() - meret.height() - 40));
     ablak_->move(x, y);

@@ -40,7 +40,8 @@ void TLepesenkentNyito::LapotAd(TElemzesAblak& ablak) {
     auto* miert = new QAction(QStringLiteral("Miért ez a cella?"), tabla);
     miert->setObjectName(QStringLiteral("acMiert"));
     tabla->setContextMenuPolicy(Qt::ActionsContextMenu);
-    tabla->addAction(miert);
+    // First in the menu, before the table's own "Másolás": it is about the cell clicked.
+    tabla->insertAction(tabla->actions().value(0, nullptr), miert);
     connect(miert, &QAction::triggered, this, [this] {
         const TFutasAllapot a = fo_.FutasAllapot();
         Megnyit();

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/elemzes/OsszevetesFuttato.h"
 #include "gui/elemzes/OsszevetesPanel.h"
@@ -31,12 +32,10 @@ QString Q(const std::string& s) {
 TOsszevetesLap::TOsszevetesLap(int munkasok, QWidget* szulo)
     : QWidget(szulo), futtato_(new TOsszevetesFuttato(munkasok, this)) {
     setAccessibleName(QStringLiteral("Összevetés"));
-    auto* cim = new QLabel(QStringLiteral("Nyolc keverés egymás mellett"), this);
+    auto* cim = new QLabel(Q(OsszevetesCim()), this);
     cim->setObjectName(QStringLiteral("lbCim"));
-    QFont vastag = cim->font();
-    vastag.setBold(true);
-    vastag.setPointSizeF(vastag.pointSizeF() * 1.25);
-    cim->setFont(vastag);
+    cim->setWordWrap(true);
+    lbCim_ = cim;
     lbLecke_ = new QLabel(Q(OsszevetesLecke()), this);
     lbLecke_->setObjectName(QStringLiteral("lbLecke"));
     lbLecke_->setWordWrap(true);
@@ -63,6 +62,7 @@ TOsszevetesLap::TOsszevetesLap(int munkasok, QWidget* szulo)
     // In a window too small for eight tables and the text (it may be as small as the main
     // window) the page scrolls; at its usual size it does not.
     auto* belso = new QWidget;
+    belso_ = belso;
     auto* sorok = new QVBoxLayout(belso);
     sorok->addWidget(cim);
     sorok->addWidget(lbLecke_);
@@ -73,6 +73,9 @@ TOsszevetesLap::TOsszevetesLap(int munkasok, QWidget* szulo)
     gorgeto->setFrameShape(QFrame::NoFrame);
     gorgeto->setWidgetResizable(true);
     gorgeto->setWidget(belso);
+    QFont vastag = cim->font();
+    vastag.setBold(true);
+    cim->setFont(vastag);
     auto* egesz = new QVBoxLayout(this);
     egesz->setContentsMargins(0, 0, 0, 0);
     egesz->addWidget(gorgeto);
@@ -124,6 +127,20 @@ void TOsszevetesLap::hideEvent(QHideEvent* esemeny) {
     kesleltetes_.stop();
     halado_->hide();
     lbAllapot_->setText(Q(SzamolasMegszakadt()));
+}
+
+// The words grow with the window as the Elemzés page's do, so that a class reads them off a
+// projector; the tables fit their own digits to their cells.
+void TOsszevetesLap::resizeEvent(QResizeEvent* esemeny) {
+    QWidget::resizeEvent(esemeny);
+    const int meret = std::clamp(height() / 45, 12, 24);
+    if (meret == betuMeret_) return;
+    betuMeret_ = meret;
+    for (QLabel* w : belso_->findChildren<QLabel*>()) {
+        QFont betu = w->font();
+        betu.setPixelSize(w == lbCim_ ? meret * 5 / 4 : meret);
+        w->setFont(betu);
+    }
 }
 
 void TOsszevetesLap::Indit() {

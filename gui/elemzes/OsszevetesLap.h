@@ -48,6 +48,7 @@ signals:
 protected:
     void showEvent(QShowEvent* esemeny) override;
     void hideEvent(QHideEvent* esemeny) override;
+    void resizeEvent(QResizeEvent* esemeny) override;
 
 private:
     void Indit();
@@ -55,10 +56,13 @@ private:
     void Halad();
 
     int n_ = 0;
+    int betuMeret_ = 0;
     bool kesz_ = false;  // the results on show belong to n_
     TOsszevetesFuttato* futtato_;
     std::array<TOsszevetesPanel*, kOsszevetesFutasok.size()> panelek_{};
     std::vector<TKiertekeltFutas> eredmenyek_;
+    QWidget* belso_;
+    QLabel* lbCim_;
     QLabel* lbLecke_;
     QLabel* lbAllapot_;
     QProgressBar* halado_;

@@ -16,7 +16,10 @@ TOsszevetesNyito::TOsszevetesNyito(TFutasAblak& fo, TElemzesNyito& elemzes, int 
     muvelet_->setShortcut(Qt::Key_F3);
     muvelet_->setShortcutContext(Qt::WindowShortcut);
     connect(muvelet_, &QAction::triggered, this, [this] { Megnyit(); });
+    muvelet_->setShortcutVisibleInContextMenu(true);
     fo.addAction(muvelet_);
+    // In the grid's context menu after "Elemzés".
+    fo.RacsMenube(muvelet_);
     connect(&elemzes_, &TElemzesNyito::AblakKeszult, this, &TOsszevetesNyito::LapotAd);
 }
 

@@ -38,9 +38,16 @@ TOsszevetesPanel::TOsszevetesPanel(const TOsszevetesFutas& futas, QWidget* szulo
     tabla_->setObjectName(QStringLiteral("tabla"));
     tabla_->setAccessibleName(QStringLiteral("%1: táblázat").arg(nev));
     // The table takes what height is left (its font follows); a view's usual wish of 192
-    // pixels would make the page scroll at the window's first size.
+    // pixels would make the page scroll at the window's first size. An ignored height counts
+    // as none when a layout sums its texts' heights for a width, so the texts would be laid
+    // over the table; in a holder its least height is what the holder asks for.
     tabla_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     tabla_->setMinimumSize(kMinTabla, kMinTabla);
+    auto* tarto = new QWidget(this);
+    tarto->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* tartoSor = new QVBoxLayout(tarto);
+    tartoSor->setContentsMargins(0, 0, 0, 0);
+    tartoSor->addWidget(tabla_);
     lbItelet_ = new QLabel(this);
     lbItelet_->setObjectName(QStringLiteral("lbItelet"));
     lbItelet_->setWordWrap(true);
@@ -51,10 +58,10 @@ TOsszevetesPanel::TOsszevetesPanel(const TOsszevetesFutas& futas, QWidget* szulo
     sorok->setContentsMargins(4, 4, 4, 4);
     sorok->setSpacing(2);
     sorok->addWidget(lbCim);
-    sorok->addWidget(tabla_, 1);
+    sorok->addWidget(tarto, 1);
     sorok->addWidget(lbItelet_);
     sorok->addWidget(lbSorrendek_);
-    Torol();
+    Torol(false);
 }
 
 void TOsszevetesPanel::Mutat(const TOsszevetesEredmeny& eredmeny, const TTablaProba& proba) {
@@ -67,9 +74,9 @@ void TOsszevetesPanel::Mutat(const TOsszevetesEredmeny& eredmeny, const TTablaPr
     setAccessibleDescription(Q(itelet + ' ' + sorrendek));
 }
 
-void TOsszevetesPanel::Torol() {
+void TOsszevetesPanel::Torol(bool szamol) {
     tabla_->Beallit(TGyak{}, 0, 0);
-    lbItelet_->setText(Q(PanelSzamol()));
+    lbItelet_->setText(szamol ? Q(PanelSzamol()) : QString());
     lbSorrendek_->clear();
     setAccessibleName(cim_);
     setAccessibleDescription(lbItelet_->text());

@@ -20,9 +20,10 @@ class TOsszevetesPanel final : public QFrame {
 public:
     explicit TOsszevetesPanel(const TOsszevetesFutas& futas, QWidget* szulo = nullptr);
 
-    // The run's results and their test; Torol() shows an empty panel while a new N runs.
+    // The run's results and their test; Torol() empties the panel, saying it is being
+    // computed when szamol (not before the first comparison starts).
     void Mutat(const TOsszevetesEredmeny& eredmeny, const TTablaProba& proba);
-    void Torol();
+    void Torol(bool szamol = true);
 
     TSzinesTabla* Tabla() const noexcept { return tabla_; }
     QLabel* Itelet() const noexcept { return lbItelet_; }

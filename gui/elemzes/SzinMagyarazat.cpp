@@ -18,7 +18,8 @@ const QString kTobb = QString::fromUtf8(kTobbAVartnal);
 
 TSzinMagyarazat::TSzinMagyarazat(QWidget* szulo) : QWidget(szulo) {
     setAccessibleName(QStringLiteral("Színmagyarázat"));
-    setAccessibleDescription(Szoveg());
+    // The legend's text is the label beside it; read once is enough.
+    setAccessibleDescription(QString::fromUtf8(kSzinSavLeiras));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -52,7 +53,7 @@ void TSzinMagyarazat::paintEvent(QPaintEvent*) {
     festo.setPen(palette().color(QPalette::WindowText));
     festo.drawRect(sav.adjusted(0, 0, -1, -1));
     const QRect jelek(0, sor, width(), sor);
-    festo.drawText(jelek, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("−3"));
+    festo.drawText(jelek, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("z\u00a0=\u00a0−3"));
     festo.drawText(jelek, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("0"));
     festo.drawText(jelek, Qt::AlignRight | Qt::AlignTop, QStringLiteral("+3"));
     // Each end's name on a line of its own, so neither covers the other in a narrow window.

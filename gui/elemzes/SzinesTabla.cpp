@@ -1,13 +1,17 @@
 #include "gui/elemzes/SzinesTabla.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
 #include "core/Faktorialis.h"
+#include "gui/TablazatSzoveg.h"
 #include "gui/elemzes/QtSzin.h"
 #include "lecke/ElemzesSzovegek.h"
 #include "stats/TablaProba.h"
@@ -121,7 +125,8 @@ TSzinesTabla::TSzinesTabla(QWidget* szulo) : QTableView(szulo) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // A click gives the table the focus its Ctrl+C needs; no cell is ever selected.
+    setFocusPolicy(Qt::ClickFocus);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
@@ -132,6 +137,14 @@ TSzinesTabla::TSzinesTabla(QWidget* szulo) : QTableView(szulo) {
         fej->setSectionsClickable(false);
         fej->setHighlightSections(false);
     }
+    masolas_ = new QAction(QStringLiteral("&Másolás"), this);
+    masolas_->setObjectName(QStringLiteral("acMasolas"));
+    masolas_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    masolas_->setShortcutContext(Qt::WidgetShortcut);
+    masolas_->setShortcutVisibleInContextMenu(true);
+    connect(masolas_, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(Szoveg()); });
+    addAction(masolas_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     setAccessibleName(QStringLiteral("Gyakorisági táblázat"));
     setAccessibleDescription(QStringLiteral(
         "Sorok: értékek, oszlopok: helyek. Minden cella azt mutatja, hányszor állt az érték azon a helyen."));
@@ -141,6 +154,10 @@ void TSzinesTabla::Beallit(const TGyak& gyak, int n, std::int64_t t) {
     const int elozoN = modell_.N();
     modell_.Beallit(gyak, n, t);
     if (n != elozoN || modell_.Legszelesebb() != illesztettMinta_) Igazit();
+}
+
+QString TSzinesTabla::Szoveg() const {
+    return modell_.N() > 0 ? TablazatSzoveg(modell_, QRect(0, 0, modell_.N(), modell_.N())) : QString();
 }
 
 void TSzinesTabla::resizeEvent(QResizeEvent* esemeny) {

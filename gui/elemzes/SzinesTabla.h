@@ -11,6 +11,8 @@
 
 #include "core/Gyak.h"
 
+class QAction;
+
 namespace zorvanto {
 
 // The counts, their z and their colours as a Qt model, for TSzinesTabla.
@@ -58,6 +60,10 @@ public:
     void Beallit(const TGyak& gyak, int n, std::int64_t t);
     const TSzinesModell& Modell() const noexcept { return modell_; }
     const TIllesztes& Illesztes() const noexcept { return illesztes_; }
+    // The whole table as tab-separated text with its headers, as the main window's grid
+    // copies; Ctrl+C and the context menu's „Másolás” put it on the clipboard.
+    QString Szoveg() const;
+    QAction* MasolasMuvelet() const noexcept { return masolas_; }
     // How long the last repaint took, in milliseconds: a live run must not pay much for it.
     double UtolsoRajzolasMs() const noexcept { return rajzolasMs_; }
 
@@ -69,6 +75,7 @@ private:
     void Igazit();
 
     TSzinesModell modell_;
+    QAction* masolas_;
     TIllesztes illesztes_;
     QString illesztettMinta_;
     double rajzolasMs_ = 0;

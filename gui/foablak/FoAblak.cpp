@@ -231,6 +231,8 @@ void TfmZorvanto::btLassanClick() {
     // or Enter meant for this button would close the window; the box is harmless.
     if (btLassan_->hasFocus()) edN_->setFocus(Qt::OtherFocusReason);
     btLassan_->setEnabled(false);
+    // Between runs the click only sets up the next one: the other windows say so.
+    if (!Fut()) emit FutasValtozott();
 }
 
 // The box's text as an N, or the refusal.
@@ -367,7 +369,9 @@ void TfmZorvanto::Mutat() {
 }
 
 TFutasAllapot TfmZorvanto::FutasAllapot() const {
-    return futas_ ? futas_->Allapot() : TFutasAllapot{};
+    TFutasAllapot a = futas_ ? futas_->Allapot() : TFutasAllapot{};
+    a.kovetkezoCsendes = !Fut() && !Lassan_;
+    return a;
 }
 
 void TfmZorvanto::RacsMenube(QAction* muvelet) {

@@ -55,8 +55,8 @@ TRacs::TRacs(QAbstractItemModel* modell, QWidget* szulo) : QTableView(szulo) {
     masolas_->setObjectName(QStringLiteral("acMasolas"));
     masolas_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     masolas_->setShortcutContext(Qt::WidgetShortcut);
-    // The keys are the usual ones, so the menu lists the entry alone.
-    masolas_->setShortcutVisibleInContextMenu(false);
+    // The menu teaches the key, as it does for F2 and F3 beside it.
+    masolas_->setShortcutVisibleInContextMenu(true);
     connect(masolas_, &QAction::triggered, this, &TRacs::Masol);
     addAction(masolas_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -93,20 +93,6 @@ QRect TRacs::Masolando() const {
     if (terulet.width() * terulet.height() <= 1)
         terulet = QRect(0, 0, model()->columnCount(), model()->rowCount());
     return terulet;
-}
-
-QString TablazatSzoveg(const QAbstractItemModel& modell, const QRect& terulet) {
-    QString szoveg;
-    for (int oszlop = terulet.left(); oszlop <= terulet.right(); ++oszlop)
-        szoveg += u'\t' + modell.headerData(oszlop, Qt::Horizontal).toString();
-    szoveg += u'\n';
-    for (int sor = terulet.top(); sor <= terulet.bottom(); ++sor) {
-        szoveg += modell.headerData(sor, Qt::Vertical).toString();
-        for (int oszlop = terulet.left(); oszlop <= terulet.right(); ++oszlop)
-            szoveg += u'\t' + modell.data(modell.index(sor, oszlop)).toString();
-        szoveg += u'\n';
-    }
-    return szoveg;
 }
 
 }  // namespace zorvanto

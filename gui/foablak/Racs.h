@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTableView>
 
+#include "gui/TablazatSzoveg.h"
+
 class QAbstractItemModel;
 class QAction;
 
@@ -35,10 +37,5 @@ private:
 
     QAction* masolas_;
 };
-
-// The cells of the model's columns and rows in terulet (x = column, y = row, from 0): a line
-// of position headers behind an empty corner, then one line per row, its value header first;
-// fields separated by tabs, every line ended by a newline.
-QString TablazatSzoveg(const QAbstractItemModel& modell, const QRect& terulet);
 
 }  // namespace zorvanto

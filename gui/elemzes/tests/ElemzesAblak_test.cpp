@@ -143,10 +143,11 @@ void ElemzesAblakTeszt::IteletSavokSzovegei_data() {
     QTest::addColumn<int>("d");
     QTest::addColumn<QString>("eleje");
     // 2d²/E: 0 (p = 1), 7.94 (p ≈ 0.0048), 20 (p ≈ 0.000008); E = 2 is too few.
-    QTest::newRow("egyenletes") << 1000 << 0 << QStringLiteral("Egyenletesnek látszik (p = 1,00)");
+    QTest::newRow("egyenletes") << 1000 << 0 << QStringLiteral("Egyenletesnek látszik (p\u00a0=\u00a01,00)");
     QTest::newRow("gyanus") << 1000 << 63
-                            << QStringLiteral("Gyanús: lehet, hogy nem egyenletes (p = 0,00484)");
-    QTest::newRow("nem_egyenletes") << 1000 << 100 << QStringLiteral("Nem egyenletes (p < 0,0001)");
+                            << QStringLiteral("Gyanús: lehet, hogy nem egyenletes (p\u00a0=\u00a00,00484)");
+    QTest::newRow("nem_egyenletes") << 1000 << 100
+                                    << QStringLiteral("Nem egyenletesnek látszik (p\u00a0<\u00a00,0001)");
     QTest::newRow("keves") << 2 << 1 << QStringLiteral("Még kevés a húzás");
 }
 
@@ -163,7 +164,8 @@ void ElemzesAblakTeszt::IteletSavokSzovegei() {
     const auto* szamok = ablak.findChild<QLabel*>(QStringLiteral("lbSzamok"));
     QVERIFY(szamok);
     if (d > 0)
-        QVERIFY2(szamok->text().contains(QStringLiteral("Legnagyobb eltérés: 1. érték, 1. hely, z = +")),
+        QVERIFY2(szamok->text().contains(
+                     QStringLiteral("Legnagyobb eltérés: az 1-es szám az 1.\u00a0helyen (z\u00a0=\u00a0+")),
                  qPrintable(szamok->text()));
 }
 
@@ -195,9 +197,9 @@ void ElemzesAblakTeszt::SorrendekEgyFuggetlenSzamlalassal() {
                  qPrintable(lb->accessibleName()));
         std::size_t egyszer = 0;
         for (const std::string& s : kulonbozo) egyszer += huzottak.count(s) == 1;
-        QVERIFY2(lb->accessibleName().contains(QStringLiteral("1-szor: %1 sorrend").arg(egyszer)),
+        QVERIFY2(lb->accessibleName().contains(QStringLiteral("1-szer: %1 sorrend").arg(egyszer)),
                  qPrintable(lb->accessibleName()));
-        QVERIFY(lb->text().contains(QStringLiteral("13,5\u00a0%")));
+        QVERIFY(lb->text().contains(QStringLiteral("13,5%-a")));
     }
 }
 

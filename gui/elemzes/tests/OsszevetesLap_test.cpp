@@ -4,13 +4,17 @@
 // screen reader, and F3 brings it from either window. The figures themselves are checked against the Python
 // model through the real program (osszevetes_valos.py).
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <chrono>
 #include <new>
@@ -22,11 +26,13 @@
 
 #include "core/Faktorialis.h"
 #include "gui/elemzes/ElemzesAblak.h"
+#include "gui/elemzes/ElemzesLap.h"
 #include "gui/elemzes/ElemzesNyito.h"
 #include "gui/elemzes/OsszevetesFuttato.h"
 #include "gui/elemzes/OsszevetesLap.h"
 #include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/elemzes/OsszevetesPanel.h"
+#include "gui/elemzes/SzinesTabla.h"
 #include "gui/foablak/FoAblak.h"
 #include "lecke/Nevek.h"
 
@@ -73,6 +79,8 @@ private slots:
     void HaladasjelzoHosszuFutasnal();
     void KepernyoolvasoHallja();
     void F3MindketAblakbolIdeHoz();
+    void TablakMasolhatokFejlecekkel();
+    void KovetkezoCsendesFutasLatszik();
 };
 
 void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
@@ -91,7 +99,7 @@ void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
                                   std::string(ModKod(f.mod)) + ' ' + std::to_string(f.mag) + " 6 1440 ";
         QVERIFY2(sorok[i].starts_with(eleje), sorok[i].c_str());
     }
-    QVERIFY(a.lap->Allapot()->text().contains(QStringLiteral("Kész: N = 6")));
+    QVERIFY(a.lap->Allapot()->text().contains(QStringLiteral("Kész: N\u00a0=\u00a06")));
 }
 
 // The threads of this process, from the kernel's list.
@@ -209,6 +217,12 @@ void OsszevetesLapTeszt::HaladasjelzoHosszuFutasnal() {
 void OsszevetesLapTeszt::KepernyoolvasoHallja() {
     Ablak a;
     a.lap->NBeallit(6);
+    // Nothing is being computed before the page is first shown, so no panel says so.
+    for (std::size_t i = 0; i < kOsszevetesFutasok.size(); ++i) {
+        const QString leiras =
+            QAccessible::queryAccessibleInterface(a.lap->Panel(i))->text(QAccessible::Description);
+        QVERIFY2(!leiras.contains(QStringLiteral("Számolás")), qPrintable(leiras));
+    }
     QSignalSpy kesz(a.lap, &TOsszevetesLap::Elkeszult);
     a.ablak.Megnyit(a.lapSzam);
     QVERIFY(kesz.wait(kTurelem));
@@ -218,8 +232,9 @@ void OsszevetesLapTeszt::KepernyoolvasoHallja() {
         const QString nev = panel->text(QAccessible::Name);
         const QString leiras = panel->text(QAccessible::Description);
         QVERIFY2(nev.contains(QString::fromUtf8(ModszerNev(kOsszevetesFutasok[i].modszer))), qPrintable(nev));
-        QVERIFY2(nev.contains(QStringLiteral("mag: %1").arg(kOsszevetesFutasok[i].mag)), qPrintable(nev));
-        QVERIFY2(leiras.contains(QStringLiteral("p ")), qPrintable(leiras));
+        QVERIFY2(nev.contains(QStringLiteral("mag:\u00a0%1").arg(kOsszevetesFutasok[i].mag)),
+                 qPrintable(nev));
+        QVERIFY2(leiras.contains(QStringLiteral("(p\u00a0")), qPrintable(leiras));
         QVERIFY2(leiras.contains(QStringLiteral("a 720 lehetséges közül")), qPrintable(leiras));
     }
     const QString naiv =
@@ -260,6 +275,89 @@ void OsszevetesLapTeszt::F3MindketAblakbolIdeHoz() {
         QCOMPARE(SorokN(osszevetes.Lap()->AllapotSorok()), 4);
         QCOMPARE(osszevetes.JelentesSorok().count(u'\n'), 8);
     }
+}
+
+// Every table copies itself with its headers, tab-separated as the main window's grid does:
+// a click and Ctrl+C on a panel's table, on the Elemzés table, and on the orders' table;
+// each menu shows the key. The grid's own menu offers F2 and F3 after its "Másolás".
+void OsszevetesLapTeszt::TablakMasolhatokFejlecekkel() {
+    TfmZorvanto fo(2);
+    TElemzesNyito elemzes(fo);
+    TOsszevetesNyito osszevetes(fo, elemzes, 2);
+    fo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fo));
+    const QList<QAction*> racsMenu = fo.findChild<QTableView*>(QStringLiteral("sgGyak"))->actions();
+    QCOMPARE(racsMenu.size(), 3);
+    QCOMPARE(racsMenu[1]->objectName(), QStringLiteral("acElemzes"));
+    QCOMPARE(racsMenu[2]->objectName(), QStringLiteral("acOsszevetes"));
+    QCOMPARE(racsMenu[2]->shortcut(), QKeySequence(Qt::Key_F3));
+    QTest::keyClick(&fo, Qt::Key_F3);
+    QVERIFY(elemzes.Nyitva());
+    QSignalSpy osszKesz(osszevetes.Lap(), &TOsszevetesLap::Elkeszult);
+    if (osszevetes.Lap()->AllapotSorok().empty()) QVERIFY(osszKesz.wait(kTurelem));
+    auto masol = [](QWidget* w) {
+        QApplication::clipboard()->clear();
+        w->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(w->window())) return QStringLiteral("nem aktív");
+        w->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    };
+    auto* tabla = osszevetes.Lap()->Panel(0)->findChild<TSzinesTabla*>(QStringLiteral("tabla"));
+    QVERIFY(tabla);
+    // Headers 1..4, then four rows of counts, each row summing to the run's 48 trials.
+    auto ellenoriz = [](const QString& tsv) {
+        QVERIFY2(tsv.startsWith(QStringLiteral("\t1\t2\t3\t4\n1\t")), qPrintable(tsv));
+        QCOMPARE(tsv.count(u'\n'), 5);
+        for (const QString& sor : tsv.split(u'\n', Qt::SkipEmptyParts).mid(1)) {
+            int osszeg = 0;
+            for (const QString& cella : sor.split(u'\t').mid(1)) osszeg += cella.toInt();
+            QCOMPARE(osszeg, 48);
+        }
+    };
+    ellenoriz(masol(tabla));
+    QCOMPARE(tabla->actions().size(), 3);  // "Másolás", then "Kép mentése…" and "Nyomtatás…"
+    QVERIFY(tabla->actions()[0]->isShortcutVisibleInContextMenu());
+    QCOMPARE(tabla->contextMenuPolicy(), Qt::ActionsContextMenu);
+    // The Elemzés page's table and its orders, after a run of the main window.
+    elemzes.Ablak().Lapok()->setCurrentIndex(0);
+    fo.activateWindow();
+    auto* edN = fo.findChild<QWidget*>(QStringLiteral("edN"));
+    QVERIFY(edN);
+    edN->setFocus();
+    QTest::keyClick(edN, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!fo.Fut() && fo.FutasAllapot().rogzitett == 48, kTurelem);
+    elemzes.Ablak().Utoler();
+    auto* lap = elemzes.Ablak().ElemzesLap();
+    ellenoriz(masol(lap->Tabla()));
+    const QString sorrendek = masol(lap->Sorrendek());
+    QVERIFY2(sorrendek.startsWith(QStringLiteral("hányszor\tsorrend\tvárható\n0\t")), qPrintable(sorrendek));
+}
+
+// "Csendben" between runs makes the next run quiet, as the main window always did; the
+// Elemzés window says so.
+void OsszevetesLapTeszt::KovetkezoCsendesFutasLatszik() {
+    TfmZorvanto fo(2);
+    TElemzesNyito elemzes(fo);
+    fo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fo));
+    elemzes.Megnyit(0, false);
+    auto* futas = elemzes.Ablak().findChild<QLabel*>(QStringLiteral("lbFutas"));
+    QVERIFY(futas);
+    auto* csendben = fo.findChild<QPushButton*>(QStringLiteral("btLassan"));
+    QVERIFY(csendben);
+    const QString mondat = QStringLiteral("A következő futás csendes lesz.");
+    auto* edN = fo.findChild<QWidget*>(QStringLiteral("edN"));
+    edN->setFocus();
+    QTest::keyClick(edN, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!fo.Fut() && fo.FutasAllapot().rogzitett == 48, kTurelem);
+    elemzes.Ablak().Utoler();
+    QVERIFY(!futas->text().contains(mondat));
+    csendben->click();
+    QVERIFY(!csendben->isEnabled());
+    elemzes.Ablak().Utoler();
+    QTRY_VERIFY_WITH_TIMEOUT(futas->text().contains(mondat), kTurelem);
+    QVERIFY2(futas->text().startsWith(QStringLiteral("N\u00a0=\u00a04")), qPrintable(futas->text()));
 }
 
 QTEST_MAIN(OsszevetesLapTeszt)

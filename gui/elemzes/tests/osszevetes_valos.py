@@ -217,8 +217,8 @@ def eset_bezar(kijelzo, program):
 
 
 MODSZER_NEV = {"MinKiv": "MinKiv", "Beszur": "Beszúr", "Naiv": "Naiv csere", "Forgatas": "Forgatás"}
-MOD_NEV = {"lancolt": "láncolt", "identitasbol": "mindig 1..N-ből"}
-SAV = [(0.001, "Nem egyenletes"), (0.01, "Gyanús"), (2.0, "Egyenletesnek látszik")]
+MOD_NEV = {"lancolt": "láncolt", "identitasbol": "mindig 1, 2, …, N-ből"}
+SAV = [(0.001, "Nem egyenletesnek látszik"), (0.01, "Gyanús"), (2.0, "Egyenletesnek látszik")]
 
 
 def eset_akadalymentes(kijelzo, program):
@@ -229,7 +229,7 @@ def eset_akadalymentes(kijelzo, program):
     varhato = modell_sorok(6)
     panelek = {}
     for (method, mode), (seed, _, _, _, p, seen) in varhato.items():
-        nev = f"{MODSZER_NEV[method]}, {MOD_NEV[mode]} (mag: {seed})"
+        nev = f"{MODSZER_NEV[method]}, {MOD_NEV[mode]} (mag:\u00a0{seed})"
         sav = next(s for hatar, s in SAV if p < hatar)
         panelek[nev] = (sav, f"Különböző sorrendek: {seen} a 720 lehetséges közül.")
 

@@ -191,7 +191,7 @@ def ellenoriz_sort(e, O):
 
 
 def itelet_szoveg(p):
-    return "Egyenletesnek látszik" if p >= 0.01 else "Gyanús" if p >= 0.001 else "Nem egyenletes"
+    return "Egyenletesnek látszik" if p >= 0.01 else "Gyanús" if p >= 0.001 else "Nem egyenletesnek látszik"
 
 
 # ---- the cases
@@ -401,7 +401,7 @@ def eset_akadalymentes(k):
     if not any(latatlan in nev for _, nev, _ in fa):
         raise Hiba(f"a sorrendek nem olvashatók ({latatlan!r})")
     szam = a["racs"][1][1]
-    if not any(szerep == "table cell" and nev == szam and leiras.startswith("1. érték, 1. hely: z =")
+    if not any(szerep == "table cell" and nev == szam and leiras.startswith("Az 1-es szám az 1.\u00a0helyen: z\u00a0=")
                for szerep, nev, leiras in fa):
         raise Hiba(f"az (1, 1) cella ({szam}) nem olvasható z-vel együtt")
     if not any(szerep == "page tab" and nev == "Elemzés" for szerep, nev, _ in fa):
@@ -409,7 +409,61 @@ def eset_akadalymentes(k):
     prog.kilep()
 
 
-ESETEK = {"akadalymentes": (eset_akadalymentes, "1280x1024"), "inditas": (eset_inditas, "1280x1024"), "f2": (eset_f2, "1280x1024"), "menu": (eset_menu, "1280x1024"),
+def keret(k, ablak):
+    """The window's frame as the window manager placed it: x, y, width, height (xwininfo)."""
+    ki = subprocess.run(["xwininfo", "-frame", "-id", ablak], env=k.env, capture_output=True, text=True,
+                        timeout=30).stdout
+    ertek = {m.group(1): int(m.group(2)) for m in re.finditer(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)", ki, re.M)}
+    return ertek["Absolute upper-left X"], ertek["Absolute upper-left Y"], ertek["Width"], ertek["Height"]
+
+
+def aktiv(k):
+    return k.xdo("getactivewindow").strip()
+
+
+def eset_projektor(k):
+    """1024 × 768: --elemzes leaves the main window's N box and method buttons in view; Esc brings
+    the main window forward; F11 fills the screen and Esc leaves it; Ctrl+C on the table copies
+    the grid's own text."""
+    prog = Program(k, "--elemzes")
+    elemzes = var(lambda: k.ablak("^Elemzés"), "az Elemzés ablak")
+    a = csendes_futas(k, prog, 5, 1)
+    fo = keret(k, prog.fo)
+    ex, ey, ew, eh = var(lambda: keret(k, elemzes), "az Elemzés ablak kerete")
+    print(f"főablak kerete {fo}, Elemzés ablak kerete {(ex, ey, ew, eh)}")
+    for nev in ("edN", "rgPGombok"):
+        x, y, w, h = hely(a, nev)
+        if x + w > ex:
+            raise Hiba(f"az Elemzés ablak ({ex}, {ey}, {ew} × {eh}) takarja: {nev} ({x}, {y}, {w} × {h})")
+    if ex < 0 or ey < 0 or ex + ew > 1024 or ey + eh > 768:
+        raise Hiba(f"az Elemzés ablak kilóg a képernyőről: {(ex, ey, ew, eh)}")
+    # Esc in the Elemzés window: the main window comes forward, with the focus.
+    k.aktival(elemzes)
+    k.billentyu("Escape")
+    var(lambda: aktiv(k) == prog.fo, "Esc után a főablak aktív")
+    # F11: the whole screen; Esc: back to the size it had.
+    k.aktival(elemzes)
+    k.billentyu("F11")
+    var(lambda: keret(k, elemzes)[2:] == (1024, 768), "F11 után az Elemzés ablak kitölti a képernyőt")
+    if KIMENET:
+        time.sleep(1)
+        k.kep(KIMENET / "elemzes-1024x768-teljes.png")
+    k.billentyu("Escape")
+    var(lambda: keret(k, elemzes) == (ex, ey, ew, eh), "Esc után az Elemzés ablak visszakapja a helyét")
+    if aktiv(k) != elemzes:
+        raise Hiba("a teljes képernyőből kilépő Esc elvitte a fókuszt")
+    # Ctrl+C on the table: the same text as the main window's grid copies.
+    a = prog.allapot()
+    vart = "\n".join("\t".join(sor) for sor in a["racs"][: 6]) + "\n"
+    k.kattint(*kozep(a, "elemzes.tabla"))
+    k.billentyu("ctrl+c")
+    vagolap = lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=k.env,  # noqa: E731
+                                     capture_output=True, text=True).stdout
+    var(lambda: vagolap() == vart, "Ctrl+C az Elemzés táblázatán a rács szövegét adja")
+    prog.kilep()
+
+
+ESETEK = {"projektor": (eset_projektor, "1024x768"), "akadalymentes": (eset_akadalymentes, "1280x1024"), "inditas": (eset_inditas, "1280x1024"), "f2": (eset_f2, "1280x1024"), "menu": (eset_menu, "1280x1024"),
           "sorrendek": (eset_sorrendek, "1280x1024"), "meretek": (eset_meretek, "1920x1080"),
           "kep": (eset_kep, "1280x1024")}
 

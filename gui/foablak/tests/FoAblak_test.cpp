@@ -954,8 +954,8 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), vart);
     }
 
-    // The grid's menu begins with its own "Másolás", which holds Ctrl+C and Ctrl+Insert without
-    // showing them; an action another window adds comes after it, and the copy action copies.
+    // The grid's menu begins with its own "Másolás", which holds Ctrl+C and Ctrl+Insert and
+    // shows the first; an action another window adds comes after it, and the copy action copies.
     void ARacsMenujeAMasolassalKezdodik() {
         Megerosit(QStringLiteral("3"));
         EllenorizFutas(3);
@@ -967,7 +967,7 @@ private slots:
         QCOMPARE(menu[0]->text(), QStringLiteral("&Másolás"));
         QCOMPARE(menu[0]->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_C),
                                                             QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
-        QVERIFY(!menu[0]->isShortcutVisibleInContextMenu());
+        QVERIFY(menu[0]->isShortcutVisibleInContextMenu());
         QCOMPARE(menu[1], &masik);
         QCOMPARE(Racs()->contextMenuPolicy(), Qt::ActionsContextMenu);
         QApplication::clipboard()->clear();
