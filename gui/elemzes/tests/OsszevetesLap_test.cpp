@@ -136,7 +136,7 @@ void OsszevetesLapTeszt::UjNElavultFutastEldob() {
     a.lap->NBeallit(4);
     QVERIFY(kesz.wait(kTurelem));
     QCOMPARE(SorokN(a.lap->AllapotSorok()), 4);
-    QVERIFY(a.lap->Allapot()->text().contains(QStringLiteral("Kész: N = 4")));
+    QVERIFY(a.lap->Allapot()->text().contains(QStringLiteral("Kész: N\u00a0=\u00a04")));
     QTest::qWait(300);
     QCOMPARE(kesz.count(), 2);
 }
