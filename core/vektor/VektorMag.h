@@ -198,7 +198,7 @@ struct Rangolo {
         __m128i osszeg = _mm_add_epi64(_mm256_castsi256_si128(o2), _mm256_extracti128_si256(o2, 1));
 #endif
         osszeg = _mm_add_epi64(osszeg, _mm_unpackhi_epi64(osszeg, osszeg));
-        return static_cast<std::uint32_t>(_mm_cvtsi128_si64(osszeg));
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(osszeg));
     }
 };
 
