@@ -77,7 +77,7 @@ TEST(TablaProba, ALegnagyobbElterestEgeszekenValasztja) {
         EXPECT_EQ(proba.zMaxErtek, e.ertek) << e.nev;
         EXPECT_EQ(proba.zMaxHely, e.hely) << e.nev;
         const double z = e.ertek > 0 ? std::fabs(ZErtek(gyak, e.n, e.t, e.ertek, e.hely)) : 0.0;
-        EXPECT_EQ(proba.zMax, z) << e.nev;
+        EXPECT_DOUBLE_EQ(proba.zMax, z) << e.nev;
     }
 }
 
