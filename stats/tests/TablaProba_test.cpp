@@ -72,7 +72,8 @@ TEST(TablaProba, ALegnagyobbElterestEgeszekenValasztja) {
     for (const TLegnagyobbEset& e : esetek) {
         TGyak gyak;
         for (int v = 1; v <= e.n; ++v)
-            for (int p = 1; p <= e.n; ++p) gyak(v, p) = e.cellak[static_cast<std::size_t>((v - 1) * e.n + p - 1)];
+            for (int p = 1; p <= e.n; ++p)
+                gyak(v, p) = e.cellak[static_cast<std::size_t>((v - 1) * e.n + p - 1)];
         const TTablaProba proba = TablaProba(gyak, e.n, e.t);
         EXPECT_EQ(proba.zMaxErtek, e.ertek) << e.nev;
         EXPECT_EQ(proba.zMaxHely, e.hely) << e.nev;
