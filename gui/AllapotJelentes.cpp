@@ -9,9 +9,10 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
-#include "gui/foablak/BitGomb.h"
 #include "gui/foablak/Racs.h"
 #include "gui/foablak/SzerkesztoMezo.h"
 
@@ -26,6 +27,15 @@ QString Hely(const QWidget* w) {
 
 int Egy(bool b) {
     return b ? 1 : 0;
+}
+
+// A control of the window by its name, as drivers know it too; the window makes every one
+// of them before it can be reported on.
+template <class T>
+const T& Vezerlo(const QWidget& ablak, const char* nev) {
+    const T* w = ablak.findChild<const T*>(QLatin1String(nev));
+    if (!w) throw std::logic_error(std::string("zorvanto-gui: no control ") + nev);
+    return *w;
 }
 
 }  // namespace
@@ -70,28 +80,29 @@ QString TAllapotJelentes::Szoveg(const char* mikor) const {
     QTextStream ki(&s);
     ki << "allapot: " << mikor << '\n';
     ki << "ablak: " << Hely(&ablak_) << '\n';
-    const std::initializer_list<const QWidget*> vezerlok{ablak_.lbN,      ablak_.lbPerm,    ablak_.edN,
-                                                         ablak_.btLassan, ablak_.bbVege,    ablak_.rbMinKiv,
-                                                         ablak_.rbBeszur, ablak_.rgPGombok, ablak_.sgGyak};
-    for (const QWidget* w : vezerlok) ki << "hely " << w->objectName() << ": " << Hely(w) << '\n';
-    ki << "hely sgGyak.viewport: " << Hely(ablak_.sgGyak->viewport()) << '\n';
+    for (const char* nev :
+         {"lbN", "lbPerm", "edN", "btLassan", "bbVege", "rbMinKiv", "rbBeszur", "rgPGombok", "sgGyak"})
+        ki << "hely " << nev << ": " << Hely(&Vezerlo<QWidget>(ablak_, nev)) << '\n';
+    const auto& sgGyak = Vezerlo<TRacs>(ablak_, "sgGyak");
+    ki << "hely sgGyak.viewport: " << Hely(sgGyak.viewport()) << '\n';
 
     const QWidget* fokusz = QApplication::focusWidget();
-    ki << "edN: " << ablak_.edN->text() << '\n';
-    ki << "edN.piros: " << Egy(ablak_.edN->palette().color(QPalette::Base) == QColor(255, 0, 0)) << '\n';
+    const auto& edN = Vezerlo<TSzerkesztoMezo>(ablak_, "edN");
+    ki << "edN: " << edN.text() << '\n';
+    ki << "edN.piros: " << Egy(edN.palette().color(QPalette::Base) == QColor(255, 0, 0)) << '\n';
     ki << "fokusz: " << (fokusz ? fokusz->objectName() : QString()) << '\n';
     ki << "N: " << ablak_.N() << '\n';
     ki << "ElozoN: " << ablak_.ElozoN() << '\n';
     ki << "MinKiv: " << Egy(ablak_.MinKiv()) << '\n';
-    ki << "rbMinKiv: " << Egy(ablak_.rbMinKiv->isChecked()) << '\n';
+    ki << "rbMinKiv: " << Egy(Vezerlo<QRadioButton>(ablak_, "rbMinKiv").isChecked()) << '\n';
     ki << "Lassan: " << Egy(ablak_.Lassan()) << '\n';
-    ki << "btLassan: " << Egy(ablak_.btLassan->isEnabled()) << '\n';
-    ki << "lbPerm: " << ablak_.lbPerm->text() << '\n';
+    ki << "btLassan: " << Egy(Vezerlo<QPushButton>(ablak_, "btLassan").isEnabled()) << '\n';
+    ki << "lbPerm: " << Vezerlo<QLabel>(ablak_, "lbPerm").text() << '\n';
     for (const TFutasJelentes& f : futasok_)
         ki << "futas: " << f.n << ' ' << (f.minKiv ? "MinKiv" : "Beszur") << ' ' << f.huzott << ' '
            << f.eloben << ' ' << (f.teljes ? "teljes" : "felulirt") << '\n';
     for (const auto& sorok : kiegeszitesek_) ki << sorok();
-    const QAbstractItemModel& modell = *ablak_.sgGyak->model();
+    const QAbstractItemModel& modell = *sgGyak.model();
     ki << "racs:\n" << TablazatSzoveg(modell, QRect(0, 0, modell.columnCount(), modell.rowCount()));
     return s;
 }

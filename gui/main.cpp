@@ -14,9 +14,9 @@
 #include "gui/Ikon.h"
 #include "gui/Parancssor.h"
 #include "gui/elemzes/ElemzesNyito.h"
-#include "gui/elemzes/ElemzesSor.h"
 #include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/foablak/FoAblak.h"
+#include "lecke/ElemzesSor.h"
 
 int main(int argc, char** argv) {
     // Before QApplication, which needs a display: --help and --version must work without one.

@@ -52,7 +52,7 @@ double EloProbak(int n, bool elemzes) {
     while (ora.elapsed() < kEloMs) QApplication::processEvents();
     const double probak = static_cast<double>(ablak.FutasAllapot().rogzitett);
     const double mp = SzalIdo() - kezdet;
-    ablak.btLassan->click();
+    ablak.findChild<QPushButton*>(QStringLiteral("btLassan"))->click();
     while (ablak.Fut()) QApplication::processEvents();
     return probak / mp;
 }

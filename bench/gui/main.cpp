@@ -47,7 +47,7 @@ struct Ablak {
     // Confirms n in the box, as Enter would, and runs the event loop until the run it starts
     // (stepped from the loop, a position at a time while live) has ended.
     void Megerosit(int n) {
-        ablak.edN->setText(QString::number(n));
+        ablak.findChild<QLineEdit*>(QStringLiteral("edN"))->setText(QString::number(n));
         ablak.edNEditingDone();
         do QCoreApplication::processEvents(QEventLoop::AllEvents);
         while (ablak.Fut());
@@ -115,7 +115,8 @@ void AblakEloFps(benchmark::State& s) {
     a.Elokeszit(false);
     while (s.KeepRunning()) {
         FestesSzamlalo szamlalo;
-        a.ablak.sgGyak->viewport()->installEventFilter(&szamlalo);
+        QWidget* racs = a.ablak.findChild<QTableView*>(QStringLiteral("sgGyak"))->viewport();
+        racs->installEventFilter(&szamlalo);
         QElapsedTimer ora;
         qint64 elozo = 0, leghosszabb = 0;
         int menetek = 0;
@@ -132,15 +133,15 @@ void AblakEloFps(benchmark::State& s) {
         QTimer::singleShot(3000, [&] {
             eloMp = static_cast<double>(ora.nsecsElapsed()) * 1e-9;
             figyelo.stop();
-            a.ablak.sgGyak->viewport()->removeEventFilter(&szamlalo);
-            a.ablak.btLassan->click();
+            racs->removeEventFilter(&szamlalo);
+            a.ablak.findChild<QPushButton*>(QStringLiteral("btLassan"))->click();
         });
         ora.start();
         figyelo.start(0);
         a.Megerosit(kFpsN);
         figyelo.stop();
         if (eloMp == 0) eloMp = static_cast<double>(ora.nsecsElapsed()) * 1e-9;
-        a.ablak.sgGyak->viewport()->removeEventFilter(&szamlalo);
+        racs->removeEventFilter(&szamlalo);
         s.counters["frames_per_s"] = szamlalo.festesek / eloMp;
         s.counters["event_passes_per_s"] = menetek / eloMp;
         s.counters["longest_wait_ms"] = static_cast<double>(leghosszabb) * 1e-6;

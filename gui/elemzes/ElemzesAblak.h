@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "gui/foablak/FutasAllapot.h"
+#include "lecke/FutasAllapot.h"
 
 class QTabWidget;
 

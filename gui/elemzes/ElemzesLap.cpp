@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "gui/elemzes/ElemzesSzovegek.h"
 #include "gui/elemzes/SorrendAbra.h"
 #include "gui/elemzes/SzinMagyarazat.h"
 #include "gui/elemzes/SzinesTabla.h"
+#include "lecke/ElemzesSzovegek.h"
 
 namespace zorvanto {
 
@@ -42,7 +42,7 @@ TElemzesLap::TElemzesLap(QWidget* szulo) : QWidget(szulo) {
     auto* lbSzinek = Cimke(QStringLiteral("lbSzinek"));
     lbSzinek->setText(TSzinMagyarazat::Szoveg());
     lbP_ = Cimke(QStringLiteral("lbP"));
-    lbP_->setText(PMagyarazat());
+    lbP_->setText(QString::fromStdString(PMagyarazat()));
     lbSorrendek_ = Cimke(QStringLiteral("lbSorrendek"));
     lbSorrendek_->setTextFormat(Qt::RichText);
     lbUtolso_ = Cimke(QStringLiteral("lbUtolso"));
@@ -102,10 +102,10 @@ void TElemzesLap::Mutat(const TFutasAllapot& allapot, const TTablaProba& proba, 
     const int elozoN = tabla_->Modell().N();
     tabla_->Beallit(allapot.gyak, allapot.n, allapot.rogzitett);
     if (szovegekIs) {
-        lbItelet_->setText(IteletSzoveg(allapot, proba));
-        lbFutas_->setText(FutasSzoveg(allapot));
-        lbSzamok_->setText(SzamokSzoveg(allapot, proba));
-        lbUtolso_->setText(UtolsoSzoveg(allapot));
+        lbItelet_->setText(QString::fromStdString(IteletSzoveg(allapot, proba)));
+        lbFutas_->setText(QString::fromStdString(FutasSzoveg(allapot)));
+        lbSzamok_->setText(QString::fromStdString(SzamokSzoveg(allapot, proba)));
+        lbUtolso_->setText(QString::fromStdString(UtolsoSzoveg(allapot)));
     }
     if (allapot.n != elozoN || (szovegekIs && lbItelet_->heightForWidth(width()) != lbItelet_->height()))
         Elrendez();
@@ -113,9 +113,10 @@ void TElemzesLap::Mutat(const TFutasAllapot& allapot, const TTablaProba& proba, 
         const std::vector<std::uint64_t> hanyszor =
             allapot.sorrendek ? allapot.sorrendek->Gyakorisagok() : std::vector<std::uint64_t>{};
         const TSorrendSzoveg sorrendek = SorrendSzoveg(allapot.n, allapot.rogzitett, hanyszor);
-        lbSorrendek_->setText(sorrendek.tabla);
-        lbSorrendek_->setAccessibleName(sorrendek.felolvasva);
-        abra_->Beallit(allapot.n, allapot.rogzitett, hanyszor, sorrendek.felolvasva);
+        const QString felolvasva = QString::fromStdString(sorrendek.felolvasva);
+        lbSorrendek_->setText(QString::fromStdString(sorrendek.tabla));
+        lbSorrendek_->setAccessibleName(felolvasva);
+        abra_->Beallit(allapot.n, allapot.rogzitett, hanyszor, felolvasva);
     }
 }
 

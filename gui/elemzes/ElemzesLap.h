@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <initializer_list>
 
-#include "gui/foablak/FutasAllapot.h"
+#include "lecke/FutasAllapot.h"
 #include "stats/TablaProba.h"
 
 class QGridLayout;

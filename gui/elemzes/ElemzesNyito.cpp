@@ -1,18 +1,15 @@
 #include "gui/elemzes/ElemzesNyito.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
 
+#include "gui/FutasAblak.h"
 #include "gui/elemzes/ElemzesAblak.h"
 #include "gui/elemzes/ElemzesLap.h"
 #include "gui/elemzes/SzinesTabla.h"
-#include "gui/foablak/FoAblak.h"
-#include "gui/foablak/Racs.h"
 
 namespace zorvanto {
 
@@ -28,7 +25,7 @@ QString Hely(const QWidget& w) {
 
 }  // namespace
 
-TElemzesNyito::TElemzesNyito(TfmZorvanto& fo) : QObject(&fo), fo_(fo) {
+TElemzesNyito::TElemzesNyito(TFutasAblak& fo) : QObject(&fo), fo_(fo) {
     muvelet_ = new QAction(QStringLiteral("Elemzés"), &fo);
     muvelet_->setObjectName(QStringLiteral("acElemzes"));
     muvelet_->setShortcut(Qt::Key_F2);
@@ -36,19 +33,8 @@ TElemzesNyito::TElemzesNyito(TfmZorvanto& fo) : QObject(&fo), fo_(fo) {
     connect(muvelet_, &QAction::triggered, this, [this] { Megnyit(); });
     fo.addAction(muvelet_);
 
-    // The grid's context menu lists its actions. Copying stays the grid's own Ctrl+C: the menu
-    // entry only shows the key, so no shortcut of the window's changes.
-    if (fo.sgGyak->contextMenuPolicy() != Qt::ActionsContextMenu) {
-        fo.sgGyak->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto* masolas = new QAction(QStringLiteral("Másolás\tCtrl+C"), fo.sgGyak);
-        masolas->setObjectName(QStringLiteral("acMasolas"));
-        connect(masolas, &QAction::triggered, fo.sgGyak, [racs = fo.sgGyak] {
-            QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
-            QApplication::sendEvent(racs, &ctrlC);
-        });
-        fo.sgGyak->addAction(masolas);
-    }
-    fo.sgGyak->addAction(muvelet_);
+    // In the grid's context menu after the grid's own "Másolás".
+    fo.RacsMenube(muvelet_);
 }
 
 TElemzesNyito::~TElemzesNyito() = default;
@@ -58,7 +44,7 @@ TElemzesAblak& TElemzesNyito::Ablak() {
         ablak_ = std::make_unique<TElemzesAblak>([this] { return fo_.FutasAllapot(); });
         // The program ends with its main window, whether this one is open or not.
         ablak_->setAttribute(Qt::WA_QuitOnClose, false);
-        connect(&fo_, &TfmZorvanto::FutasValtozott, ablak_.get(), &TElemzesAblak::Valtozott);
+        connect(&fo_, &TFutasAblak::FutasValtozott, ablak_.get(), &TElemzesAblak::Valtozott);
         Elhelyez();
         emit AblakKeszult(*ablak_);
     }

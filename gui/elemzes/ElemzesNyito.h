@@ -13,12 +13,12 @@ class QAction;
 namespace zorvanto {
 
 class TElemzesAblak;
-class TfmZorvanto;
+class TFutasAblak;
 
 class TElemzesNyito final : public QObject {
     Q_OBJECT
 public:
-    explicit TElemzesNyito(TfmZorvanto& fo);
+    explicit TElemzesNyito(TFutasAblak& fo);
     ~TElemzesNyito() override;
 
     void Megnyit(int lap = 0, bool aktival = true);
@@ -38,7 +38,7 @@ signals:
 private:
     void Elhelyez();
 
-    TfmZorvanto& fo_;
+    TFutasAblak& fo_;
     QAction* muvelet_;
     std::unique_ptr<TElemzesAblak> ablak_;
 };

@@ -22,7 +22,7 @@ bool TOsszevetesFuttato::Indit(int N) {
     TOsszevetesHaladas* h = haladas.get();
     try {
         szal_ = std::thread([this, N, h, generacio] {
-            auto eredmeny = Osszevetes(N, munkasok_, h);
+            auto eredmeny = OsszevetesKiertekel(N, munkasok_, h);
             // Queued to this object: dropped by Qt if it is gone, which it cannot be before
             // this thread is joined.
             QMetaObject::invokeMethod(

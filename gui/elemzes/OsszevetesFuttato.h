@@ -1,6 +1,6 @@
-// The comparison runs of one N off the window's thread: started anew for each N, cancelled
-// when a newer N comes or the page closes, their results handed back through the event
-// loop. Whoever shows them polls Haladas() while they run.
+// The comparison of one N (lecke/OsszevetesKiertekeles.h) off the window's thread: started
+// anew for each N, cancelled when a newer N comes or the page closes, its results handed back
+// through the event loop. Whoever shows them polls Haladas() while they run.
 #pragma once
 
 #include <QObject>
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Osszevetes.h"
+#include "lecke/OsszevetesKiertekeles.h"
 
 namespace zorvanto {
 
@@ -30,8 +30,8 @@ public:
     int N() const noexcept { return n_; }
     // The share of the work done, 0..1, while they run.
     double Haladas() const noexcept;
-    // The results for N(), once Kesz() has come.
-    const std::vector<TOsszevetesEredmeny>& Eredmenyek() const noexcept { return eredmenyek_; }
+    // The results for N() with their tests, once Kesz() has come.
+    const std::vector<TKiertekeltFutas>& Eredmenyek() const noexcept { return eredmenyek_; }
 
 signals:
     void Kesz();
@@ -43,7 +43,7 @@ private:
     unsigned generacio_ = 0;  // results of a superseded start are dropped
     std::unique_ptr<TOsszevetesHaladas> haladas_;
     std::thread szal_;
-    std::vector<TOsszevetesEredmeny> eredmenyek_;
+    std::vector<TKiertekeltFutas> eredmenyek_;
 };
 
 }  // namespace zorvanto

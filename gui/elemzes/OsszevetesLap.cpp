@@ -4,16 +4,15 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "core/Faktorialis.h"
 #include "gui/elemzes/OsszevetesFuttato.h"
 #include "gui/elemzes/OsszevetesPanel.h"
-#include "gui/elemzes/OsszevetesSor.h"
+#include "lecke/OsszevetesSor.h"
+#include "lecke/OsszevetesSzovegek.h"
 
 namespace zorvanto {
 
@@ -23,22 +22,8 @@ namespace {
 constexpr int kPillanatMs = 150;
 constexpr int kHaladasMs = 50;
 
-QString Lecke() {
-    return QStringLiteral(
-        "Mind a nyolc futás 2·N! keverést végez, mindegyik a saját véletlenszám-forrásából (a „mag” "
-        "száma a neve mellett áll, így bárki megismételheti). A felső sorban láncolt futások vannak: "
-        "minden keverés az előző eredményét keveri tovább, ahogy a főablakban. Az alsó sorban minden "
-        "keverés az 1, 2, …, N sorrendből indul.\n"
-        "1. A láncolás elrejti a hibát. A „Naiv csere” rossz keverés: minden helyet egy bármelyik "
-        "helyről választott számmal cserél ki. Alul, 1..N-ből indítva, a táblázata nem egyenletes. "
-        "Felül, láncolva, egyenletesnek látszik, pedig ugyanaz a rossz keverés: a sok egymás utáni "
-        "keverés elmossa a hibát.\n"
-        "2. Az egyenletes táblázat még nem jelent jó keverést. A „Forgatás” csak elforgatja a sort, "
-        "így minden szám ugyanakkora eséllyel kerül minden helyre, és a táblázata egyenletesnek "
-        "látszhat. De az N! sorrend közül csak N különbözőt rak ki: nézd meg alatta a sorrendek "
-        "számát. A színek átlós csíkjai is elárulják.\n"
-        "A MinKiv és a Beszúr jó keverés: többnyire egyenletesnek látszanak. Néha egy jó keverés is "
-        "kaphat „gyanús” ítéletet: száz futásból nagyjából egyszer ez a véletlen műve.");
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
 }
 
 }  // namespace
@@ -52,7 +37,7 @@ TOsszevetesLap::TOsszevetesLap(int munkasok, QWidget* szulo)
     vastag.setBold(true);
     vastag.setPointSizeF(vastag.pointSizeF() * 1.25);
     cim->setFont(vastag);
-    lbLecke_ = new QLabel(Lecke(), this);
+    lbLecke_ = new QLabel(Q(OsszevetesLecke()), this);
     lbLecke_->setObjectName(QStringLiteral("lbLecke"));
     lbLecke_->setWordWrap(true);
     lbLecke_->setTextFormat(Qt::PlainText);
@@ -132,23 +117,17 @@ void TOsszevetesLap::hideEvent(QHideEvent* esemeny) {
     idozito_.stop();
     kesleltetes_.stop();
     halado_->hide();
-    lbAllapot_->setText(QStringLiteral("A számolás megszakadt, mert az ablak bezárult."));
+    lbAllapot_->setText(Q(SzamolasMegszakadt()));
 }
 
 void TOsszevetesLap::Indit() {
     eredmenyek_.clear();
-    probak_.clear();
     for (TOsszevetesPanel* p : panelek_) p->Torol();
-    const QLocale hu(QLocale::Hungarian);
     if (!futtato_->Indit(n_)) {
-        lbAllapot_->setText(
-            QStringLiteral("A számolást nem sikerült elindítani: a rendszer nem adott új szálat. "
-                           "Nyisd meg újra az ablakot, hogy újra próbálja."));
+        lbAllapot_->setText(Q(SzamolasNemIndult()));
         return;
     }
-    lbAllapot_->setText(QStringLiteral("Számolás: N = %1, futásonként %2 keverés…")
-                            .arg(n_)
-                            .arg(hu.toString(static_cast<qlonglong>(KiserletSzam(n_)))));
+    lbAllapot_->setText(Q(SzamolasFolyik(n_)));
     halado_->setValue(0);
     kesleltetes_.start(kPillanatMs);
     emit Indult();
@@ -163,17 +142,10 @@ void TOsszevetesLap::Kesz() {
     kesleltetes_.stop();
     halado_->hide();
     eredmenyek_ = futtato_->Eredmenyek();
-    probak_.clear();
-    for (std::size_t i = 0; i < eredmenyek_.size() && i < panelek_.size(); ++i) {
-        const TOsszevetesEredmeny& e = eredmenyek_[i];
-        probak_.push_back(TablaProba(e.gyak, e.n, e.t));
-        panelek_[i]->Mutat(e, probak_.back());
-    }
+    for (std::size_t i = 0; i < eredmenyek_.size() && i < panelek_.size(); ++i)
+        panelek_[i]->Mutat(eredmenyek_[i].eredmeny, eredmenyek_[i].proba);
     kesz_ = true;
-    const QLocale hu(QLocale::Hungarian);
-    lbAllapot_->setText(QStringLiteral("Kész: N = %1, futásonként %2 keverés.")
-                            .arg(futtato_->N())
-                            .arg(hu.toString(static_cast<qlonglong>(KiserletSzam(futtato_->N())))));
+    lbAllapot_->setText(Q(SzamolasKesz(futtato_->N())));
     emit Elkeszult();
 }
 
@@ -181,8 +153,7 @@ std::vector<std::string> TOsszevetesLap::AllapotSorok() const {
     std::vector<std::string> sorok;
     if (!kesz_) return sorok;
     sorok.reserve(eredmenyek_.size());
-    for (std::size_t i = 0; i < eredmenyek_.size(); ++i)
-        sorok.push_back(OsszevetesSor(eredmenyek_[i], probak_[i]));
+    for (const TKiertekeltFutas& f : eredmenyek_) sorok.push_back(OsszevetesSor(f.eredmeny, f.proba));
     return sorok;
 }
 

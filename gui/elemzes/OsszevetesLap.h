@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/Osszevetes.h"
-#include "stats/TablaProba.h"
+#include "lecke/OsszevetesKiertekeles.h"
 
 class QLabel;
 class QProgressBar;
@@ -58,8 +58,7 @@ private:
     bool kesz_ = false;  // the results on show belong to n_
     TOsszevetesFuttato* futtato_;
     std::array<TOsszevetesPanel*, kOsszevetesFutasok.size()> panelek_{};
-    std::vector<TOsszevetesEredmeny> eredmenyek_;
-    std::vector<TTablaProba> probak_;
+    std::vector<TKiertekeltFutas> eredmenyek_;
     QLabel* lbLecke_;
     QLabel* lbAllapot_;
     QProgressBar* halado_;

@@ -2,14 +2,14 @@
 
 #include <QAction>
 
+#include "gui/FutasAblak.h"
 #include "gui/elemzes/ElemzesAblak.h"
 #include "gui/elemzes/ElemzesNyito.h"
 #include "gui/elemzes/OsszevetesLap.h"
-#include "gui/foablak/FoAblak.h"
 
 namespace zorvanto {
 
-TOsszevetesNyito::TOsszevetesNyito(TfmZorvanto& fo, TElemzesNyito& elemzes, int munkasok)
+TOsszevetesNyito::TOsszevetesNyito(TFutasAblak& fo, TElemzesNyito& elemzes, int munkasok)
     : QObject(&fo), fo_(fo), elemzes_(elemzes), munkasok_(munkasok) {
     muvelet_ = new QAction(QStringLiteral("Összevetés"), &fo);
     muvelet_->setObjectName(QStringLiteral("acOsszevetes"));
@@ -32,7 +32,7 @@ void TOsszevetesNyito::LapotAd(TElemzesAblak& ablak) {
     ablak.addAction(f3);
     // The main window's N is read at every change of its run; only a new N starts the runs.
     lap_->NBeallit(fo_.N());
-    connect(&fo_, &TfmZorvanto::FutasValtozott, lap_, [this] { lap_->NBeallit(fo_.N()); });
+    connect(&fo_, &TFutasAblak::FutasValtozott, lap_, [this] { lap_->NBeallit(fo_.N()); });
     connect(lap_, &TOsszevetesLap::Indult, this, &TOsszevetesNyito::Valtozott);
     connect(lap_, &TOsszevetesLap::Elkeszult, this, &TOsszevetesNyito::Valtozott);
 }

@@ -13,13 +13,13 @@ namespace zorvanto {
 class TElemzesAblak;
 class TElemzesNyito;
 class TOsszevetesLap;
-class TfmZorvanto;
+class TFutasAblak;
 
 class TOsszevetesNyito final : public QObject {
     Q_OBJECT
 public:
     // munkasok: threads the comparison runs may use.
-    TOsszevetesNyito(TfmZorvanto& fo, TElemzesNyito& elemzes, int munkasok);
+    TOsszevetesNyito(TFutasAblak& fo, TElemzesNyito& elemzes, int munkasok);
 
     // The Elemzés window on the Összevetés page; active unless aktival is false.
     void Megnyit(bool aktival = true);
@@ -37,7 +37,7 @@ signals:
 private:
     void LapotAd(TElemzesAblak& ablak);
 
-    TfmZorvanto& fo_;
+    TFutasAblak& fo_;
     TElemzesNyito& elemzes_;
     int munkasok_;
     QAction* muvelet_;

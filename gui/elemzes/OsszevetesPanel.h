@@ -36,12 +36,4 @@ private:
     QLabel* lbSorrendek_;
 };
 
-// The names a learner reads: "Naiv csere", "mindig 1..N-ből".
-QString ModszerNev(TModszer m);
-QString ModNev(TMod m);
-// "Egyenletesnek látszik (p = 0,686)." and the other bands, as the Elemzés page says them.
-QString OsszevetesItelet(const TTablaProba& proba);
-// "Különböző sorrendek: 616 a 720 lehetséges közül"
-QString SorrendekSzoveg(std::uint64_t latott, int n);
-
 }  // namespace zorvanto

@@ -4,14 +4,15 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "gui/elemzes/SzinSkala.h"
+#include "gui/elemzes/QtSzin.h"
+#include "lecke/ElemzesSzovegek.h"
 
 namespace zorvanto {
 
 namespace {
 
-const QString kKevesebb = QStringLiteral("kevesebb a vártnál");
-const QString kTobb = QStringLiteral("több a vártnál");
+const QString kKevesebb = QString::fromUtf8(kKevesebbAVartnal);
+const QString kTobb = QString::fromUtf8(kTobbAVartnal);
 
 }  // namespace
 
@@ -22,10 +23,7 @@ TSzinMagyarazat::TSzinMagyarazat(QWidget* szulo) : QWidget(szulo) {
 }
 
 QString TSzinMagyarazat::Szoveg() {
-    return QStringLiteral(
-        "Piros: több húzás jutott a cellába, mint amennyi várható; kék: kevesebb; fehér: éppen annyi. "
-        "A szín erőssége az eltérés nagysága, a véletlen szokásos ingadozásához (a szóráshoz) mérve: "
-        "ez a z. Háromszoros ingadozásnál (z = ±3) a szín a legerősebb.");
+    return QString::fromStdString(SzinMagyarazatSzoveg());
 }
 
 QSize TSzinMagyarazat::sizeHint() const {
@@ -48,7 +46,7 @@ void TSzinMagyarazat::paintEvent(QPaintEvent*) {
     constexpr int lepesek = 24;
     for (int i = 0; i <= lepesek; ++i) {
         const double z = -kTelitettZ + 2 * kTelitettZ * i / lepesek;
-        atmenet.setColorAt(static_cast<double>(i) / lepesek, ZSzin(z));
+        atmenet.setColorAt(static_cast<double>(i) / lepesek, QtSzin(ZSzin(z)));
     }
     festo.fillRect(sav, atmenet);
     festo.setPen(palette().color(QPalette::WindowText));

@@ -8,7 +8,8 @@
 #include <cmath>
 
 #include "core/Faktorialis.h"
-#include "gui/elemzes/SzinSkala.h"
+#include "gui/elemzes/QtSzin.h"
+#include "lecke/ElemzesSzovegek.h"
 #include "stats/TablaProba.h"
 
 namespace zorvanto {
@@ -19,14 +20,6 @@ namespace {
 // touching a grid line are hard to read. A twelfth of the font, at least 4 pixels.
 int Margo(int betu) {
     return std::max(4, betu / 12 + 2);
-}
-
-QString ZLeiras(double z) {
-    const QLocale hu(QLocale::Hungarian);
-    const QString szam = hu.toString(z, 'f', 1);
-    if (std::fabs(z) < 0.05) return QStringLiteral("z = 0: annyi, amennyi várható");
-    return z > 0 ? QStringLiteral("z = %1: több a vártnál").arg(szam)
-                 : QStringLiteral("z = %1: kevesebb a vártnál").arg(szam);
 }
 
 }  // namespace
@@ -48,15 +41,12 @@ QVariant TSzinesModell::data(const QModelIndex& index, int szerep) const {
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         case Qt::BackgroundRole:
-            return ZSzin(ZErtek(gyak_, n_, t_, v, p));
+            return QtSzin(ZSzin(ZErtek(gyak_, n_, t_, v, p)));
         case Qt::ForegroundRole:
-            return SzovegSzin(ZSzin(ZErtek(gyak_, n_, t_, v, p)));
+            return QtSzin(SzovegSzin(ZSzin(ZErtek(gyak_, n_, t_, v, p))));
         case Qt::AccessibleDescriptionRole:
         case Qt::ToolTipRole:
-            return QStringLiteral("%1. érték, %2. hely: %3")
-                .arg(v)
-                .arg(p)
-                .arg(ZLeiras(ZErtek(gyak_, n_, t_, v, p)));
+            return QString::fromStdString(CellaLeiras(v, p, ZErtek(gyak_, n_, t_, v, p)));
         default:
             return {};
     }

@@ -1,7 +1,5 @@
 #include "gui/foablak/FoAblak.h"
 
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -9,14 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
-#include <QTimer>
-#include <QWindow>
-#include <QtMath>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "gui/Betuk.h"
@@ -26,7 +19,7 @@
 #include "gui/foablak/EnterGomb.h"
 #include "gui/foablak/GyakModell.h"
 #include "gui/foablak/Gyorsbillentyuk.h"
-#include "gui/foablak/KeretHelye.h"
+#include "gui/foablak/KeretIllesztes.h"
 #include "gui/foablak/Racs.h"
 #include "gui/foablak/SzerkesztoMezo.h"
 
@@ -71,16 +64,14 @@ QString Felirat(const TPermutacio& P, int n) {
 
 }  // namespace
 
-TfmZorvanto::TfmZorvanto(int munkasok, QWidget* szulo) : QWidget(szulo), munkasok_(munkasok) {
+TfmZorvanto::TfmZorvanto(int munkasok, QWidget* szulo) : TFutasAblak(szulo), munkasok_(munkasok) {
     setObjectName(QStringLiteral("fmZorvanto"));
     setWindowTitle(QStringLiteral("Zorvanto"));
     setFont(VezerloBetu());
     modell_ = new TGyakModell(Gyak_, this);
     gyorsbillentyuk_ = new TGyorsbillentyuk(this);
     enterGomb_ = new TEnterGomb(this);
-    elhelyezesOra_ = new QTimer(this);
-    elhelyezesOra_->setInterval(100);
-    connect(elhelyezesOra_, &QTimer::timeout, this, &TfmZorvanto::ElhelyezesIdo);
+    keretIllesztes_ = new TKeretIllesztes(*this);
 
     Cimkek();
     SzamMezo();
@@ -97,24 +88,24 @@ TfmZorvanto::TfmZorvanto(int munkasok, QWidget* szulo) : QWidget(szulo), munkaso
     move(291, 155);
     setMinimumSize(LegkisebbMeret());
     fmZorvantoCreate();
-    edN->setFocus();
-    edN->selectAll();
-    edN->SetJelez(true);
+    edN_->setFocus();
+    edN_->selectAll();
+    edN_->SetJelez(true);
 }
 
 TfmZorvanto::~TfmZorvanto() {
     zarul_ = true;
-    edN->SetJelez(false);
+    edN_->SetJelez(false);
 }
 
 void TfmZorvanto::Cimkek() {
-    lbN = Cimke(this, "lbN", {10, 20, 30, 20}, QStringLiteral("N:"));
-    lbPerm = Cimke(this, "lbPerm", {120, 20, 216, 20}, QStringLiteral("Permutáció:"));
+    lbN_ = Cimke(this, "lbN", {10, 20, 30, 20}, QStringLiteral("N:"));
+    lbPerm_ = Cimke(this, "lbPerm", {120, 20, 216, 20}, QStringLiteral("Permutáció:"));
     CimkeSzinek();
 }
 
 void TfmZorvanto::CimkeSzinek() {
-    for (QLabel* cimke : {lbN, lbPerm}) {
+    for (QLabel* cimke : {lbN_, lbPerm_}) {
         QPalette paletta = cimke->palette();
         paletta.setColor(QPalette::WindowText, CimkeSzin(palette()));
         cimke->setPalette(paletta);
@@ -122,10 +113,10 @@ void TfmZorvanto::CimkeSzinek() {
 }
 
 void TfmZorvanto::SzamMezo() {
-    edN = Uj(new TSzerkesztoMezo(QStringLiteral("4"), this), "edN", {40, 20, 50, 20});
-    edNAlap_ = edN->palette();
+    edN_ = Uj(new TSzerkesztoMezo(QStringLiteral("4"), this), "edN", {40, 20, 50, 20});
+    edNAlap_ = edN_->palette();
     // A screen reader names the box by its label.
-    lbN->setBuddy(edN);
+    lbN_->setBuddy(edN_);
 }
 
 // The smallest client area in which no control lies over another: "Vége", riding with the
@@ -133,60 +124,60 @@ void TfmZorvanto::SzamMezo() {
 // the label has room for the longest permutation, that of 10.
 QSize TfmZorvanto::LegkisebbMeret() const {
     constexpr int koz = 10;
-    const int magas = btLassan->geometry().bottom() + 1 + koz + bbVege->height() + kVegeLent;
+    const int magas = btLassan_->geometry().bottom() + 1 + koz + bbVege_->height() + kVegeLent;
     const int cimke =
-        lbPerm->x() + lbPerm->fontMetrics().horizontalAdvance(kElotag + QStringLiteral("12345678910"));
-    const int racs = kRacsBal + sgGyak->horizontalHeader()->defaultSectionSize() +
-                     sgGyak->verticalHeader()->width() + 2 * sgGyak->frameWidth() + kRacsJobb;
+        lbPerm_->x() + lbPerm_->fontMetrics().horizontalAdvance(kElotag + QStringLiteral("12345678910"));
+    const int racs = kRacsBal + sgGyak_->horizontalHeader()->defaultSectionSize() +
+                     sgGyak_->verticalHeader()->width() + 2 * sgGyak_->frameWidth() + kRacsJobb;
     return {std::max(cimke + koz, racs), magas};
 }
 
 void TfmZorvanto::Racs() {
-    sgGyak = Uj(new TRacs(modell_, this), "sgGyak", {kRacsBal, kRacsFent, 256, 239});
+    sgGyak_ = Uj(new TRacs(modell_, this), "sgGyak", {kRacsBal, kRacsFent, 256, 239});
 }
 
 void TfmZorvanto::VegeGomb() {
-    bbVege = Uj(new TBitGomb(BezaroJel(), QStringLiteral("&Vége"), this), "bbVege", {kVegeBal, 280, 60, 25});
-    bbVege->setAutoDefault(false);
-    bbVege->setDefault(false);
+    bbVege_ = Uj(new TBitGomb(BezaroJel(), QStringLiteral("&Vége"), this), "bbVege", {kVegeBal, 280, 60, 25});
+    bbVege_->setAutoDefault(false);
+    bbVege_->setDefault(false);
 }
 
 void TfmZorvanto::ModszerGombok() {
-    rgPGombok = Uj(new QGroupBox(QStringLiteral("Fajta"), this), "rgPGombok", {10, 48, 80, 90});
-    rgPGombok->setFocusPolicy(Qt::NoFocus);
-    rgPGombok->ensurePolished();
+    rgPGombok_ = Uj(new QGroupBox(QStringLiteral("Fajta"), this), "rgPGombok", {10, 48, 80, 90});
+    rgPGombok_->setFocusPolicy(Qt::NoFocus);
+    rgPGombok_->ensurePolished();
     // Children of a group box are placed in its whole area; the radio buttons' places are
     // measured from below the caption, in the box's client area.
-    const QPoint kliens = rgPGombok->contentsRect().topLeft();
-    rbMinKiv = Uj(new QRadioButton(QStringLiteral("MinKiv"), rgPGombok), "rbMinKiv",
-                  QRect(kliens + QPoint(5, 10), QSize(60, 20)));
-    rbMinKiv->setChecked(true);
-    rbBeszur = Uj(new QRadioButton(QStringLiteral("Beszúr"), rgPGombok), "rbBeszur",
-                  QRect(kliens + QPoint(5, 36), QSize(60, 20)));
+    const QPoint kliens = rgPGombok_->contentsRect().topLeft();
+    rbMinKiv_ = Uj(new QRadioButton(QStringLiteral("MinKiv"), rgPGombok_), "rbMinKiv",
+                   QRect(kliens + QPoint(5, 10), QSize(60, 20)));
+    rbMinKiv_->setChecked(true);
+    rbBeszur_ = Uj(new QRadioButton(QStringLiteral("Beszúr"), rgPGombok_), "rbBeszur",
+                   QRect(kliens + QPoint(5, 36), QSize(60, 20)));
     // Reached with the mouse only: Tab passes them by, a click still focuses them.
-    rbMinKiv->setFocusPolicy(Qt::ClickFocus);
-    rbBeszur->setFocusPolicy(Qt::ClickFocus);
+    rbMinKiv_->setFocusPolicy(Qt::ClickFocus);
+    rbBeszur_->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TfmZorvanto::LassanGomb() {
-    btLassan = Uj(new QPushButton(QStringLiteral("&Csendben"), this), "btLassan", {20, 184, 60, 25});
-    btLassan->setAutoDefault(false);
+    btLassan_ = Uj(new QPushButton(QStringLiteral("&Csendben"), this), "btLassan", {20, 184, 60, 25});
+    btLassan_->setAutoDefault(false);
 }
 
 void TfmZorvanto::Billentyuzet() {
-    setTabOrder(edN, btLassan);
-    setTabOrder(btLassan, bbVege);
-    gyorsbillentyuk_->Hozzaad(bbVege);
-    gyorsbillentyuk_->Hozzaad(btLassan);
+    setTabOrder(edN_, btLassan_);
+    setTabOrder(btLassan_, bbVege_);
+    gyorsbillentyuk_->Hozzaad(bbVege_);
+    gyorsbillentyuk_->Hozzaad(btLassan_);
     gyorsbillentyuk_->Figyel(this);
     for (QAbstractButton* gomb :
-         std::initializer_list<QAbstractButton*>{bbVege, btLassan, rbMinKiv, rbBeszur})
+         std::initializer_list<QAbstractButton*>{bbVege_, btLassan_, rbMinKiv_, rbBeszur_})
         enterGomb_->Hozzaad(gomb);
     // For the keyboard alone: the method buttons and the grid are no tab stops. A shortcut
     // clicks a method as the mouse would, without moving the focus.
-    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { rbMinKiv->click(); });
-    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { rbBeszur->click(); });
-    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { sgGyak->MindMasol(); });
+    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { rbMinKiv_->click(); });
+    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { rbBeszur_->click(); });
+    Gyorsbillentyu(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { sgGyak_->MindMasol(); });
 }
 
 void TfmZorvanto::Gyorsbillentyu(const QKeySequence& billentyu, const std::function<void()>& tett) {
@@ -196,10 +187,10 @@ void TfmZorvanto::Gyorsbillentyu(const QKeySequence& billentyu, const std::funct
 }
 
 void TfmZorvanto::Kapcsolatok() {
-    connect(edN, &TSzerkesztoMezo::SzerkesztesKesz, this, &TfmZorvanto::edNEditingDone);
-    connect(btLassan, &QPushButton::clicked, this, &TfmZorvanto::btLassanClick);
-    connect(rbMinKiv, &QRadioButton::clicked, this, &TfmZorvanto::rbMinKivClick);
-    connect(rbBeszur, &QRadioButton::clicked, this, &TfmZorvanto::rbBeszurClick);
+    connect(edN_, &TSzerkesztoMezo::SzerkesztesKesz, this, &TfmZorvanto::edNEditingDone);
+    connect(btLassan_, &QPushButton::clicked, this, &TfmZorvanto::btLassanClick);
+    connect(rbMinKiv_, &QRadioButton::clicked, this, &TfmZorvanto::rbMinKivClick);
+    connect(rbBeszur_, &QRadioButton::clicked, this, &TfmZorvanto::rbBeszurClick);
 }
 
 void TfmZorvanto::fmZorvantoCreate() {
@@ -218,7 +209,7 @@ void TfmZorvanto::edNEditingDone() {
 }
 
 void TfmZorvanto::rbMinKivClick() {
-    MinKiv_ = rbMinKiv->isChecked();
+    MinKiv_ = rbMinKiv_->isChecked();
     if (MinKiv_ == ElozoMinKiv_) return;
     // Taken as in force at once, so that a click back to the earlier method during the run
     // this one starts is seen as the change it is.
@@ -238,13 +229,13 @@ void TfmZorvanto::btLassanClick() {
     if (Lassan_) return;
     // Qt hands the focus of a disabled button to the next one, "Vége", where the next Space
     // or Enter meant for this button would close the window; the box is harmless.
-    if (btLassan->hasFocus()) edN->setFocus(Qt::OtherFocusReason);
-    btLassan->setEnabled(false);
+    if (btLassan_->hasFocus()) edN_->setFocus(Qt::OtherFocusReason);
+    btLassan_->setEnabled(false);
 }
 
 // The box's text as an N, or the refusal.
 std::optional<int> TfmZorvanto::Ellenoriz() {
-    const QString szoveg = edN->text();
+    const QString szoveg = edN_->text();
     const auto v = EgeszKonverzio(std::u16string_view(reinterpret_cast<const char16_t*>(szoveg.utf16()),
                                                       static_cast<std::size_t>(szoveg.size())));
     if (!v || *v <= 0 || *v > kMaxN) {
@@ -258,10 +249,10 @@ std::optional<int> TfmZorvanto::Ellenoriz() {
 void TfmZorvanto::Elutasit() {
     QPalette piros = edNAlap_;
     piros.setColor(QPalette::Base, QColor(255, 0, 0));
-    edN->setPalette(piros);
-    edN->setText(QStringLiteral("4"));
-    edN->selectAll();  // the next digit typed replaces it
-    edN->setFocus();
+    edN_->setPalette(piros);
+    edN_->setText(QStringLiteral("4"));
+    edN_->selectAll();  // the next digit typed replaces it
+    edN_->setFocus();
 }
 
 // The grid and the tables are rebuilt at once; the run's first step follows from the event
@@ -281,7 +272,7 @@ void TfmZorvanto::Futtat(int n, bool minKiv) {
 }
 
 void TfmZorvanto::Epit(int n, bool minKiv) {
-    edN->setPalette(edNAlap_);
+    edN_->setPalette(edNAlap_);
     futas_.emplace(n, minKiv, gen_, Gyak_, sorrendek_);
     modell_->Epit(n);
     ElozoN_ = n;
@@ -319,10 +310,10 @@ void TfmZorvanto::Leptet() {
 void TfmZorvanto::ElobenLep() {
     const TFutas::TLepes l = futas_->Lep();
     modell_->CellaValtozott(l.ertek, l.pozicio);
-    QString felirat = l.pozicio == 1 ? kElotag : lbPerm->text();
+    QString felirat = l.pozicio == 1 ? kElotag : lbPerm_->text();
     felirat += QString::number(l.ertek);
-    lbPerm->setText(felirat);
-    lbPerm->adjustSize();
+    lbPerm_->setText(felirat);
+    lbPerm_->adjustSize();
     if (l.probaVege) emit FutasValtozott();
     // After the last position too: what came meanwhile is handled before the run ends.
     Sorba();
@@ -354,7 +345,7 @@ void TfmZorvanto::Befejez() {
         return;
     }
     Lassan_ = true;
-    btLassan->setEnabled(true);
+    btLassan_->setEnabled(true);
     emit FutasVege(jelentes);
     if (bezarasKert_) close();
 }
@@ -364,19 +355,23 @@ void TfmZorvanto::Megszakad() {
     // Cut short: it is reported as not whole, like a run a newer one replaced.
     if (futas_ && futas_->Aktiv()) futas_->Felulir();
     Lassan_ = true;
-    btLassan->setEnabled(true);
+    btLassan_->setEnabled(true);
     if (bezarasKert_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 // A quiet stretch wrote neither cells nor label: the run's final state.
 void TfmZorvanto::Mutat() {
     modell_->MindValtozott();
-    lbPerm->setText(Felirat(futas_->Perm(), futas_->N()));
-    lbPerm->adjustSize();
+    lbPerm_->setText(Felirat(futas_->Perm(), futas_->N()));
+    lbPerm_->adjustSize();
 }
 
 TFutasAllapot TfmZorvanto::FutasAllapot() const {
     return futas_ ? futas_->Allapot() : TFutasAllapot{};
+}
+
+void TfmZorvanto::RacsMenube(QAction* muvelet) {
+    sgGyak_->addAction(muvelet);
 }
 
 void TfmZorvanto::closeEvent(QCloseEvent* esemeny) {
@@ -387,7 +382,7 @@ void TfmZorvanto::closeEvent(QCloseEvent* esemeny) {
         return;
     }
     zarul_ = true;
-    edN->SetJelez(false);
+    edN_->SetJelez(false);
     esemeny->accept();
 }
 
@@ -396,104 +391,22 @@ void TfmZorvanto::changeEvent(QEvent* esemeny) {
     if (esemeny->type() == QEvent::PaletteChange) CimkeSzinek();
 }
 
-// Each time the window is shown its place is checked, and checked again until the window
-// manager has put its frame around it: the frame's size is known only then, and the window
-// manager says so in a property of the window (_NET_FRAME_EXTENTS), which moves nothing.
-// Between those events it is looked at on a clock as well, since a window manager may place
-// the frame after its last event to us.
 bool TfmZorvanto::event(QEvent* esemeny) {
-    const bool eredmeny = QWidget::event(esemeny);
-    if (esemeny->type() == QEvent::Show) {
-        elhelyezes_ = true;
-        elhelyezesProba_ = 0;
-        elhelyezesOra_->start();
-    }
-    if (esemeny->type() == QEvent::Hide) ElhelyezesVege();
-    const bool ujHely = esemeny->type() == QEvent::Show || esemeny->type() == QEvent::Move ||
-                        esemeny->type() == QEvent::WindowActivate;
-    if (ujHely && elhelyezes_) Elhelyez();
+    const bool eredmeny = TFutasAblak::event(esemeny);
+    if (keretIllesztes_) keretIllesztes_->Esemeny(*esemeny);
     return eredmeny;
 }
 
 bool TfmZorvanto::nativeEvent(const QByteArray& tipus, void* uzenet, qintptr* eredmeny) {
-    if (elhelyezes_ && tipus == "xcb_generic_event_t") {
-        const auto* x = static_cast<const xcb_generic_event_t*>(uzenet);
-        // Queued: Qt reads the new frame only after this.
-        if ((x->response_type & ~0x80) == XCB_PROPERTY_NOTIFY)
-            QMetaObject::invokeMethod(this, &TfmZorvanto::Elhelyez, Qt::QueuedConnection);
-    }
-    return QWidget::nativeEvent(tipus, uzenet, eredmeny);
-}
-
-// The frame as the X server has it, in logical pixels: the window's outermost ancestor below
-// the root. Qt's own frameGeometry() leaves out a frame whose size the window manager did not
-// announce to it.
-std::optional<QRect> TfmZorvanto::XKeret() const {
-    // Other platforms (offscreen among them) may offer the interface without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() ||
-        !windowHandle())
-        return std::nullopt;
-    xcb_connection_t* kapcsolat = x11->connection();
-    auto ablak = static_cast<xcb_window_t>(winId());
-    for (;;) {
-        xcb_query_tree_reply_t* fa =
-            xcb_query_tree_reply(kapcsolat, xcb_query_tree(kapcsolat, ablak), nullptr);
-        if (!fa) return std::nullopt;
-        const bool legfelso = fa->parent == fa->root || fa->parent == XCB_NONE;
-        const xcb_window_t szulo = fa->parent;
-        std::free(fa);
-        if (legfelso) break;
-        ablak = szulo;
-    }
-    xcb_get_geometry_reply_t* g =
-        xcb_get_geometry_reply(kapcsolat, xcb_get_geometry(kapcsolat, ablak), nullptr);
-    if (!g) return std::nullopt;
-    const qreal arany = windowHandle()->devicePixelRatio();
-    const QRect keret(qFloor(g->x / arany), qFloor(g->y / arany),
-                      qCeil((g->width + 2 * g->border_width) / arany),
-                      qCeil((g->height + 2 * g->border_width) / arany));
-    std::free(g);
-    return keret;
-}
-
-void TfmZorvanto::Elhelyez() {
-    const QScreen* kepernyo = screen();
-    if (!elhelyezes_ || !kepernyo) return;
-    const TKeretLepes lepes =
-        KeretLepes(XKeret().value_or(frameGeometry()), size(), kepernyo->availableGeometry());
-    switch (lepes.fajta) {
-        case TKeretLepes::Fajta::Var:
-            break;
-        // Asked for as the frame's place, so the window manager puts its frame there. One
-        // still busy mapping the window may put it back; the next look asks again.
-        case TKeretLepes::Fajta::Mozgat:
-            windowHandle()->setFramePosition(lepes.hely);
-            break;
-        // From now on the place is the user's.
-        case TKeretLepes::Fajta::Illeszt:
-            ElhelyezesVege();
-            break;
-    }
-}
-
-// Ten seconds of looks at most, for a window manager that never frames the window or never
-// lets it move.
-void TfmZorvanto::ElhelyezesIdo() {
-    if (++elhelyezesProba_ > 100) ElhelyezesVege();
-    Elhelyez();
-}
-
-void TfmZorvanto::ElhelyezesVege() {
-    elhelyezes_ = false;
-    elhelyezesOra_->stop();
+    if (keretIllesztes_) keretIllesztes_->NativEsemeny(tipus, uzenet);
+    return TFutasAblak::nativeEvent(tipus, uzenet, eredmeny);
 }
 
 void TfmZorvanto::resizeEvent(QResizeEvent* esemeny) {
     QWidget::resizeEvent(esemeny);
-    sgGyak->setGeometry(kRacsBal, kRacsFent, std::max(0, width() - kRacsBal - kRacsJobb),
-                        std::max(0, height() - kRacsFent - kRacsLent));
-    bbVege->move(kVegeBal, height() - kVegeLent - bbVege->height());
+    sgGyak_->setGeometry(kRacsBal, kRacsFent, std::max(0, width() - kRacsBal - kRacsJobb),
+                         std::max(0, height() - kRacsFent - kRacsLent));
+    bbVege_->move(kVegeBal, height() - kVegeLent - bbVege_->height());
 }
 
 }  // namespace zorvanto

@@ -7,7 +7,6 @@
 // between two positions.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,15 +16,16 @@
 #include "core/Munkasok.h"
 #include "core/Permutacio.h"
 #include "core/Sorrendek.h"
-#include "gui/foablak/Futas.h"
-#include "gui/foablak/FutasAllapot.h"
+#include "gui/FutasAblak.h"
+#include "lecke/Futas.h"
+#include "lecke/FutasAllapot.h"
 
+class QAction;
 class QGroupBox;
 class QKeySequence;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace zorvanto {
 
@@ -33,25 +33,16 @@ class TBitGomb;
 class TEnterGomb;
 class TGyakModell;
 class TGyorsbillentyuk;
+class TKeretIllesztes;
 class TRacs;
 class TSzerkesztoMezo;
 
-class TfmZorvanto final : public QWidget {
+class TfmZorvanto final : public TFutasAblak {
     Q_OBJECT
 public:
     // munkasok: how many threads the quiet stretches of runs may use.
     explicit TfmZorvanto(int munkasok = AlapMunkasszam(), QWidget* szulo = nullptr);
     ~TfmZorvanto() override;
-
-    TBitGomb* bbVege;
-    QPushButton* btLassan;
-    TSzerkesztoMezo* edN;
-    QLabel* lbN;
-    QLabel* lbPerm;
-    QRadioButton* rbBeszur;
-    QRadioButton* rbMinKiv;
-    QGroupBox* rgPGombok;
-    TRacs* sgGyak;
 
     // The handlers; the sender is not needed by any of them.
     void btLassanClick();
@@ -65,21 +56,18 @@ public:
 
     // What the handlers keep. Fut() holds from the rebuild that a run follows until the last
     // run asked for has ended.
-    int N() const noexcept { return N_; }
+    int N() const noexcept override { return N_; }
     int ElozoN() const noexcept { return ElozoN_; }
     bool MinKiv() const noexcept { return MinKiv_; }
     bool Lassan() const noexcept { return Lassan_; }
     bool Fut() const noexcept { return futas_ && (futas_->Aktiv() || kovetkezo_); }
     const TGyak& Gyak() const noexcept { return Gyak_; }
-    // The table on show as of its run's last whole trial; n = 0 and no order counts before
-    // the first run.
-    TFutasAllapot FutasAllapot() const;
+    TFutasAllapot FutasAllapot() const override;
+    void RacsMenube(QAction* muvelet) override;
 
 signals:
     // A run has ended, whole or replaced; the window already shows its end.
     void FutasVege(const TFutasJelentes& jelentes);
-    // FutasAllapot() has moved on: a rebuild, a live trial recorded, a quiet stretch done.
-    void FutasValtozott();
 
 protected:
     bool event(QEvent* esemeny) override;
@@ -89,6 +77,17 @@ protected:
     void resizeEvent(QResizeEvent* esemeny) override;
 
 private:
+    // The controls, each named as its object is (drivers and tests find them by the name).
+    TBitGomb* bbVege_;
+    QPushButton* btLassan_;
+    TSzerkesztoMezo* edN_;
+    QLabel* lbN_;
+    QLabel* lbPerm_;
+    QRadioButton* rbBeszur_;
+    QRadioButton* rbMinKiv_;
+    QGroupBox* rgPGombok_;
+    TRacs* sgGyak_;
+
     // A run asked for while another was on: it is built once that one has unwound.
     struct TKeres {
         int n;
@@ -99,10 +98,6 @@ private:
     void CimkeSzinek();
     QSize LegkisebbMeret() const;
     void Gyorsbillentyu(const QKeySequence& billentyu, const std::function<void()>& tett);
-    void Elhelyez();
-    void ElhelyezesIdo();
-    void ElhelyezesVege();
-    std::optional<QRect> XKeret() const;
     void SzamMezo();
     void Racs();
     void VegeGomb();
@@ -136,15 +131,15 @@ private:
     std::optional<TFutas> futas_;  // the run on hand, or the last one
     std::optional<TKeres> kovetkezo_;
 
-    bool elhelyezes_ = false;   // shown, and not yet fitted to the screen with its frame
-    int elhelyezesProba_ = 0;   // looks at the frame since it was shown
-    QTimer* elhelyezesOra_;     // the next look, while the window manager may still move it
     bool bezarasKert_ = false;  // closed during a run: the rest is quiet, then the window closes
     bool zarul_ = false;        // closing or torn down: focus changes are no editing
 
     TGyakModell* modell_;
     TGyorsbillentyuk* gyorsbillentyuk_;
     TEnterGomb* enterGomb_;
+    // None yet while the window is being built: Qt sends it events (its title, a child added)
+    // before the constructor has made this.
+    TKeretIllesztes* keretIllesztes_ = nullptr;
     QPalette edNAlap_;
 };
 

@@ -51,9 +51,14 @@ TRacs::TRacs(QAbstractItemModel* modell, QWidget* szulo) : QTableView(szulo) {
     setAccessibleDescription(
         QStringLiteral("Hányszor került az egyes értékek mindegyike az egyes helyekre: soronként egy érték, "
                        "oszloponként egy hely."));
-    auto* masolas = new QAction(QStringLiteral("&Másolás"), this);
-    connect(masolas, &QAction::triggered, this, &TRacs::Masol);
-    addAction(masolas);
+    masolas_ = new QAction(QStringLiteral("&Másolás"), this);
+    masolas_->setObjectName(QStringLiteral("acMasolas"));
+    masolas_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    masolas_->setShortcutContext(Qt::WidgetShortcut);
+    // The keys are the usual ones, so the menu lists the entry alone.
+    masolas_->setShortcutVisibleInContextMenu(false);
+    connect(masolas_, &QAction::triggered, this, &TRacs::Masol);
+    addAction(masolas_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setStyleSheet(
         QStringLiteral("QTableView { gridline-color: #c0c0c0; }"
@@ -61,13 +66,14 @@ TRacs::TRacs(QAbstractItemModel* modell, QWidget* szulo) : QTableView(szulo) {
                        " border-color: palette(light) palette(dark) palette(dark) palette(light); }"));
 }
 
-// Qt's own copy takes the current cell alone.
+// Qt's own copy takes the current cell alone. The action's shortcuts take its keys first;
+// the platform's other copy keys, and Ctrl+Insert from the keypad, arrive here.
 void TRacs::keyPressEvent(QKeyEvent* esemeny) {
     if (!Masolas(esemeny) || !model()) {
         QTableView::keyPressEvent(esemeny);
         return;
     }
-    Masol();
+    masolas_->trigger();
     esemeny->accept();
 }
 

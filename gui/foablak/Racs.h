@@ -2,7 +2,8 @@
 // cells, no editing, a rectangle of cells selectable with the mouse. Ctrl+C, Ctrl+Insert or
 // "Másolás" in its context menu copies the selection, or the whole table when at most one
 // cell is selected, as tab-separated lines with the position and value headers, ready to
-// paste into a spreadsheet. The context menu shows the grid's actions: others may add theirs.
+// paste into a spreadsheet: one action, "Másolás", holds the keys and heads the context menu,
+// which shows the grid's actions, so others may add theirs after it.
 #pragma once
 
 #include <QRect>
@@ -10,6 +11,7 @@
 #include <QTableView>
 
 class QAbstractItemModel;
+class QAction;
 
 namespace zorvanto {
 
@@ -22,12 +24,16 @@ public:
     void Masol();
     // The whole table to the clipboard, whatever is selected.
     void MindMasol();
+    // "Másolás": Ctrl+C and Ctrl+Insert while the grid has the focus, and the context menu.
+    QAction* MasolasMuvelet() const noexcept { return masolas_; }
 
 protected:
     void keyPressEvent(QKeyEvent* esemeny) override;
 
 private:
     QRect Masolando() const;
+
+    QAction* masolas_;
 };
 
 // The cells of the model's columns and rows in terulet (x = column, y = row, from 0): a line

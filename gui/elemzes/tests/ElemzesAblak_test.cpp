@@ -1,7 +1,7 @@
 // The Elemzés window on real widgets (offscreen platform), fed run states made here from the
 // sampling core or by hand: every cell in view and unclipped at any size, the digit height at
-// full-screen size, the verdict bands and their texts, the colours and their contrast, the
-// orders against an independent count, the refresh pace, and the state report's line.
+// full-screen size, the verdict bands and their texts, the orders against an independent
+// count and the refresh pace.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "core/Faktorialis.h"
@@ -21,8 +20,6 @@
 #include "core/Szimulacio.h"
 #include "gui/elemzes/ElemzesAblak.h"
 #include "gui/elemzes/ElemzesLap.h"
-#include "gui/elemzes/ElemzesSor.h"
-#include "gui/elemzes/SzinSkala.h"
 #include "gui/elemzes/SzinesTabla.h"
 #include "stats/TablaProba.h"
 
@@ -62,15 +59,6 @@ TFutasAllapot Ketszerketto(int E, int d) {
     return a;
 }
 
-double Kontraszt(const QColor& a, const QColor& b) {
-    auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    auto l = [&](const QColor& c) {
-        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-    };
-    const double la = l(a), lb = l(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 }  // namespace
 
 class ElemzesAblakTeszt : public QObject {
@@ -82,13 +70,11 @@ private slots:
     void TeljesKepernyonLegalabb24KeppontosSzamjegyek();
     void IteletSavokSzovegei_data();
     void IteletSavokSzovegei();
-    void SzinekIranyaEsKontrasztja();
     void SorrendekEgyFuggetlenSzamlalassal();
     void UtolsoPermutacioElvalasztva();
     void LegfeljebbKepkockankentFrissul();
     void RejtveNemFrissul();
     void LapokFulekben();
-    void AllapotSorCLocaleban();
 };
 
 void ElemzesAblakTeszt::MindenCellaLatszikEsKifer_data() {
@@ -179,27 +165,6 @@ void ElemzesAblakTeszt::IteletSavokSzovegei() {
     if (d > 0)
         QVERIFY2(szamok->text().contains(QStringLiteral("Legnagyobb eltérés: 1. érték, 1. hely, z = +")),
                  qPrintable(szamok->text()));
-}
-
-// Red above the expectation, blue below, near-white at it, full from |z| = 3 on; the text on
-// every colour of the ramp has at least WCAG's 4.5:1 contrast.
-void ElemzesAblakTeszt::SzinekIranyaEsKontrasztja() {
-    QCOMPARE(ZSzin(0).name(), QStringLiteral("#f7f7f7"));
-    QCOMPARE(ZSzin(3).name(), QStringLiteral("#b2182b"));
-    QCOMPARE(ZSzin(7.5).name(), QStringLiteral("#b2182b"));
-    QCOMPARE(ZSzin(-3).name(), QStringLiteral("#2166ac"));
-    QCOMPARE(ZSzin(-40).name(), QStringLiteral("#2166ac"));
-    for (int i = 1; i <= 12; ++i) {
-        const double z = 0.25 * i;
-        QVERIFY(ZSzin(z).red() > ZSzin(z).blue());
-        QVERIFY(ZSzin(-z).blue() > ZSzin(-z).red());
-        QVERIFY(ZSzin(z).lightness() <= ZSzin(z - 0.25).lightness());
-    }
-    for (int i = -80; i <= 80; ++i) {
-        const double z = 0.05 * i;
-        const QColor hatter = ZSzin(z);
-        QVERIFY2(Kontraszt(hatter, SzovegSzin(hatter)) >= 4.5, qPrintable(QString::number(z)));
-    }
 }
 
 // The orders' table and the unseen count against a count made here from the run's own
@@ -312,31 +277,6 @@ void ElemzesAblakTeszt::LapokFulekben() {
     QCOMPARE(ablak.Lapok()->currentIndex(), 1);
     QCOMPARE(ablak.ElemzesLap()->Itelet()->text(),
              QStringLiteral("Még nincs futás. Írj be egy N-et a főablakban, és nyomj Entert."));
-}
-
-// elemzes: N t statistic df p zmax seen unseen, in the C locale, read back as numbers.
-void ElemzesAblakTeszt::AllapotSorCLocaleban() {
-    QCOMPARE(QString::fromStdString(ElemzesSor(TFutasAllapot{})), QString());
-    TSorrendek sorrendek;
-    const TFutasAllapot allapot = Futas(6, true, sorrendek, 3);
-    std::istringstream be(ElemzesSor(allapot));
-    std::string cim;
-    int n = 0, df = 0;
-    std::int64_t t = 0;
-    double statisztika = 0, p = 0, zmax = 0;
-    std::uint64_t latott = 0, latatlan = 0;
-    be >> cim >> n >> t >> statisztika >> df >> p >> zmax >> latott >> latatlan;
-    QVERIFY(!be.fail());
-    QCOMPARE(cim, std::string("elemzes:"));
-    const TTablaProba proba = TablaProba(allapot.gyak, 6, KiserletSzam(6));
-    QCOMPARE(n, 6);
-    QCOMPARE(t, std::int64_t{1440});
-    QCOMPARE(df, 25);
-    QVERIFY(std::fabs(statisztika / proba.statisztika - 1) < 1e-8);
-    QVERIFY(std::fabs(p / proba.p - 1) < 1e-8);
-    QVERIFY(std::fabs(zmax / proba.zMax - 1) < 1e-8);
-    QCOMPARE(latott, sorrendek.Latott());
-    QCOMPARE(latott + latatlan, std::uint64_t{720});
 }
 
 QTEST_MAIN(ElemzesAblakTeszt)

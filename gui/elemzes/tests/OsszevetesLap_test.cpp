@@ -20,6 +20,7 @@
 #include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/elemzes/OsszevetesPanel.h"
 #include "gui/foablak/FoAblak.h"
+#include "lecke/Nevek.h"
 
 using namespace zorvanto;
 
@@ -162,7 +163,7 @@ void OsszevetesLapTeszt::KepernyoolvasoHallja() {
         QVERIFY(panel != nullptr);
         const QString nev = panel->text(QAccessible::Name);
         const QString leiras = panel->text(QAccessible::Description);
-        QVERIFY2(nev.contains(ModszerNev(kOsszevetesFutasok[i].modszer)), qPrintable(nev));
+        QVERIFY2(nev.contains(QString::fromUtf8(ModszerNev(kOsszevetesFutasok[i].modszer))), qPrintable(nev));
         QVERIFY2(nev.contains(QStringLiteral("mag: %1").arg(kOsszevetesFutasok[i].mag)), qPrintable(nev));
         QVERIFY2(leiras.contains(QStringLiteral("p ")), qPrintable(leiras));
         QVERIFY2(leiras.contains(QStringLiteral("a 720 lehetséges közül")), qPrintable(leiras));

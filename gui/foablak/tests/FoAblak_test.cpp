@@ -1,6 +1,7 @@
 // The main window driven like a user would: keys and mouse clicks on the real widgets,
 // found by their object names, with the results read back from the grid and the label.
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -950,6 +951,28 @@ private slots:
             vart += u'\n';
         }
         QCOMPARE(QApplication::clipboard()->text(), vart);
+    }
+
+    // The grid's menu begins with its own "Másolás", which holds Ctrl+C and Ctrl+Insert without
+    // showing them; an action another window adds comes after it, and the copy action copies.
+    void ARacsMenujeAMasolassalKezdodik() {
+        Megerosit(QStringLiteral("3"));
+        EllenorizFutas(3);
+        QAction masik(QStringLiteral("Elemzés"));
+        ablak_->RacsMenube(&masik);
+        const QList<QAction*> menu = Racs()->actions();
+        QCOMPARE(menu.size(), 2);
+        QCOMPARE(menu[0]->objectName(), QStringLiteral("acMasolas"));
+        QCOMPARE(menu[0]->text(), QStringLiteral("&Másolás"));
+        QCOMPARE(menu[0]->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_C),
+                                                            QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
+        QVERIFY(!menu[0]->isShortcutVisibleInContextMenu());
+        QCOMPARE(menu[1], &masik);
+        QCOMPARE(Racs()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QApplication::clipboard()->clear();
+        menu[0]->trigger();
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("\t1\t2\t3\n1\t")));
+        QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 4);
     }
 
     void AltCKattintAFokuszMozgatasaNelkul() {

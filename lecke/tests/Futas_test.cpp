@@ -1,7 +1,7 @@
 // The run object stepped as the window steps it, against the trial loop run alone with the
 // same draws: the table, the orders, the last permutation and the generator's position, and
 // the state another window reads at every step.
-#include "gui/foablak/Futas.h"
+#include "lecke/Futas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "gui/elemzes/OsszevetesSor.h"
+#include "lecke/OsszevetesSor.h"
 
-#include "gui/elemzes/JelentesSzam.h"
+#include "lecke/JelentesSzam.h"
 
 namespace zorvanto {
 

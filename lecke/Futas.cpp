@@ -1,4 +1,4 @@
-#include "gui/foablak/Futas.h"
+#include "lecke/Futas.h"
 
 #include "core/CsendesFolytatas.h"
 #include "core/Faktorialis.h"

@@ -1,7 +1,7 @@
-#include "gui/elemzes/ElemzesSor.h"
+#include "lecke/ElemzesSor.h"
 
 #include "core/Faktorialis.h"
-#include "gui/elemzes/JelentesSzam.h"
+#include "lecke/JelentesSzam.h"
 #include "stats/TablaProba.h"
 
 namespace zorvanto {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "gui/foablak/FutasAllapot.h"
+#include "lecke/FutasAllapot.h"
 
 namespace zorvanto {
 

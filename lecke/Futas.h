@@ -17,7 +17,7 @@
 #include "core/MersenneVeletlen.h"
 #include "core/Permutacio.h"
 #include "core/Sorrendek.h"
-#include "gui/foablak/FutasAllapot.h"
+#include "lecke/FutasAllapot.h"
 
 namespace zorvanto {
 
