@@ -9,25 +9,37 @@ namespace zorvanto::reszlet {
 
 namespace {
 
-// The step of draw i with result r on σ, as the pass makes it on a permutation.
-void Lepes(TAtrendezes& s, bool minKiv, int i, int r) {
+// The step of draw i with result r on σ, as the method makes it on a permutation of N.
+void Lepes(TAtrendezes& s, int N, TModszer m, int i, int r) {
     const auto hely = [&s](int p) -> std::uint8_t& { return s[static_cast<std::size_t>(p)]; };
-    if (minKiv) {
-        std::swap(hely(i), hely(i + r));  // place i + 1 <-> place i + 1 + r
-        return;
+    switch (m) {
+        case TModszer::MinKiv:
+            std::swap(hely(i), hely(i + r));  // place i + 1 <-> place i + 1 + r
+            return;
+        case TModszer::Beszur: {
+            // Element i + 2 (place i + 1 from 0) inserted at place r; the ones at r..i move up.
+            const std::uint8_t t = hely(i + 1);
+            for (int k = i; k >= r; --k) hely(k + 1) = hely(k);
+            hely(r) = t;
+            return;
+        }
+        case TModszer::Naiv:
+            std::swap(hely(i), hely(r));  // place i + 1 <-> place r + 1
+            return;
+        case TModszer::Forgatas: {
+            const TAtrendezes regi = s;  // place p takes the one r further on, round the N places
+            for (int p = 0; p < N; ++p) hely(p) = regi[static_cast<std::size_t>((p + r) % N)];
+            return;
+        }
     }
-    // Element i + 2 (place i + 1 from 0) inserted at place r; the ones at r..i move up.
-    const std::uint8_t t = hely(i + 1);
-    for (int m = i; m >= r; --m) hely(m + 1) = hely(m);
-    hely(r) = t;
 }
 
-TAtrendezesTablak Epit(int N, bool minKiv) {
+TAtrendezesTablak Epit(int N, TModszer m) {
     TAtrendezesTablak t;
-    const TCsoportok cs = Csoportok(N, minKiv);
+    const TCsoportok cs = Csoportok(N, m);
     for (int g = 0; g < kCsoportok; ++g) {
         int db = 1;
-        for (int i = cs.eleje[g]; i < cs.vege[g]; ++i) db *= Tartomany(N, minKiv, i);
+        for (int i = cs.eleje[g]; i < cs.vege[g]; ++i) db *= Tartomany(N, m, i);
         t.tabla[static_cast<std::size_t>(g)].resize(static_cast<std::size_t>(db));
         for (int sorszam = 0; sorszam < db; ++sorszam) {
             TAtrendezes s;
@@ -36,10 +48,10 @@ TAtrendezesTablak Epit(int N, bool minKiv) {
             int r[16] = {};
             int maradek = sorszam;
             for (int i = cs.vege[g] - 1; i >= cs.eleje[g]; --i) {
-                r[i] = maradek % Tartomany(N, minKiv, i);
-                maradek /= Tartomany(N, minKiv, i);
+                r[i] = maradek % Tartomany(N, m, i);
+                maradek /= Tartomany(N, m, i);
             }
-            for (int i = cs.eleje[g]; i < cs.vege[g]; ++i) Lepes(s, minKiv, i, r[i]);
+            for (int i = cs.eleje[g]; i < cs.vege[g]; ++i) Lepes(s, N, m, i, r[i]);
             t.tabla[static_cast<std::size_t>(g)][static_cast<std::size_t>(sorszam)] = s;
         }
     }
@@ -69,13 +81,13 @@ const std::vector<TAtrendezes>& KombAtrendezesek(int n) {
     return tablak[i];
 }
 
-const TAtrendezesTablak& AtrendezesTablak(int N, bool minKiv) {
-    static TAtrendezesTablak tablak[11][2];
-    static std::once_flag kesz[11][2];
+const TAtrendezesTablak& AtrendezesTablak(int N, TModszer m) {
+    static TAtrendezesTablak tablak[11][4];
+    static std::once_flag kesz[11][4];
     const auto n = static_cast<std::size_t>(N);
-    const std::size_t m = minKiv ? 1 : 0;
-    std::call_once(kesz[n][m], [&] { tablak[n][m] = Epit(N, minKiv); });
-    return tablak[n][m];
+    const auto i = static_cast<std::size_t>(m);
+    std::call_once(kesz[n][i], [&] { tablak[n][i] = Epit(N, m); });
+    return tablak[n][i];
 }
 
 }  // namespace zorvanto::reszlet

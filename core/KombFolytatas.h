@@ -33,15 +33,14 @@ struct TKombSzakasz {
     int n;
     int k;
 
-    void operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendek* sorrendek,
-                    bool kozos) const {
-        const TKombDarabFv fv = sorrendek == nullptr && Ertekek1tolN(P)
+    void operator()(G& gen, TGyak* gyak, TPermutacio& P, std::int64_t db, TSorrendCel sorrendek) const {
+        const TKombDarabFv fv = !sorrendek.Van() && Ertekek1tolN(P)
                                     ? KombDarabFv(AktivSzint(), n, gyak != nullptr ? 1 : 0)
                                     : nullptr;
         if (fv == nullptr) {
             const TProbaAlak alak{n, k, static_cast<std::uint64_t>(n)};
             const auto proba = [this](TPermutacio& Q, G& g) { KombKeveres(Q, n, k, g); };
-            TProbaSzakasz<G, decltype(proba)>{alak, proba}(gen, gyak, P, db, sorrendek, kozos);
+            TProbaSzakasz<G, decltype(proba)>{alak, proba}(gen, gyak, P, db, sorrendek);
             return;
         }
         const std::uint8_t* const tabla = KombAtrendezesek(n).front().data();
@@ -77,7 +76,7 @@ void KombFolytatas(int n, int k, G& gen, TGyak& gyak, TPermutacio& P, std::int64
     const TProbaAlak alak{n, k, static_cast<std::uint64_t>(n)};
     if constexpr (BlokkForras<G>) {
         reszlet::SzakaszVisszajatszas(alak, gen, gyak, P, hatra, munkasok, reszlet::TKombSzakasz<G>{n, k},
-                                      nullptr, blokkMeret);
+                                      reszlet::TSorrendCel{}, blokkMeret);
     } else {
         Visszajatszas(
             alak, gen, gyak, P, hatra, munkasok, [n, k](TPermutacio& Q, G& g) { KombKeveres(Q, n, k, g); },

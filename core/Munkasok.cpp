@@ -55,7 +55,7 @@ int Kisebb(int a, int b) {
     return std::min(a, b);
 }
 
-int CgroupKorlat() {
+[[maybe_unused]] int CgroupKorlat() {
     std::istringstream sorok(Beolvas("/proc/self/cgroup"));
     int korlat = 0;
     for (std::string sor; std::getline(sorok, sor);) {
@@ -83,6 +83,11 @@ int CgroupKorlat() {
 }
 
 int Megszamol() noexcept {
+#ifdef ZORVANTO_EGY_SZAL
+    // Built without threads (the browser's WebAssembly, with neither an affinity mask nor a
+    // /proc to read): the pool runs every job on the calling thread.
+    return 1;
+#else
     int db = 0;
     cpu_set_t maszk;
     CPU_ZERO(&maszk);
@@ -95,6 +100,7 @@ int Megszamol() noexcept {
         // Out of memory while reading a few small files: the mask's count stands.
     }
     return std::clamp(db, 1, kMaxMunkas);
+#endif
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ struct TOsszevetesHaladas {
 
 // Runs `futasok` for N (1..kMaxN) on up to `munkasok` threads, the calling one among them;
 // goes on with fewer when a thread cannot be started. No value when cancelled through
-// haladas. blokkMeret (trials; 0: chosen here) is for tests. Memory: N!/8 bytes per run
-// and per thread.
+// haladas. blokkMeret (trials; 0: chosen here) is for tests. Memory: N!/8 bytes for the
+// orders drawn, and with more than one thread 4 bytes per trial of a run (29 MB at N = 10).
 std::optional<std::vector<TOsszevetesEredmeny>> OsszevetesFuttat(std::span<const TOsszevetesFutas> futasok,
                                                                  int N, int munkasok,
                                                                  TOsszevetesHaladas* haladas = nullptr,

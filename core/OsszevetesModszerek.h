@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/Csoportok.h"
 #include "core/Keveres.h"
+#include "core/Modszer.h"
 #include "core/Permutacio.h"
 #include "core/Veletlenforras.h"
 
 namespace zorvanto {
 
-enum class TModszer { MinKiv, Beszur, Naiv, Forgatas };
 enum class TMod { Lancolt, Identitasbol };
 
 // The naive swap: every position i = 1..N swaps with a position drawn from all N, j :=
@@ -40,16 +41,7 @@ inline void Forgatas(TPermutacio& P, int N, G& gen) {
 // How many outputs one trial of the method takes: it never depends on the draws, so where
 // any trial's draws begin in the stream is known beforehand.
 constexpr std::uint64_t HuzasPerProba(TModszer m, int N) noexcept {
-    switch (m) {
-        case TModszer::MinKiv:
-        case TModszer::Beszur:
-            return static_cast<std::uint64_t>(N > 1 ? N - 1 : 0);
-        case TModszer::Naiv:
-            return static_cast<std::uint64_t>(N);
-        case TModszer::Forgatas:
-            return 1;
-    }
-    return 0;
+    return static_cast<std::uint64_t>(reszlet::Huzasok(N, m));
 }
 
 template <Veletlenforras G>

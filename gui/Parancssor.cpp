@@ -19,12 +19,15 @@ constexpr std::string_view kSugo =
     "Elemzés ablakot: színek és egy ítélet mutatják meg, egyenletes-e a húzás.\n"
     "Az F3 (mindkét ablakban) az Elemzés ablak Összevetés lapját nyitja meg: nyolc\n"
     "keverés (jók és rosszak, láncolva és mindig 1..N-ből) táblázata egymás mellett.\n"
+    "Az F4 a Lépésenként lapot nyitja meg: egy keverés lépésről lépésre, és kis N-re\n"
+    "minden lehetséges húzássorozat pontosan megszámolva.\n"
     "\n"
     "Kapcsolók:\n"
     "  --help        ez a súgó\n"
     "  --version     a program változata\n"
     "  --elemzes     induláskor az Elemzés ablakot is megnyitja\n"
     "  --osszevetes  induláskor az Elemzés ablakot az Összevetés lapon nyitja meg\n"
+    "  --lepesenkent induláskor az Elemzés ablakot a Lépésenként lapon nyitja meg\n"
     "\n"
     "A Qt saját kapcsolóit (például -platform, -display, -style, -reverse) a Qt kapja.\n"
     "\n"
@@ -67,6 +70,8 @@ TInditas Inditas(std::span<char* const> argumentumok) {
             inditas.elemzes = true;
         else if (argumentum == "--osszevetes")
             inditas.osszevetes = true;
+        else if (argumentum == "--lepesenkent")
+            inditas.lepesenkent = true;
     return inditas;
 }
 
@@ -81,7 +86,8 @@ std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki
             sugo = true;
         } else if (argumentum == "--version") {
             valtozat = true;
-        } else if (argumentum == "--elemzes" || argumentum == "--osszevetes") {
+        } else if (argumentum == "--elemzes" || argumentum == "--osszevetes" ||
+                   argumentum == "--lepesenkent") {
             // Read again by Inditas once the program starts.
         } else if (Benne(kQtErtekes, nev)) {
             if (++i == argumentumok.size()) {

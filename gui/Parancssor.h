@@ -1,8 +1,8 @@
 // The command line of zorvanto-gui, read before the window system is touched: without
 // arguments of its own the program runs; --help and --version answer on standard output
 // and end it, even where there is no display; --elemzes opens the Elemzés window beside the
-// main window at start, --osszevetes opens it on its Összevetés page; Qt's own options and their values are
-// left to Qt; anything else is an error.
+// main window at start, --osszevetes opens it on its Összevetés page, --lepesenkent on its Lépésenként page;
+// Qt's own options and their values are left to Qt; anything else is an error.
 #pragma once
 
 #include <optional>
@@ -18,8 +18,9 @@ std::optional<int> ParancssorKezel(std::span<char* const> argv, std::ostream& ki
 
 // What the options ask of a program that goes on to start, from the arguments after its name.
 struct TInditas {
-    bool elemzes = false;     // open the Elemzés window too
-    bool osszevetes = false;  // open it on its Összevetés page
+    bool elemzes = false;      // open the Elemzés window too
+    bool osszevetes = false;   // open it on its Összevetés page
+    bool lepesenkent = false;  // open it on its Lépésenként page
 };
 TInditas Inditas(std::span<char* const> argumentumok);
 

@@ -14,6 +14,7 @@
 #include "gui/Ikon.h"
 #include "gui/Parancssor.h"
 #include "gui/elemzes/ElemzesNyito.h"
+#include "gui/elemzes/LepesenkentNyito.h"
 #include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/foablak/FoAblak.h"
 #include "lecke/ElemzesSor.h"
@@ -36,27 +37,40 @@ int main(int argc, char** argv) {
     zorvanto::TAlkalmazas::setApplicationName(QStringLiteral("zorvanto-gui"));
     zorvanto::TAlkalmazas::setDesktopFileName(QStringLiteral("hu.zorvanto.Zorvanto"));
     zorvanto::TAlkalmazas::setWindowIcon(zorvanto::AlkalmazasIkon());
+    // Each of these keeps a reference to those above it (the openers to the main window, the
+    // comparison's opener to the analysis one and to the page inside its window, the report
+    // to all three): declared in that order on purpose, so that C++, destroying them in
+    // reverse, ends each before what it refers to. Do not reorder them; a new one that refers
+    // to these goes below them.
     zorvanto::TfmZorvanto fmZorvanto(munkasok);
     zorvanto::TElemzesNyito elemzes(fmZorvanto);
     zorvanto::TOsszevetesNyito osszevetes(fmZorvanto, elemzes, munkasok);
+    zorvanto::TLepesenkentNyito lepesenkent(fmZorvanto, elemzes, osszevetes);
     std::unique_ptr<zorvanto::TAllapotJelentes> jelentes;
     if (const QString ut = qEnvironmentVariable("ZORVANTO_GUI_STATE"); !ut.isEmpty()) {
         jelentes = std::make_unique<zorvanto::TAllapotJelentes>(fmZorvanto, ut);
         jelentes->Kiegeszit([&] {
             const std::string sor = zorvanto::ElemzesSor(fmZorvanto.FutasAllapot());
             return (sor.empty() ? QString() : QString::fromStdString(sor) + u'\n') + elemzes.JelentesSorok() +
-                   osszevetes.JelentesSorok();
+                   osszevetes.JelentesSorok() + lepesenkent.JelentesSorok();
         });
         QObject::connect(&osszevetes, &zorvanto::TOsszevetesNyito::Valtozott, jelentes.get(),
                          [&jelentes] { jelentes->Kiir("osszevetes"); });
+        QObject::connect(&lepesenkent, &zorvanto::TLepesenkentNyito::Valtozott, jelentes.get(),
+                         [&jelentes] { jelentes->Kiir("lepesenkent"); });
     }
     fmZorvanto.show();
     const zorvanto::TInditas inditas = zorvanto::Inditas({argv + 1, static_cast<std::size_t>(argc - 1)});
-    if (inditas.osszevetes)
+    if (inditas.lepesenkent)
+        lepesenkent.Megnyit(false);
+    else if (inditas.osszevetes)
         osszevetes.Megnyit(false);
     else if (inditas.elemzes)
         elemzes.Megnyit(0, false);
     const int kod = zorvanto::TAlkalmazas::exec();
-    if (jelentes && !jelentes->Vegso()) return 2;
-    return kod;
+    const bool jelentve = !jelentes || jelentes->Vegso();
+    // The report reads all three through its callback: ended by hand, first, whatever the
+    // order of the declarations above.
+    jelentes.reset();
+    return jelentve ? kod : 2;
 }

@@ -53,6 +53,15 @@ std::string SzamolasNemIndult() {
            "Nyisd meg újra az ablakot, hogy újra próbálja.";
 }
 
+std::string SzamolasMemoriaHiany() {
+    return "Az összevetéshez nem jutott elég memória. Zárj be más programokat, "
+           "és nyisd meg újra az ablakot, hogy újra próbálja.";
+}
+
+std::string SzamolasHiba(const std::string& mi) {
+    return "Az összevetés hibával leállt: " + mi;
+}
+
 std::string PanelSzamol() {
     return "Számolás…";
 }

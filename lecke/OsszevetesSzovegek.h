@@ -19,12 +19,14 @@ std::string FutasCim(const TOsszevetesFutas& futas);
 // "Különböző sorrendek: 616 a 720 lehetséges közül"
 std::string SorrendekSzoveg(std::uint64_t latott, int n);
 
-// How the computation for N stands: under way, done, cut off by the window's closing, or
-// refused a thread.
+// How the computation for N stands: under way, done, cut off by the window's closing,
+// refused a thread, short of memory, or stopped by another error (its own words given).
 std::string SzamolasFolyik(int n);
 std::string SzamolasKesz(int n);
 std::string SzamolasMegszakadt();
 std::string SzamolasNemIndult();
+std::string SzamolasMemoriaHiany();
+std::string SzamolasHiba(const std::string& mi);
 // A panel while its run is being computed.
 std::string PanelSzamol();
 

@@ -7,7 +7,8 @@
 // all-ones matrix: 1/(N−1) times a projection of rank (N−1)². So for t trials and E = t/N,
 //     X² = Σ (O − E)² / E  →  N/(N−1) · χ²((N−1)²),   E[X²] = N(N−1), not (N−1)²,
 // and X²·(N−1)/N is read against χ² with (N−1)² degrees of freedom. Read plainly, a fair
-// shuffle would be called biased about one run in five at the 5 % level.
+// shuffle would be called biased about one run in six at the 5 % level (P(χ²((N−1)²) >
+// (N−1)/N · its 95 % point): 16.6 % at N = 2, 17.6 % to 17.7 % for N = 3..10).
 //
 // A cell's count is Binomial(t, 1/N), variance E(1 − 1/N): that is the spread z is measured in.
 #include "stats/TablaProba.h"

@@ -3,7 +3,9 @@
 // While waiting, one poll covers the input pipe, both output pipes and a pidfd of the child,
 // so neither side can fill a pipe and stall the other. The child is reaped last: until then
 // its pid, and with it its process group's id, cannot be reused, so a signal to the group
-// never reaches a stranger.
+// never reaches a stranger. A child whose end cannot be read (reaped by someone else, or by
+// the kernel under an ignored SIGCHLD) is an error, never an exit status: a status made up
+// as 0 would pass every check of a crashed program.
 #include "testlib/Futtato.h"
 
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -96,7 +99,8 @@ public:
     posix_spawn_file_actions_t* Muveletek() { return &fa_; }
 
     void Megnyit(int cel, const std::filesystem::path& ut, int jelzok) {
-        // The path must outlive the spawn: the actions keep a copy in glibc, not everywhere.
+        // The path must outlive the spawn: the actions keep a copy in glibc, not everywhere;
+        // a deque, as growing it moves no string away from a pointer already handed over.
         utak_.push_back(ut.string());
         posix_spawn_file_actions_addopen(&fa_, cel, utak_.back().c_str(), jelzok, 0644);
     }
@@ -113,7 +117,7 @@ public:
 private:
     posix_spawn_file_actions_t fa_{};
     std::vector<int> sajat_;
-    std::vector<std::string> utak_;
+    std::deque<std::string> utak_;
 };
 
 class Tulajdonsagok {
@@ -142,6 +146,18 @@ private:
 int Millimasodperc(Ora::duration d) {
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(d).count();
     return static_cast<int>(std::clamp<decltype(ms)>(ms, 0, 1'000'000));
+}
+
+// A supervisor that ignores SIGCHLD passes that on across exec, and then the kernel reaps our
+// children itself and their status is lost; the default is taken back before every start.
+void GyerekJelzesAlap() {
+    struct sigaction most {};
+    if (::sigaction(SIGCHLD, nullptr, &most) != 0) Hiba("sigaction(SIGCHLD)", errno);
+    if (most.sa_handler != SIG_IGN && (most.sa_flags & SA_NOCLDWAIT) == 0) return;
+    struct sigaction alap {};
+    alap.sa_handler = SIG_DFL;
+    sigemptyset(&alap.sa_mask);
+    if (::sigaction(SIGCHLD, &alap, nullptr) != 0) Hiba("sigaction(SIGCHLD)", errno);
 }
 
 Ora::time_point Hatar(std::chrono::milliseconds ido) {
@@ -200,6 +216,7 @@ Folyamat::Folyamat(const Parancs& p) : bemenet_(p.be.szoveg), idokorlat_(p.idoko
     kimenet(p.ki, STDOUT_FILENO, kiCso);
     kimenet(p.hiba, STDERR_FILENO, hibaCso);
 
+    GyerekJelzesAlap();
     std::vector<std::string> argv = p.argv;
     std::vector<std::string> kornyezet = Kornyezet(p);
     const std::vector<char*> argvMutatok = Mutatok(argv);
@@ -275,7 +292,8 @@ bool Folyamat::Veget() const {
 
 bool Folyamat::Kilepett() const {
     siginfo_t si{};
-    // WNOWAIT: seen, not reaped; the pid stays ours until Elenged.
+    // WNOWAIT: seen, not reaped; the pid stays ours until Elenged. One that cannot be asked
+    // about (ECHILD) is taken for ended, and Elenged reports it.
     while (::waitid(P_PID, static_cast<id_t>(pid_), &si, WEXITED | WNOHANG | WNOWAIT) != 0)
         if (errno != EINTR) return true;
     return si.si_pid != 0;
@@ -366,23 +384,31 @@ Eredmeny Folyamat::Vegig(Ora::time_point hatar, Szakasz szakasz) {
         if (ki_ >= 0) Olvas(ki_, eredmeny_.ki);
         if (hiba_ >= 0) Olvas(hiba_, eredmeny_.hiba);
     }
-    Elenged();
+    const pid_t pid = pid_;
+    const int hibakod = Elenged();
     Eredmeny e = std::move(eredmeny_);
     eredmeny_ = {};
+    if (hibakod != 0)
+        Hiba("waitpid(" + std::to_string(pid) + "): nem tudni, hogyan ért véget a program", hibakod);
     return e;
 }
 
-void Folyamat::Elenged() noexcept {
+int Folyamat::Elenged() noexcept {
     int statusz = 0;
-    while (::waitpid(pid_, &statusz, 0) < 0 && errno == EINTR) {
+    int hibakod = 0;
+    while (::waitpid(pid_, &statusz, 0) < 0) {
+        if (errno == EINTR) continue;
+        hibakod = errno;
+        break;
     }
-    if (WIFEXITED(statusz)) {
+    if (hibakod == 0 && WIFEXITED(statusz)) {
         eredmeny_.kilepes = WEXITSTATUS(statusz);
-    } else if (WIFSIGNALED(statusz)) {
+    } else if (hibakod == 0 && WIFSIGNALED(statusz)) {
         eredmeny_.jelzes = WTERMSIG(statusz);
     }
     pid_ = 0;
     Lezar();
+    return hibakod;
 }
 
 void Folyamat::Lezar() noexcept {

@@ -82,7 +82,8 @@ class Folyamat {
 public:
     Folyamat() = default;
     // Starts the command in a process group of its own, every signal in its default state and
-    // none blocked. Throws std::runtime_error when it cannot be started.
+    // none blocked. Throws std::runtime_error when it cannot be started. An ignored SIGCHLD
+    // in this process is set back to its default first, so that its end can be waited for.
     explicit Folyamat(const Parancs& p);
     // One still running is stopped as Leallit does.
     ~Folyamat();
@@ -98,7 +99,8 @@ public:
     bool Veget() const;
 
     // Waits for its end, at most ido (or the command's time limit), feeding its input and
-    // collecting its output meanwhile; past the limit it is stopped (idotullepes).
+    // collecting its output meanwhile; past the limit it is stopped (idotullepes). Throws
+    // std::runtime_error when its end cannot be read (another waitpid in this process took it).
     Eredmeny Megvar(std::chrono::milliseconds ido);
     Eredmeny Megvar() { return Megvar(idokorlat_); }
     // SIGTERM to its process group now, SIGKILL after turelem.
@@ -113,7 +115,7 @@ private:
     void Ir();
     void Lezar() noexcept;
     void Atvesz(Folyamat& masik) noexcept;
-    void Elenged() noexcept;
+    int Elenged() noexcept;
 
     pid_t pid_ = 0;
     int pidfd_ = -1;

@@ -100,7 +100,8 @@ void SzintFutas(benchmark::State& allapot, int N, bool minKiv, reszlet::TSzint s
         gyak.Torol();
         TPermutacio P;
         KezdoPerm(P, N);
-        reszlet::TGyorsSzakasz<G>{N, minKiv}(gen, &gyak, P, KiserletSzam(N), nullptr, false);
+        reszlet::TGyorsSzakasz<G>{N, minKiv ? TModszer::MinKiv : TModszer::Beszur}(
+            gen, &gyak, P, KiserletSzam(N), reszlet::TSorrendCel{});
         benchmark::DoNotOptimize(gyak);
         benchmark::ClobberMemory();
     }

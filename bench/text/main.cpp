@@ -134,7 +134,7 @@ void KombSzinten(benchmark::State& s, reszlet::TSzint szint) {
         gyak.Torol();
         TPermutacio P;
         KezdoPerm(P, kN);
-        reszlet::TKombSzakasz<G>{kN, kK}(gen, &gyak, P, KiserletSzam(kN), nullptr, false);
+        reszlet::TKombSzakasz<G>{kN, kK}(gen, &gyak, P, KiserletSzam(kN), reszlet::TSorrendCel{});
         benchmark::DoNotOptimize(gyak);
         benchmark::ClobberMemory();
     }

@@ -280,6 +280,37 @@ TEST_P(CsendesSzinten, SorrendekHozzaadANemUresSzamokhoz) {
         std::equal(sp.Darabok().begin(), sp.Darabok().end(), ss.Darabok().begin(), ss.Darabok().end()));
 }
 
+// Orders drawn hundreds of times each, so that their narrow counts wrap many times over: N = 3,
+// 4 and 5, one thread and several, blocks the replay picks and small ones.
+TEST_P(CsendesSzinten, SokszorHuzottSorrendekIsPontosak) {
+    for (const int N : {3, 4, 5}) {
+        zorvanto::MersenneVeletlen genSor;
+        TGyak gs;
+        TPermutacio permSor;
+        zorvanto::KezdoPerm(permSor, N);
+        const zorvanto::MersenneVeletlen genKezdet = genSor;
+        const TPermutacio kezdet = permSor;
+        TSorrendek ss(N);
+        SorbanSorrendekkel(N, N != 4, genSor, gs, permSor, 300'000, ss);
+        for (const int munkasok : {1, 3, 8})
+            for (const std::int64_t blokk : {std::int64_t{0}, std::int64_t{997}}) {
+                zorvanto::MersenneVeletlen gen = genKezdet;
+                TGyak gp;
+                TPermutacio P = kezdet;
+                TSorrendek sp(N);
+                zorvanto::CsendesFolytatas(N, N != 4, gen, gp, P, 300'000, munkasok, &sp, blokk);
+                const std::string eset = "N=" + std::to_string(N) + ", " + std::to_string(munkasok) +
+                                         " workers, blocks of " + std::to_string(blokk);
+                ASSERT_EQ(gp.cella, gs.cella) << eset;
+                ASSERT_EQ(P.elem, permSor.elem) << eset;
+                ASSERT_TRUE(std::equal(sp.Darabok().begin(), sp.Darabok().end(), ss.Darabok().begin(),
+                                       ss.Darabok().end()))
+                    << eset;
+                EXPECT_GT(*std::min_element(ss.Darabok().begin(), ss.Darabok().end()), 600u) << eset;
+            }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Szintek, CsendesSzinten,
                          testing::Values(zorvanto::reszlet::TSzint::Skalar, zorvanto::reszlet::TSzint::Ssse3,
                                          zorvanto::reszlet::TSzint::Avx2, zorvanto::reszlet::TSzint::Avx512),

@@ -3,14 +3,22 @@
 #include "core/MunkasKeszlet.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <new>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "core/CsendesFolytatas.h"
@@ -68,6 +76,43 @@ TEST(MunkasKeszlet, ElutasitottSzalNemHibaAMunkaLefut) {
     }
 }
 
+// Every asynchronous signal is blocked on the pool's threads, so a program's handlers run on
+// its own; the faults stay open there (blocked, they would kill past every handler), and the
+// caller's own mask is as it was.
+TEST(MunkasKeszlet, ASzalakNemKapnakJelzest) {
+    TMunkasKeszlet keszlet;
+    sigset_t elotte;
+    pthread_sigmask(SIG_SETMASK, nullptr, &elotte);
+    std::mutex zar;
+    std::set<std::thread::id> szalak;
+    std::atomic<int> rossz{0};
+    std::atomic<int> kovetkezo{0};
+    const auto hivo = std::this_thread::get_id();
+    keszlet.Futtat(3, [&] {
+        sigset_t m;
+        pthread_sigmask(SIG_SETMASK, nullptr, &m);
+        if (std::this_thread::get_id() != hivo) {
+            for (const int sig :
+                 {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGTSTP, SIGUSR1, SIGABRT, SIGRTMIN})
+                rossz += sigismember(&m, sig) != 1;
+            for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) rossz += sigismember(&m, sig) != 0;
+            const std::lock_guard<std::mutex> z(zar);
+            szalak.insert(std::this_thread::get_id());
+        }
+        // Kept busy until each copy has started, so that every thread of the pool shows (with a
+        // bound, so that a thread that never comes fails the test instead of hanging it).
+        ++kovetkezo;
+        const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (kovetkezo.load() < 4 && std::chrono::steady_clock::now() < hatar) std::this_thread::yield();
+    });
+    EXPECT_EQ(szalak.size(), 3u);
+    EXPECT_EQ(rossz.load(), 0);
+    sigset_t utana;
+    pthread_sigmask(SIG_SETMASK, nullptr, &utana);
+    for (int sig = 1; sig < NSIG; ++sig)
+        EXPECT_EQ(sigismember(&utana, sig), sigismember(&elotte, sig)) << sig;
+}
+
 // A second caller while a job runs does its own job on its own thread.
 TEST(MunkasKeszlet, MasikHivoFutasKozbenAzOnSzalanDolgozik) {
     TMunkasKeszlet keszlet;
@@ -85,6 +130,102 @@ TEST(MunkasKeszlet, MasikHivoFutasKozbenAzOnSzalanDolgozik) {
     kiengedve = true;
     elso.join();
 }
+
+// A pool of one started thread, or nothing when the system will not start one.
+bool EgySzalas(TMunkasKeszlet& keszlet) {
+    keszlet.Futtat(1, [] {});
+    return keszlet.Szalak() == 1;
+}
+
+// Waits until `db` copies have come, at most a minute (a hang guard: a pool that hands out no
+// work leaves the caller's copy alone here); whether they all came.
+class Talalkozo {
+public:
+    explicit Talalkozo(int db) : db_(db) {}
+    bool Megerkezik() {
+        std::unique_lock<std::mutex> z(zar_);
+        if (++ott_ >= db_) jel_.notify_all();
+        return jel_.wait_for(z, std::chrono::minutes(1), [this] { return ott_ >= db_; });
+    }
+
+private:
+    std::mutex zar_;
+    std::condition_variable jel_;
+    const int db_;
+    int ott_ = 0;
+};
+
+// The copy on the pool's thread and the caller's meet at a two-party barrier: the job runs on
+// two threads at once, not one after the other.
+TEST(MunkasKeszlet, KetSzalonEgyszerreFut) {
+    TMunkasKeszlet keszlet;
+    if (!EgySzalas(keszlet)) GTEST_SKIP() << "the system started no thread";
+    const std::thread::id hivo = std::this_thread::get_id();
+    Talalkozo t(2);
+    std::atomic<int> talalkozott{0}, szalon{0};
+    const int futott = keszlet.Futtat(1, [&] {
+        if (t.Megerkezik()) talalkozott.fetch_add(1);
+        if (std::this_thread::get_id() != hivo) szalon.fetch_add(1);
+    });
+    EXPECT_EQ(futott, 2);
+    EXPECT_EQ(talalkozott.load(), 2) << "the two copies never ran at the same time";
+    EXPECT_EQ(szalon.load(), 1);
+}
+
+// Who throws what: the caller's copy, the pool thread's copy, or both (the caller's wins).
+struct Dobas {
+    const char* nev;
+    bool hivo, szal;
+    bool memoria;  // std::bad_alloc, as a table built on first use throws it, else a runtime_error
+};
+
+class MunkasKeszletDobas : public testing::TestWithParam<Dobas> {};
+
+// Futtat returns only after the other copy has left the job (it touches the job's captures
+// after the throw: ASan sees it if the caller unwound first), throws the copy's exception on
+// the caller instead of ending the program, and the pool runs the next job as before.
+TEST_P(MunkasKeszletDobas, KivetelAHivonakMindenMasolatUtan) {
+    const Dobas d = GetParam();
+    TMunkasKeszlet keszlet;
+    if (!EgySzalas(keszlet)) GTEST_SKIP() << "the system started no thread";
+    const std::thread::id hivo = std::this_thread::get_id();
+    Talalkozo t(2);
+    std::atomic<int> kilepett{0};
+    std::atomic<bool> dobott{false};
+    const auto feladat = [&] {
+        const bool sajat = std::this_thread::get_id() == hivo;
+        t.Megerkezik();
+        if (sajat ? d.hivo : d.szal) {
+            dobott = true;
+            if (d.memoria) throw std::bad_alloc();
+            throw std::runtime_error(sajat ? "hivo" : "szal");
+        }
+        // The other copy stays in the job a while after the throw, still using it.
+        while (!dobott.load()) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        kilepett.fetch_add(1);
+    };
+    try {
+        keszlet.Futtat(1, feladat);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::bad_alloc&) {
+        EXPECT_TRUE(d.memoria);
+    } catch (const std::runtime_error& e) {
+        EXPECT_FALSE(d.memoria);
+        EXPECT_STREQ(e.what(), d.hivo ? "hivo" : "szal");
+    }
+    EXPECT_EQ(kilepett.load(), d.hivo && d.szal ? 0 : 1) << "Futtat returned while a copy still ran";
+    Munka m;
+    EXPECT_GE(keszlet.Futtat(1, [&m] { m(); }), 1);
+    EXPECT_EQ(m.kesz.load(), 10'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, MunkasKeszletDobas,
+                         testing::Values(Dobas{"Hivo", true, false, false}, Dobas{"Szal", false, true, false},
+                                         Dobas{"Mindketto", true, true, false},
+                                         Dobas{"HivoMemoria", true, false, true},
+                                         Dobas{"SzalMemoria", false, true, true}),
+                         [](const testing::TestParamInfo<Dobas>& i) { return std::string(i.param.nev); });
 
 // GCC says so by these macros, clang by __has_feature.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)

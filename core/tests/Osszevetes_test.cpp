@@ -16,6 +16,7 @@
 #include "core/MunkasKeszlet.h"
 #include "core/Munkasok.h"
 #include "core/Sorrendek.h"
+#include "core/vektor/Vektor.h"
 
 namespace zorvanto {
 namespace {
@@ -148,6 +149,58 @@ TEST(Osszevetes, TetszolegesFutasokSorrendjeMarad) {
     ASSERT_TRUE(kapott.has_value());
     ElvartAzonos(*kapott, varhato, "N=9 sajat futasok");
 }
+
+// All four methods run as the quiet runs' vector pieces, chained and from 1..N: each level
+// forced in turn (and the portable path), one thread and several, blocks the replay picks and
+// ones that divide no trial count, against the same plain loop (made once for all levels).
+class OsszevetesSzinten : public testing::TestWithParam<reszlet::TSzint> {
+protected:
+    void SetUp() override {
+        if (!reszlet::SzintKenyszerit(GetParam())) GTEST_SKIP() << "this processor lacks the level";
+    }
+    void TearDown() override { reszlet::SzintVisszaallit(); }
+};
+
+TEST_P(OsszevetesSzinten, MindenSzintenAzonosASorossal) {
+    static const std::vector<int> kNek{2, 3, 5, 7, 8, 10};
+    static const auto kVarhato = [] {
+        std::vector<std::vector<TOsszevetesEredmeny>> v;
+        v.reserve(kNek.size());
+        for (const int N : kNek) v.push_back(SorbanMind(N));
+        return v;
+    }();
+    for (std::size_t i = 0; i < kNek.size(); ++i) {
+        const int N = kNek[i];
+        for (const int munkasok : {1, 3, AlapMunkasszam()})
+            for (const std::int64_t blokk : {std::int64_t{0}, std::int64_t{4099}}) {
+                if (N == 10 && blokk != 0) continue;
+                const auto kapott = OsszevetesFuttat(kOsszevetesFutasok, N, munkasok, nullptr, blokk);
+                ASSERT_TRUE(kapott.has_value());
+                ElvartAzonos(*kapott, kVarhato[i],
+                             "N=" + std::to_string(N) + ", " + std::to_string(munkasok) + " munkas, blokk " +
+                                 std::to_string(blokk));
+            }
+    }
+}
+
+std::string SzintNev(const testing::TestParamInfo<reszlet::TSzint>& i) {
+    switch (i.param) {
+        case reszlet::TSzint::Skalar:
+            return "Skalar";
+        case reszlet::TSzint::Ssse3:
+            return "Ssse3";
+        case reszlet::TSzint::Avx2:
+            return "Avx2";
+        case reszlet::TSzint::Avx512:
+            return "Avx512";
+    }
+    return "Ismeretlen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Szintek, OsszevetesSzinten,
+                         testing::Values(reszlet::TSzint::Skalar, reszlet::TSzint::Ssse3,
+                                         reszlet::TSzint::Avx2, reszlet::TSzint::Avx512),
+                         SzintNev);
 
 // The pool's threads are the program's: when the system refuses them, or another job (the
 // main window's quiet replay) holds the pool, the comparison runs on fewer threads, still

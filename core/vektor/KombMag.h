@@ -1,5 +1,5 @@
 // The combination trial's piece loop (KombKeveres.h), included by each level's source after
-// VektorMag.h, whose counters and table load it uses; internal linkage throughout, as there.
+// VektorMag.h, whose counters, table load and dispatch on n it uses; internal linkage throughout, as there.
 //
 // Which places a trial chooses fixes its rearrangement, so a trial is one table load indexed
 // by the chosen places and one shuffle of the permutation. The choices need no branch: place
@@ -136,30 +136,7 @@ TKombDarabFv KombMod(int mod) {
 }
 
 TKombDarabFv KombDarabValaszt(int n, int mod) {
-    switch (n) {
-        case 1:
-            return KombMod<1>(mod);
-        case 2:
-            return KombMod<2>(mod);
-        case 3:
-            return KombMod<3>(mod);
-        case 4:
-            return KombMod<4>(mod);
-        case 5:
-            return KombMod<5>(mod);
-        case 6:
-            return KombMod<6>(mod);
-        case 7:
-            return KombMod<7>(mod);
-        case 8:
-            return KombMod<8>(mod);
-        case 9:
-            return KombMod<9>(mod);
-        case 10:
-            return KombMod<10>(mod);
-        default:
-            return nullptr;
-    }
+    return NSzerint(n, [mod](auto t) { return KombMod<decltype(t)::Ertek>(mod); });
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace zorvanto::reszlet::ssse3 {
 
-TDarabFv DarabFv(int N, bool minKiv, int mod) noexcept {
-    return Valaszt(N, minKiv, mod);
+TDarabFv DarabFv(int N, TModszer m, int mod, bool fuggetlen) noexcept {
+    return Valaszt(N, m, mod, fuggetlen);
 }
 
 TKombDarabFv KombDarabFv(int n, int mod) noexcept {

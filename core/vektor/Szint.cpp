@@ -9,6 +9,11 @@ namespace zorvanto::reszlet {
 namespace {
 
 TSzint Felmer() noexcept {
+#ifdef ZORVANTO_WASM_VEKTOR
+    // WebAssembly's module with SIMD: the SSSE3 level's byte shuffle is i8x16.swizzle there,
+    // and a browser without SIMD loads the portable module instead.
+    return TSzint::Ssse3;
+#endif
 #ifdef ZORVANTO_X86_VEKTOR
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return TSzint::Avx512;
@@ -45,25 +50,31 @@ void SzintVisszaallit() noexcept {
     Kenyszeritett().store(-1, std::memory_order_relaxed);
 }
 
-TDarabFv DarabFv(TSzint szint, int N, bool minKiv, int mod) noexcept {
+TDarabFv DarabFv(TSzint szint, int N, TModszer m, int mod, bool fuggetlen) noexcept {
+#ifdef ZORVANTO_WASM_VEKTOR
+    if (szint == TSzint::Ssse3) return ssse3::DarabFv(N, m, mod, fuggetlen);
+#endif
 #ifdef ZORVANTO_X86_VEKTOR
     switch (szint) {
         case TSzint::Avx512:
-            return avx512::DarabFv(N, minKiv, mod);
+            return avx512::DarabFv(N, m, mod, fuggetlen);
         case TSzint::Avx2:
-            return avx2::DarabFv(N, minKiv, mod);
+            return avx2::DarabFv(N, m, mod, fuggetlen);
         case TSzint::Ssse3:
-            return ssse3::DarabFv(N, minKiv, mod);
+            return ssse3::DarabFv(N, m, mod, fuggetlen);
         case TSzint::Skalar:
             break;
     }
 #else
-    (void)szint, (void)N, (void)minKiv, (void)mod;
+    (void)szint, (void)N, (void)m, (void)mod, (void)fuggetlen;
 #endif
     return nullptr;
 }
 
 TKombDarabFv KombDarabFv(TSzint szint, int n, int mod) noexcept {
+#ifdef ZORVANTO_WASM_VEKTOR
+    if (szint == TSzint::Ssse3) return ssse3::KombDarabFv(n, mod);
+#endif
 #ifdef ZORVANTO_X86_VEKTOR
     switch (szint) {
         case TSzint::Avx512:

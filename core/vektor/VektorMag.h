@@ -4,8 +4,8 @@
 // can stand in for another's at link time; for the same reason it uses no templates of the
 // standard library.
 //
-// A trial: its draws give three table indices, the three rearrangements are composed off
-// the chain (two byte shuffles), and the chain from trial to trial is one shuffle of the
+// A trial: its draws give up to four table indices, the rearrangements are composed off
+// the chain (byte shuffles), and the chain from trial to trial is one shuffle of the
 // permutation. Counting compares the permutation with every value and subtracts the masks
 // from byte counters (value v's counter has a byte per place), added to the 32-bit table
 // at the end of the piece. AVX2 holds two values' counters in one register, AVX-512 four.
@@ -24,7 +24,7 @@ using zorvanto::reszlet::TVektorDarab;
 constexpr int kSor = 11;  // a TGyak row: kMaxN + 1 cells
 
 // The table index of group g of a trial whose outputs start at x.
-template <int N, bool M, int G>
+template <int N, zorvanto::TModszer M, int G>
 [[gnu::always_inline]] inline unsigned Index(const std::uint32_t* x) {
     constexpr zorvanto::reszlet::TCsoportok cs = zorvanto::reszlet::Csoportok(N, M);
     constexpr int eleje = cs.eleje[G];
@@ -32,13 +32,13 @@ template <int N, bool M, int G>
     unsigned index = 0;
 #pragma GCC unroll 16
     for (int i = eleje; i < vege; ++i) {
-        const std::uint64_t n = static_cast<std::uint64_t>(M ? N - i : i + 2);
+        const auto n = static_cast<std::uint64_t>(zorvanto::reszlet::Tartomany(N, M, i));
         index = index * static_cast<unsigned>(n) + static_cast<unsigned>((x[i] * n) >> 32);
     }
     return index;
 }
 
-template <int N, bool M, int G>
+template <int N, zorvanto::TModszer M, int G>
 constexpr bool kUres =
     zorvanto::reszlet::Csoportok(N, M).eleje[G] == zorvanto::reszlet::Csoportok(N, M).vege[G];
 
@@ -198,25 +198,111 @@ struct Rangolo {
         __m128i osszeg = _mm_add_epi64(_mm256_castsi256_si128(o2), _mm256_extracti128_si256(o2, 1));
 #endif
         osszeg = _mm_add_epi64(osszeg, _mm_unpackhi_epi64(osszeg, osszeg));
-        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(osszeg));
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(osszeg));  // a rank is below 2^32
     }
 };
 
-template <int N, bool M, int Mod>
+// A trial chains on the previous one (q := q∘σ), or with F each starts from the identity
+// (q := σ applied to 1..N), as the comparison's runs from 1..N do.
+#if ZORVANTO_SZINT == 3
+// The draws of sixteen trials are h registers of their outputs in a row, draw i of trial t in
+// word t·h + i; the range of each word's draw, and its weight in its group's index (the
+// product of the ranges after it in the group), repeat with every sixteen trials.
+template <int N, zorvanto::TModszer M>
+struct TSulyMinta {
+    static constexpr int H = zorvanto::reszlet::Huzasok(N, M);
+    std::uint32_t tartomany[16 * H] = {};
+    std::uint32_t suly[16 * H] = {};
+    constexpr TSulyMinta() {
+        constexpr zorvanto::reszlet::TCsoportok cs = zorvanto::reszlet::Csoportok(N, M);
+        for (int j = 0; j < 16 * H; ++j) {
+            const int i = j % H;
+            tartomany[j] = static_cast<std::uint32_t>(zorvanto::reszlet::Tartomany(N, M, i));
+            int g = 0;
+            while (i >= cs.vege[g]) ++g;
+            std::uint32_t w = 1;
+            for (int k = i + 1; k < cs.vege[g]; ++k)
+                w *= static_cast<std::uint32_t>(zorvanto::reszlet::Tartomany(N, M, k));
+            suly[j] = w;
+        }
+    }
+};
+
+// Each output of the piece's db trials turned into its draw times its weight, sixteen words at
+// a time: a trial's table index is then the sum of its group's words, where the scalar form
+// spends a multiply-shift and a multiply-add on every draw.
+template <int N, zorvanto::TModszer M>
+[[gnu::always_inline]] inline void Sulyozott(const std::uint32_t* x, int db, std::uint32_t* ide) {
+    constexpr TSulyMinta<N, M> minta;
+    constexpr int h = TSulyMinta<N, M>::H;
+    const int szavak = db * h;
+    for (int k = 0; k < szavak; k += 16 * h) {
+#pragma GCC unroll 16
+        for (int v = 0; v < h; ++v) {
+            const int hol = k + 16 * v;
+            const int maradt = szavak - hol;
+            const __mmask16 m =
+                maradt >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << (maradt > 0 ? maradt : 0)) - 1u);
+            const __m512i u = _mm512_maskz_loadu_epi32(m, x + hol);
+            const __m512i n = _mm512_loadu_si512(minta.tartomany + 16 * v);
+            const __m512i paros = _mm512_maskz_srli_epi64(0xFF, _mm512_maskz_mul_epu32(0xFF, u, n), 32);
+            // The odd lanes' ranges differ from the even ones', so both factors move down.
+            const __m512i paratlan = _mm512_maskz_mul_epu32(0xFF, _mm512_maskz_srli_epi64(0xFF, u, 32),
+                                                            _mm512_maskz_srli_epi64(0xFF, n, 32));
+            const __m512i huzas = _mm512_mask_blend_epi32(0xAAAA, paros, paratlan);
+            _mm512_storeu_si512(ide + hol,
+                                _mm512_mullo_epi32(huzas, _mm512_loadu_si512(minta.suly + 16 * v)));
+        }
+    }
+}
+
+// Group G's index of the trial whose weighted draws start at w.
+template <int N, zorvanto::TModszer M, int G>
+[[gnu::always_inline]] inline unsigned SulyIndex(const std::uint32_t* w) {
+    constexpr zorvanto::reszlet::TCsoportok cs = zorvanto::reszlet::Csoportok(N, M);
+    unsigned index = 0;
+#pragma GCC unroll 16
+    for (int i = cs.eleje[G]; i < cs.vege[G]; ++i) index += w[i];
+    return index;
+}
+#endif
+
+// Group G's index of the trial at x: its weighed draws on AVX-512, its raw outputs below it.
+template <int N, zorvanto::TModszer M, int G>
+[[gnu::always_inline]] inline unsigned ProbaIndex(const std::uint32_t* x) {
+#if ZORVANTO_SZINT == 3
+    return SulyIndex<N, M, G>(x);
+#else
+    return Index<N, M, G>(x);
+#endif
+}
+
+template <int N, zorvanto::TModszer M, int Mod, bool F>
 void Darab(const TVektorDarab& d) {
-    constexpr int h = N - 1;
+    constexpr int h = zorvanto::reszlet::Huzasok(N, M);
     const std::uint8_t* const t0 = d.tablak[0];
     const std::uint8_t* const t1 = d.tablak[1];
     const std::uint8_t* const t2 = d.tablak[2];
+    const std::uint8_t* const t3 = d.tablak[3];
+    const __m128i identitas = _mm_setr_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+    const __m128i alul = _mm_cmpgt_epi8(_mm_set1_epi8(N + 1), identitas);
+    const __m128i kezdo = _mm_and_si128(identitas, alul);  // 1..N, 0 above
     __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.q));
     Szamlalok<N> sz;
     Rangolo<N> rg;
+#if ZORVANTO_SZINT == 3
+    alignas(64) std::uint32_t sulyozott[(zorvanto::reszlet::kDarabProba + 15) / 16 * 16 * h];
+    Sulyozott<N, M>(d.x, d.db, sulyozott);
+    const std::uint32_t* x = sulyozott;
+#else
     const std::uint32_t* x = d.x;
+#endif
     for (int t = 0; t < d.db; ++t, x += h) {
-        __m128i s = Betolt(t0, Index<N, M, 0>(x));
-        if constexpr (!kUres<N, M, 1>) s = _mm_shuffle_epi8(s, Betolt(t1, Index<N, M, 1>(x)));
-        if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, Index<N, M, 2>(x)));
-        q = _mm_shuffle_epi8(q, s);
+        __m128i s = Betolt(t0, ProbaIndex<N, M, 0>(x));
+        if constexpr (!kUres<N, M, 1>) s = _mm_shuffle_epi8(s, Betolt(t1, ProbaIndex<N, M, 1>(x)));
+        if constexpr (!kUres<N, M, 2>) s = _mm_shuffle_epi8(s, Betolt(t2, ProbaIndex<N, M, 2>(x)));
+        if constexpr (!kUres<N, M, 3>) s = _mm_shuffle_epi8(s, Betolt(t3, ProbaIndex<N, M, 3>(x)));
+        q = _mm_shuffle_epi8(F ? kezdo : q, s);
         if constexpr (Mod >= 1) sz.Szamol(q);
         if constexpr (Mod == 2) d.rangok[t] = rg.Rang(q);
     }
@@ -224,39 +310,76 @@ void Darab(const TVektorDarab& d) {
     if constexpr (Mod >= 1) sz.Kiurit(d.gyak);
 }
 
-template <int N, bool M>
+template <int N, zorvanto::TModszer M, bool F>
 TDarabFv Mod(int mod) {
-    return mod == 0 ? &Darab<N, M, 0> : mod == 1 ? &Darab<N, M, 1> : &Darab<N, M, 2>;
+    return mod == 0 ? &Darab<N, M, 0, F> : mod == 1 ? &Darab<N, M, 1, F> : &Darab<N, M, 2, F>;
+}
+
+template <int N, zorvanto::TModszer M>
+TDarabFv Kezdes(int mod, bool fuggetlen) {
+    return fuggetlen ? Mod<N, M, true>(mod) : Mod<N, M, false>(mod);
 }
 
 template <int N>
-TDarabFv Pass(bool minKiv, int mod) {
-    return minKiv ? Mod<N, true>(mod) : Mod<N, false>(mod);
+TDarabFv Modszer(zorvanto::TModszer m, int mod, bool fuggetlen) {
+    using zorvanto::TModszer;
+    switch (m) {
+        case TModszer::MinKiv:
+            return Kezdes<N, TModszer::MinKiv>(mod, fuggetlen);
+        case TModszer::Beszur:
+            return Kezdes<N, TModszer::Beszur>(mod, fuggetlen);
+        case TModszer::Naiv:
+            return Kezdes<N, TModszer::Naiv>(mod, fuggetlen);
+        case TModszer::Forgatas:
+            return Kezdes<N, TModszer::Forgatas>(mod, fuggetlen);
+    }
+    return nullptr;
 }
 
-TDarabFv Valaszt(int N, bool minKiv, int mod) {
-    switch (N) {
+// n as a type, for NSzerint.
+template <int N>
+struct TN {
+    static constexpr int Ertek = N;
+};
+
+// f(TN<n>{}) for n in 1..kMaxN, null for any other n: the one place where a run-time n picks
+// the piece compiled for it.
+template <class F>
+[[gnu::always_inline]] inline auto NSzerint(int n, F f) -> decltype(f(TN<1>{})) {
+    switch (n) {
+        case 1:
+            return f(TN<1>{});
         case 2:
-            return Pass<2>(minKiv, mod);
+            return f(TN<2>{});
         case 3:
-            return Pass<3>(minKiv, mod);
+            return f(TN<3>{});
         case 4:
-            return Pass<4>(minKiv, mod);
+            return f(TN<4>{});
         case 5:
-            return Pass<5>(minKiv, mod);
+            return f(TN<5>{});
         case 6:
-            return Pass<6>(minKiv, mod);
+            return f(TN<6>{});
         case 7:
-            return Pass<7>(minKiv, mod);
+            return f(TN<7>{});
         case 8:
-            return Pass<8>(minKiv, mod);
+            return f(TN<8>{});
         case 9:
-            return Pass<9>(minKiv, mod);
+            return f(TN<9>{});
         case 10:
-            return Pass<10>(minKiv, mod);
+            return f(TN<10>{});
         default:
-            return nullptr;  // N = 1 draws nothing and needs no vectors
+            return nullptr;
     }
+}
+
+TDarabFv Valaszt(int N, zorvanto::TModszer m, int mod, bool fuggetlen) {
+    return NSzerint(N, [&](auto n) -> TDarabFv {
+        // N = 1 draws nothing and needs no vectors.
+        if constexpr (decltype(n)::Ertek < 2)
+            return nullptr;
+        else
+            return Modszer<decltype(n)::Ertek>(m, mod, fuggetlen);
+    });
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "gui/elemzes/OsszevetesFuttato.h"
 
 #include <QMetaObject>
+#include <exception>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
 
+#include "lecke/OsszevetesSzovegek.h"
+
 namespace zorvanto {
 
-TOsszevetesFuttato::TOsszevetesFuttato(int munkasok, QObject* szulo) : QObject(szulo), munkasok_(munkasok) {}
+TOsszevetesFuttato::TOsszevetesFuttato(int munkasok, QObject* szulo, Szamitas szamitas)
+    : QObject(szulo), munkasok_(munkasok), szamitas_(std::move(szamitas)) {}
 
 TOsszevetesFuttato::~TOsszevetesFuttato() {
     Megszakit();
@@ -22,18 +27,24 @@ bool TOsszevetesFuttato::Indit(int N) {
     TOsszevetesHaladas* h = haladas.get();
     try {
         szal_ = std::thread([this, N, h, generacio] {
-            auto eredmeny = OsszevetesKiertekel(N, munkasok_, h);
+            // The thread's own boundary: an exception leaving it would end the program. The
+            // runs build tables and allocate per worker, so memory may run out here.
+            std::optional<std::vector<TKiertekeltFutas>> eredmeny;
+            QString hiba;
+            try {
+                eredmeny = szamitas_(N, munkasok_, h);
+            } catch (const std::bad_alloc&) {
+                hiba = QString::fromStdString(SzamolasMemoriaHiany());
+            } catch (const std::exception& e) {
+                hiba = QString::fromStdString(SzamolasHiba(e.what()));
+            }
+            {
+                const std::lock_guard<std::mutex> zar(keszZar_);
+                keszek_.push_back({generacio, std::move(eredmeny), std::move(hiba)});
+            }
             // Queued to this object: dropped by Qt if it is gone, which it cannot be before
             // this thread is joined.
-            QMetaObject::invokeMethod(
-                this,
-                [this, generacio, eredmeny = std::move(eredmeny)]() mutable {
-                    if (generacio != generacio_ || !eredmeny) return;
-                    eredmenyek_ = std::move(*eredmeny);
-                    fut_ = false;
-                    emit Kesz();
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, "Erkezett", Qt::QueuedConnection);
         });
     } catch (const std::system_error&) {
         return false;
@@ -41,6 +52,26 @@ bool TOsszevetesFuttato::Indit(int N) {
     haladas_ = std::move(haladas);
     fut_ = true;
     return true;
+}
+
+void TOsszevetesFuttato::Erkezett() {
+    TKesz kesz;
+    {
+        const std::lock_guard<std::mutex> zar(keszZar_);
+        if (keszek_.empty()) return;
+        kesz = std::move(keszek_.front());
+        keszek_.pop_front();
+    }
+    if (kesz.generacio != generacio_) return;
+    if (!kesz.hiba.isEmpty()) {
+        fut_ = false;
+        emit Hiba(kesz.hiba);
+        return;
+    }
+    if (!kesz.eredmeny) return;
+    eredmenyek_ = std::move(*kesz.eredmeny);
+    fut_ = false;
+    emit Kesz();
 }
 
 void TOsszevetesFuttato::Megszakit() {

@@ -78,6 +78,12 @@ TOsszevetesLap::TOsszevetesLap(int munkasok, QWidget* szulo)
     egesz->addWidget(gorgeto);
 
     connect(futtato_, &TOsszevetesFuttato::Kesz, this, &TOsszevetesLap::Kesz);
+    connect(futtato_, &TOsszevetesFuttato::Hiba, this, [this](const QString& uzenet) {
+        idozito_.stop();
+        kesleltetes_.stop();
+        halado_->hide();
+        lbAllapot_->setText(uzenet);
+    });
     idozito_.setInterval(kHaladasMs);
     connect(&idozito_, &QTimer::timeout, this, &TOsszevetesLap::Halad);
     kesleltetes_.setSingleShot(true);

@@ -51,15 +51,19 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{{"--elemzes", "--help"}, 0, kSugo, ""}, Eset{{"--elemzes=1"}, 2, "", Ismeretlen("--elemzes=1")},
         Eset{{"-elemzes"}, 2, "", Ismeretlen("-elemzes")}, Indul({"--osszevetes"}),
         Indul({"--osszevetes", "--elemzes"}), Eset{{"--osszevetes=1"}, 2, "", Ismeretlen("--osszevetes=1")},
-        Eset{{"-osszevetes"}, 2, "", Ismeretlen("-osszevetes")}),
+        Eset{{"-osszevetes"}, 2, "", Ismeretlen("-osszevetes")}, Indul({"--lepesenkent"}),
+        Eset{{"--lepesenkent=1"}, 2, "", Ismeretlen("--lepesenkent=1")},
+        Eset{{"-lepesenkent"}, 2, "", Ismeretlen("-lepesenkent")}),
     EsetNev);
 
-// --elemzes and --osszevetes are seen wherever they stand, and only as themselves.
+// --elemzes, --osszevetes and --lepesenkent are seen wherever they stand, and only as
+// themselves.
 TEST(AblakParancssor, AzElemzesKapcsolotMegtalalja) {
     struct TEset {
         std::vector<std::string> argumentumok;
         bool elemzes;
         bool osszevetes = false;
+        bool lepesenkent = false;
     };
     const TEset esetek[] = {{{}, false},
                             {{"--elemzes"}, true},
@@ -67,13 +71,16 @@ TEST(AblakParancssor, AzElemzesKapcsolotMegtalalja) {
                             {{"--elemzes", "-reverse"}, true},
                             {{"-reverse"}, false},
                             {{"--osszevetes"}, false, true},
-                            {{"-platform", "offscreen", "--osszevetes", "--elemzes"}, true, true}};
+                            {{"-platform", "offscreen", "--osszevetes", "--elemzes"}, true, true},
+                            {{"--lepesenkent"}, false, false, true},
+                            {{"-reverse", "--lepesenkent", "--osszevetes"}, false, true, true}};
     for (TEset e : esetek) {
         std::vector<char*> argv(e.argumentumok.size());
         std::transform(e.argumentumok.begin(), e.argumentumok.end(), argv.begin(),
                        [](std::string& s) { return s.data(); });
         EXPECT_EQ(Inditas(argv).elemzes, e.elemzes) << testing::PrintToString(e.argumentumok);
         EXPECT_EQ(Inditas(argv).osszevetes, e.osszevetes) << testing::PrintToString(e.argumentumok);
+        EXPECT_EQ(Inditas(argv).lepesenkent, e.lepesenkent) << testing::PrintToString(e.argumentumok);
     }
 }
 

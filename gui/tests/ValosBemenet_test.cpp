@@ -40,12 +40,13 @@ constexpr auto kTurelem = 120s;
 
 using proba::Folyamat;
 
-// Started with the environment given over ours, its standard output to a descriptor given.
+// Started with the environment given over ours, its standard output to a descriptor given,
+// its standard error to a file when one is named.
 Folyamat Indit(const std::vector<std::string>& parancs, const std::vector<std::string>& kornyezet,
-               int kimenet = -1) {
+               int kimenet = -1, const fs::path& naplo = {}) {
     proba::Parancs p{parancs, kornyezet};
     p.ki = kimenet >= 0 ? proba::Kimenet::Leiro(kimenet) : proba::Kimenet::Orokolt();
-    p.hiba = proba::Kimenet::Orokolt();
+    p.hiba = naplo.empty() ? proba::Kimenet::Orokolt() : proba::Kimenet::Fajl(naplo);
     return Folyamat(p);
 }
 
@@ -59,6 +60,43 @@ std::optional<int> Megvar(Folyamat& f, std::chrono::milliseconds ido) {
 std::string Olvas(const fs::path& ut) {
     std::ifstream be(ut, std::ios::binary);
     return {std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()};
+}
+
+// A program under test, its standard error kept in a file, so that one that ends while it is
+// waited for is reported at once, with how it ended and what it wrote.
+struct Figyelt {
+    Folyamat f;
+    fs::path naplo;
+
+    void Indit(const std::vector<std::string>& parancs, const std::vector<std::string>& kornyezet,
+               const fs::path& hova) {
+        naplo = hova;
+        f = ::Indit(parancs, kornyezet, -1, naplo);
+    }
+    // Once it has ended unasked: its status and the end of its standard error; else empty.
+    std::string Halal() {
+        if (f.Pid() <= 0 || !f.Veget()) return {};
+        const proba::Eredmeny e = f.Megvar(0ms);
+        std::string hiba = Olvas(naplo);
+        if (hiba.size() > 4000) hiba.erase(0, hiba.size() - 4000);
+        return "zorvanto-gui ended with status " + std::to_string(e.Statusz()) + "; its standard error:\n" +
+               (hiba.empty() ? "(empty)" : hiba);
+    }
+};
+
+// Whether feltetel came true before the hang guard; false at once when a program watched has
+// ended, with halal saying how (a crash at start is not a 120 s wait with no evidence).
+template <class F>
+bool Varakozik(F feltetel, std::initializer_list<Figyelt*> figyeltek, std::string& halal) {
+    const auto vege = std::chrono::steady_clock::now() + kTurelem;
+    while (std::chrono::steady_clock::now() < vege) {
+        for (Figyelt* f : figyeltek)
+            if (halal.empty()) halal = f->Halal();
+        if (!halal.empty()) return false;
+        if (feltetel()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
 }
 
 // ---- X servers: one for the whole run, and one of its own for a case that needs a window
@@ -143,6 +181,12 @@ public:
             if (f->Pid() > 0) f->Leallit(10s);
     }
 
+    // Whether the window manager still runs, for a failure's report.
+    std::string Allapot() const {
+        if (openbox_.Pid() <= 0) return "no window manager was started";
+        return openbox_.Veget() ? "openbox has ENDED" : "openbox runs";
+    }
+
 private:
     // The window manager's check property on the root, while openbox still runs: one that
     // ends is reported at once.
@@ -207,6 +251,13 @@ std::optional<std::string> Kimenet(const std::vector<std::string>& parancs) {
 bool Xdotool(std::vector<std::string> parancs) {
     parancs.insert(parancs.begin(), "xdotool");
     return Kimenet(parancs).has_value();
+}
+
+// The visible main window of the process, or empty.
+std::string AblakAzonosito(pid_t pid) {
+    const auto k =
+        Kimenet({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "^Zorvanto$"});
+    return k && !k->empty() ? k->substr(0, k->find('\n')) : std::string();
 }
 
 // ---- the program's state report
@@ -404,19 +455,20 @@ Referencia Ujraszamol(const std::vector<Allapot::Futas>& futasok) {
 class ValosBemenet : public ::testing::TestWithParam<Eset> {
 protected:
     fs::path allapotUt_;
-    Folyamat program_;
+    Figyelt program_;
     Allapot kezdo_;
     std::vector<std::string> vagolap_;
     std::vector<std::vector<int>> keretek_;
 
     std::string ablak_;  // the program's X window
-    Folyamat masik_;
+    Figyelt masik_;
+    std::string halal_;  // how a program of the case ended unasked, once one did
     std::string masikAblak_;
     XSzerver sajat_;
 
     void TearDown() override {
-        for (Folyamat* f : {&program_, &masik_})
-            if (f->Pid() > 0) Megvar(*f, 0ms);
+        for (Figyelt* f : {&program_, &masik_})
+            if (f->f.Pid() > 0) Megvar(f->f, 0ms);
         sajat_.Leallit();
         Kijelzo::nev = Kijelzo::kozos;
     }
@@ -427,25 +479,51 @@ protected:
         return Allapot::Olvas(s);
     }
 
+    // Both programs of the case watched; the first one's end unasked is a failure of its own,
+    // with its status and standard error.
     template <class F>
-    bool Varakozik(F feltetel) const {
-        const auto vege = std::chrono::steady_clock::now() + kTurelem;
-        while (std::chrono::steady_clock::now() < vege) {
-            if (feltetel()) return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
+    bool Varakozik(F feltetel) {
+        const bool ujHalal = halal_.empty();
+        const bool lett = ::Varakozik(feltetel, {&program_, &masik_}, halal_);
+        if (ujHalal && !halal_.empty()) ADD_FAILURE() << halal_;
+        return lett;
     }
 
-    // The window of a program started here, found by its process.
-    std::string Ablaka(const Folyamat& f) const {
+    // What the X server shows of the program's windows and of the window manager, for a window
+    // that never appeared: mapped or not, framed or not, and by whom.
+    std::string AblakNyomok(Figyelt& f) {
+        if (!halal_.empty()) return {};
+        std::string s = "\nits windows (any state):";
+        if (f.f.Pid() > 0) {
+            const auto ablakok = Kimenet({"xdotool", "search", "--pid", std::to_string(f.f.Pid())});
+            s += ablakok ? "\n" + *ablakok : " none";
+            std::istringstream be(ablakok.value_or(""));
+            for (std::string a; be >> a;) {
+                const auto info = Kimenet({"xwininfo", "-id", a});
+                const auto prop = Kimenet({"xprop", "-id", a, "WM_NAME", "WM_STATE", "_NET_WM_STATE"});
+                s += "\n" + info.value_or("(xwininfo failed)") + prop.value_or("(xprop failed)");
+            }
+        }
+        const auto fa = Kimenet({"xwininfo", "-root", "-tree"});
+        s += "\nthe window tree:\n" + fa.value_or("(xwininfo failed)");
+        s += "\n" + sajat_.Allapot() + "\nits stderr:\n" + Olvas(f.naplo);
+        return s + Veremek(f);
+    }
+
+    // Where every thread of a program that still runs stands, for a wait that ran into its
+    // hang guard: a program stuck shows where, one still computing shows that.
+    static std::string Veremek(Figyelt& f) {
+        if (f.f.Pid() <= 0) return {};
+        proba::Parancs p{
+            {"gdb", "-p", std::to_string(f.f.Pid()), "-batch", "-nx", "-ex", "thread apply all bt 30"}};
+        p.idokorlat = 60s;
+        const proba::Eredmeny e = proba::Futtat(p);
+        return "\nits threads (gdb):\n" + e.ki + e.hiba;
+    }
+
+    std::string Ablaka(Figyelt& f) {
         std::string azonosito;
-        Varakozik([&] {
-            const auto k = Kimenet({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.Pid()),
-                                    "--name", "^Zorvanto$"});
-            if (k && !k->empty()) azonosito = k->substr(0, k->find('\n'));
-            return !azonosito.empty();
-        });
+        Varakozik([&] { return !(azonosito = AblakAzonosito(f.f.Pid())).empty(); });
         return azonosito;
     }
 
@@ -469,15 +547,16 @@ protected:
                 valtozo.replace(hol, 6, ZORVANTO_GUI_TESZT_ADAT);
             kornyezet.push_back(valtozo);
         }
+        const fs::path naplo = Kijelzo::munka / (GetParam().nev + ".stderr");
         if (v.memoriaKB > 0)
-            program_ = Indit({"sh", "-c", "ulimit -v " + std::to_string(v.memoriaKB) + " && exec \"$0\"",
-                              ZORVANTO_GUI_PROGRAM},
-                             kornyezet);
+            program_.Indit({"sh", "-c", "ulimit -v " + std::to_string(v.memoriaKB) + " && exec \"$0\"",
+                            ZORVANTO_GUI_PROGRAM},
+                           kornyezet, naplo);
         else
-            program_ = Indit({ZORVANTO_GUI_PROGRAM}, kornyezet);
-        ASSERT_GT(program_.Pid(), 0);
+            program_.Indit({ZORVANTO_GUI_PROGRAM}, kornyezet, naplo);
+        ASSERT_GT(program_.f.Pid(), 0);
         ablak_ = Ablaka(program_);
-        ASSERT_FALSE(ablak_.empty()) << "the window did not appear";
+        ASSERT_FALSE(ablak_.empty()) << "the window did not appear" << AblakNyomok(program_);
         if (v.ablakkezelo)
             ASSERT_TRUE(Xdotool({"windowactivate", "--sync", ablak_}));
         else
@@ -568,7 +647,9 @@ protected:
                     const auto a = Jelentes();
                     return a && static_cast<int>(a->futasok.size()) >= l.szamok[0];
                 })) << "the program did not report "
-                    << l.szamok[0] << " runs";
+                    << l.szamok[0] << " runs; the active window: "
+                    << Kimenet({"xdotool", "getactivewindow"}).value_or("(none)") << ", ours " << ablak_
+                    << ", the other " << masikAblak_ << Veremek(program_);
                 break;
             case Tett::Jelent: {
                 const std::string kulcs = l.mi.substr(0, l.mi.find('=')),
@@ -581,10 +662,21 @@ protected:
                 break;
             }
             case Tett::Masik: {
-                if (masik_.Pid() <= 0) {
-                    masik_ = Indit({ZORVANTO_GUI_PROGRAM}, XKornyezet());
+                if (masik_.f.Pid() <= 0) {
+                    // Qt asks the window manager to activate a window once it is mapped, and
+                    // a program under load may ask late, after this test has given the focus
+                    // back, and so take the keys meant for the first. Its first report is
+                    // written when its N box has the focus, that is after that request.
+                    const fs::path masikJelentes = Kijelzo::munka / (GetParam().nev + ".masik.allapot");
+                    std::vector<std::string> kornyezet = XKornyezet();
+                    kornyezet.push_back("ZORVANTO_GUI_STATE=" + masikJelentes.string());
+                    masik_.Indit({ZORVANTO_GUI_PROGRAM}, kornyezet,
+                                 Kijelzo::munka / (GetParam().nev + ".masik.stderr"));
                     masikAblak_ = Ablaka(masik_);
-                    ASSERT_FALSE(masikAblak_.empty()) << "the other window did not appear";
+                    ASSERT_FALSE(masikAblak_.empty())
+                        << "the other window did not appear" << AblakNyomok(masik_);
+                    ASSERT_TRUE(Varakozik([&] { return !Olvas(masikJelentes).empty(); }))
+                        << "the other program never reported" << AblakNyomok(masik_);
                 }
                 ASSERT_TRUE(Xdotool({"windowactivate", "--sync", masikAblak_, "sleep", "0.3"}));
                 ASSERT_TRUE(Xdotool({"windowactivate", "--sync", ablak_, "sleep", "0.3"}));
@@ -706,12 +798,29 @@ TEST_P(ValosBemenet, Vegallapot) {
     ASSERT_NO_FATAL_FAILURE(Indul());
     if (IsSkipped()) return;
     for (const Lepes& l : e.lepesek) ASSERT_NO_FATAL_FAILURE(Vegrehajt(l));
-    const std::optional<int> kod = Megvar(program_, kTurelem);
-    ASSERT_TRUE(kod.has_value()) << "zorvanto-gui did not end";
-    EXPECT_EQ(*kod, 0);
+    const std::optional<int> kod = Megvar(program_.f, kTurelem);
+    ASSERT_TRUE(kod.has_value()) << "zorvanto-gui did not end; the active window: "
+                                 << Kimenet({"xdotool", "getactivewindow"}).value_or("(none)") << ", ours "
+                                 << ablak_ << ", the other " << masikAblak_
+                                 << (masik_.f.Veget() ? " (ended)" : "");
+    EXPECT_EQ(*kod, 0) << Olvas(program_.naplo);
     const auto a = Jelentes();
     ASSERT_TRUE(a && a->ertek.at("allapot") == "vegso") << "no end state";
     Ellenoriz(e, *a);
+}
+
+// The real program failing at start (a Qt platform that does not exist, which it refuses with
+// status 2): the wait for its window ends at once with the status and its message, not after
+// the hang guard with nothing.
+TEST(ValosBemenetHarness, IndulaskorHaloProgramotAzonnalJelenti) {
+    Figyelt f;
+    std::vector<std::string> kornyezet = XKornyezet();
+    kornyezet.push_back("QT_QPA_PLATFORM=nincs-ilyen");
+    f.Indit({ZORVANTO_GUI_PROGRAM}, kornyezet, Kijelzo::munka / "indulaskor-hal.stderr");
+    std::string halal;
+    EXPECT_FALSE(Varakozik([&] { return !AblakAzonosito(f.f.Pid()).empty(); }, {&f}, halal));
+    EXPECT_NE(halal.find("status 2;"), std::string::npos) << halal;
+    EXPECT_NE(halal.find("nincs-ilyen"), std::string::npos) << halal;
 }
 
 const VartFutas kM4{4, true}, kM7Csendes{7, true, true};

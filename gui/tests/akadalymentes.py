@@ -97,10 +97,12 @@ def vezet(gui, jelentes):
         if not olvasott or olvasott[0][0] != "Másolás" or "Másolás" not in olvasott[0][1]:
             hiba("the grid's context menu reads " + repr(olvasott))
 
+        valos_kijelzo.elenged(gui)
         xdotool("keydown", "alt+v", "sleep", "0.05", "keyup", "alt+v")
         allapot = gui.wait(timeout=60)
         if allapot != 0:
-            hiba("zorvanto-gui ended with status %d" % allapot)
+            hiba("zorvanto-gui ended with status %s: %s" % (valos_kijelzo.vegallapot(allapot),
+                                                            valos_kijelzo.hibakimenet(gui)))
     except BaseException as x:
         hiba("driver: %r" % (x,))
         gui.kill()
@@ -112,9 +114,17 @@ def main():
     jelentes = os.path.join(munka, "allapot")
     kornyezet = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", ZORVANTO_GUI_STATE=jelentes,
                      QT_QPA_PLATFORM="xcb")
-    gui = subprocess.Popen([program], env=kornyezet)
-    ablak = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(gui.pid), "--name",
-                            "^Zorvanto$"], capture_output=True, text=True, timeout=60).stdout.split()[0]
+    naplo = os.path.join(munka, "zorvanto-gui.stderr")
+    with open(naplo, "wb") as hova:
+        gui = subprocess.Popen([program], env=kornyezet, stderr=hova)
+    valos_kijelzo.figyel(gui, naplo)
+
+    def ablaka():
+        k = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(gui.pid), "--name", "^Zorvanto$"],
+                           capture_output=True, text=True, timeout=60)
+        return k.stdout.split()[0] if k.stdout.split() else None
+
+    ablak = var(ablaka, "the window")
     # No window manager: the focus is given as one would.
     xdotool("windowfocus", "--sync", ablak)
     var(lambda: os.path.exists(jelentes), "the first state report")

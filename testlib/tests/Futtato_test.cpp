@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,30 @@ TEST(Futtato, KilepesEsJelzes) {
         EXPECT_EQ(r.Statusz(), e.statusz) << e.szkript;
         EXPECT_FALSE(r.idotullepes) << e.szkript;
     }
+}
+
+// SIGCHLD ignored, as a supervisor may hand it down across exec: the kernel would reap the
+// child itself and its end would read as "exited 0"; the runner takes the default back, and a
+// crash still reads as a crash.
+TEST(Futtato, ElhanyagoltSigchldMellettIsLatszikAJelzes) {
+    struct sigaction regi {
+    }, elhanyagolt{};
+    elhanyagolt.sa_handler = SIG_IGN;
+    sigemptyset(&elhanyagolt.sa_mask);
+    ASSERT_EQ(::sigaction(SIGCHLD, &elhanyagolt, &regi), 0);
+    const Eredmeny r = Futtat(Sh("kill -SEGV $$"));
+    ::sigaction(SIGCHLD, &regi, nullptr);
+    EXPECT_EQ(r.jelzes, SIGSEGV);
+    EXPECT_EQ(r.Statusz(), 128 + SIGSEGV);
+}
+
+// A child reaped behind the runner's back has no status to give: an error, not a 0.
+TEST(Futtato, MasAltalLearatottGyerekHiba) {
+    Folyamat f(Sh("exit 0"));
+    int statusz = -1;
+    ASSERT_EQ(::waitpid(f.Pid(), &statusz, 0), f.Pid());
+    EXPECT_THROW(f.Megvar(), std::runtime_error);
+    EXPECT_EQ(f.Pid(), 0);
 }
 
 // Past the limit the group gets SIGTERM; one that ignores it gets SIGKILL after the grace.

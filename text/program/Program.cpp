@@ -1,7 +1,6 @@
 #include "text/program/Program.h"
 
 #include <string_view>
-#include <system_error>
 
 #include "core/CsendesFolytatas.h"
 #include "core/Faktorialis.h"
@@ -59,28 +58,9 @@ void Program::Permutaciok() {
     Kiir(konzol_, kMinKivCim, N_, N_, Gyak_);
 }
 
-namespace {
-
-// A replay whose worker threads could not all start has changed nothing yet (the table,
-// the arrangement and the generator are written only once every block is in), so the same
-// trials run again on this thread alone, with the same result.
-template <class Futas>
-void SzalHibaEseten(int munkasok, Futas futas) {
-    try {
-        futas(munkasok);
-    } catch (const std::system_error&) {
-        if (munkasok == 1) throw;
-        futas(1);
-    }
-}
-
-}  // namespace
-
 // One run of the core's trial loop with the pass fixed, replayed in parallel blocks.
 void Program::PermFutas(bool minKiv) {
-    SzalHibaEseten(munkasok_, [&](int m) {
-        CsendesFolytatas(Perm_.Hossz, minKiv, gen_, Gyak_, Perm_.Elem, KiserletSzam(N_), m);
-    });
+    CsendesFolytatas(Perm_.Hossz, minKiv, gen_, Gyak_, Perm_.Elem, KiserletSzam(N_), munkasok_);
 }
 
 void Program::PermElokeszit() {
@@ -94,9 +74,7 @@ void Program::Kombinaciok() {
     konzol_.Ir(kGondolkodom);
     konzol_.Kijelez();
     KombElokeszit();
-    SzalHibaEseten(munkasok_, [&](int m) {
-        KombFolytatas(Komb_.N, Komb_.K, gen_, Gyak_, Komb_.Elem, KiserletSzam(N_), m);
-    });
+    KombFolytatas(Komb_.N, Komb_.K, gen_, Gyak_, Komb_.Elem, KiserletSzam(N_), munkasok_);
     Kiir(konzol_, kKombCim, Komb_.K, N_, Gyak_);
 }
 

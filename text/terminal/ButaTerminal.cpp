@@ -43,7 +43,7 @@ public:
     }
     ~ButaTerminal() override {
         if (const std::error_code hiba = Lezar())
-            HibaUzenet("zorvanto-text: a terminál nem állítható vissza: " + hiba.message());
+            HibaUzenet("zorvanto-text: a terminál nem állítható vissza", hiba.message());
     }
     ButaTerminal(const ButaTerminal&) = delete;
     ButaTerminal& operator=(const ButaTerminal&) = delete;

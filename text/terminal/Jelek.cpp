@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -27,6 +30,17 @@ constexpr int kVegzetesAlap[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, 
 // and when the kernel sent one, the previous handler (a sanitizer's, say) gets the fault again.
 constexpr int kHibak[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 constexpr int kMasok[] = {SIGTSTP, SIGCONT, SIGWINCH};
+
+// A paste longer than the terminal's input queue arrives in pieces, each written as the
+// program reads the one before, and over a slow link (ssh, a relay) with gaps between them:
+// flushing the queue once at the end would leave the pieces still on their way to the shell,
+// which runs them as commands. So at the end the input is read and dropped until it has been
+// quiet for a while: briefly when nothing was arriving (the last key alone), for longer than
+// a slow link's gaps once something was. Bounded, so that a key held down or a stream of
+// input cannot keep the program up; ZORVANTO_DRAIN_LIMIT_MS sets the bound (for tests).
+constexpr long kUritesCsendMs = 80;
+constexpr long kUritesHosszuCsendMs = 600;
+constexpr long kUritesLegfeljebbMs = 6000;
 
 // What a handler may have to say; turned into the locale's character set beforehand, as a
 // handler cannot call iconv.
@@ -62,9 +76,13 @@ struct Allapot {
     // what a terminal too small for the screen gets on the way out.
     char ki[8192] = {};
     std::size_t kiHossz = 0;
-    volatile sig_atomic_t aktiv = 0;     // the device wants its modes (until Visszaad)
-    volatile sig_atomic_t nyersVan = 0;  // the terminal is in the device's modes
-    int jelek[NSIG] = {};                // every signal handled here, the ending ones first
+    volatile sig_atomic_t aktiv = 0;       // the device wants its modes (until Visszaad)
+    volatile sig_atomic_t nyersVan = 0;    // the terminal is in the device's modes
+    volatile sig_atomic_t olvasatlan = 0;  // the device holds input it has not used
+    volatile sig_atomic_t bemenetMs = 0;   // when input last came, ms after kezdetMs
+    long kezdetMs = 0;
+    long uritesMs = kUritesLegfeljebbMs;  // the longest the input is read and dropped at the end
+    int jelek[NSIG] = {};                 // every signal handled here, the ending ones first
     int jelSzam = 0;
     int vegzetesSzam = 0;
     sigset_t vegzetes{};  // the ending signals that are not faults
@@ -114,7 +132,7 @@ void UzenetekElo() {
     for (int u = 0; u < UzenetSzam; ++u) {
         std::string s(kUzenetek[u]);
         try {
-            if (isatty(STDERR_FILENO) == 1) s = HelyiSzoveg(s);
+            s = HelyiSzoveg(s);
         } catch (...) {  // out of memory: the UTF-8 text will do
         }
         Masol(allapot.uzenet[u], sizeof allapot.uzenet[u], allapot.uzenetHossz[u], s);
@@ -122,10 +140,14 @@ void UzenetekElo() {
 }
 
 // A process outside the terminal's foreground that sets its modes or writes control bytes
-// is stopped by SIGTTOU; so only the foreground touches it (async-signal-safe calls only).
+// is stopped by SIGTTOU; so only the foreground touches it (async-signal-safe calls only). A
+// terminal that is not the process's controlling one (after setsid, or opened by name) has
+// no job control over it: nothing stops the process there, and the modes it set are its own
+// to give back.
 bool Eloterben() {
     const pid_t elotet = tcgetpgrp(allapot.fd);
-    return elotet != -1 && elotet == getpgrp();
+    if (elotet == -1) return errno == ENOTTY;
+    return elotet == getpgrp();
 }
 
 // An ending signal waits behind the current handler (kill %1 on a stopped job): the
@@ -139,11 +161,53 @@ bool VegzetesVar() {
     return false;
 }
 
+long Ezredmasodperc() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+}
+
+// Async-signal-safe (poll, read, clock_gettime), so the signal path drains as the normal end
+// does. In the device's raw mode, where every byte can be read as it comes. A paste may be
+// on its way when the device still holds some of it, or, for a signal (whose keys are no
+// input), when input came a moment ago; the normal end has just read its last key, which
+// says nothing.
+void Kiurit(int fd, bool jelre) noexcept {
+    const long kezdet = Ezredmasodperc();
+    const bool frissen = jelre && kezdet - allapot.kezdetMs - allapot.bemenetMs < kUritesHosszuCsendMs;
+    long csend = allapot.olvasatlan != 0 || frissen ? kUritesHosszuCsendMs : kUritesCsendMs;
+    char szemet[4096];
+    for (;;) {
+        const long hatra = allapot.uritesMs - (Ezredmasodperc() - kezdet);
+        if (hatra <= 0) return;
+        pollfd figyelt{fd, POLLIN, 0};
+        const int kesz = poll(&figyelt, 1, static_cast<int>(std::min(csend, hatra)));
+        if (kesz < 0 && errno == EINTR) continue;
+        if (kesz <= 0 || (figyelt.revents & POLLIN) == 0) return;
+        if (read(fd, szemet, sizeof szemet) <= 0) return;
+        csend = kUritesHosszuCsendMs;  // input is arriving: its next piece may be a while
+    }
+}
+
+// The bound on the drain from ZORVANTO_DRAIN_LIMIT_MS, a whole number of milliseconds; the
+// default for anything else.
+long UritesHatar() {
+    const char* s = std::getenv("ZORVANTO_DRAIN_LIMIT_MS");
+    if (s == nullptr) return kUritesLegfeljebbMs;
+    const std::string_view sz(s);
+    long ms = 0;
+    const auto [vege, hiba] = std::from_chars(sz.data(), sz.data() + sz.size(), ms);
+    if (hiba != std::errc{} || vege != sz.data() + sz.size() || ms < 0 || ms > 60'000)
+        return kUritesLegfeljebbMs;
+    return ms;
+}
+
 // urit: the program ends, so what was typed but not read would go to the shell as commands.
 void Elenged(bool urit) {
     if (allapot.nyersVan == 0) return;
     allapot.nyersVan = 0;
     if (!Eloterben()) return;  // the shell has the terminal and has put its own modes back
+    if (urit) Kiurit(allapot.fd, true);
     const bool kiirva = JelIr(allapot.kiFd, allapot.ki, allapot.kiHossz);
     if (tcsetattr(allapot.fd, TCSANOW, &allapot.eredeti) != 0)
         JelUzen(ModNemAllt);
@@ -184,7 +248,7 @@ bool Ujrakuld(int sig) {
     sigset_t s;
     sigemptyset(&s);
     sigaddset(&s, sig);
-    sigprocmask(SIG_UNBLOCK, &s, nullptr);
+    pthread_sigmask(SIG_UNBLOCK, &s, nullptr);
     return true;
 }
 
@@ -286,12 +350,14 @@ void CsoZar() {
 
 }  // namespace
 
+// The mask of this thread only: the signals reach no other one, as the worker pool starts its
+// threads with them blocked, so holding them here holds them for the whole process.
 JelKezeles::Tartas::Tartas() {
-    sigprocmask(SIG_BLOCK, &allapot.tarthato, &regi_);
+    pthread_sigmask(SIG_BLOCK, &allapot.tarthato, &regi_);
 }
 
 JelKezeles::Tartas::~Tartas() {
-    sigprocmask(SIG_SETMASK, &regi_, nullptr);
+    pthread_sigmask(SIG_SETMASK, &regi_, nullptr);
 }
 
 // A handler that is not there would let Ctrl-C end the program with the terminal raw, so
@@ -311,6 +377,10 @@ JelKezeles::JelKezeles(int fd, int kiFd, const termios& eredeti, const termios& 
     allapot.aktiv = 0;
     allapot.nyersVan = 0;
     allapot.beHossz = allapot.kiHossz = 0;
+    allapot.olvasatlan = 0;
+    allapot.kezdetMs = Ezredmasodperc();
+    allapot.bemenetMs = -static_cast<sig_atomic_t>(kUritesHosszuCsendMs);
+    allapot.uritesMs = UritesHatar();
     allapot.megallas = Kezelo(SIGTSTP);
     for (int i = 0; i < allapot.jelSzam; ++i) {
         const int sig = allapot.jelek[i];
@@ -360,30 +430,8 @@ void JelKezeles::KilepesBeallit(std::string_view ki) {
     Masol(allapot.ki, sizeof allapot.ki, allapot.kiHossz, ki);
 }
 
-namespace {
-
-// A paste longer than the terminal's input queue arrives in pieces, each written as the
-// program reads the one before: flushing the queue once at the end would leave the pieces
-// still on their way to the shell, which runs them as commands. So input is read and dropped
-// until none has come for a while (bounded, so a key held down cannot keep the program up).
-void Kiurit(int fd) noexcept {
-    constexpr int kCsendMs = 80;
-    constexpr auto kLegfeljebb = std::chrono::seconds(1);
-    const auto hatar = std::chrono::steady_clock::now() + kLegfeljebb;
-    char szemet[4096];
-    while (std::chrono::steady_clock::now() < hatar) {
-        pollfd figyelt{fd, POLLIN, 0};
-        const int kesz = poll(&figyelt, 1, kCsendMs);
-        if (kesz < 0 && errno == EINTR) continue;
-        if (kesz <= 0 || (figyelt.revents & POLLIN) == 0) return;
-        if (read(fd, szemet, sizeof szemet) <= 0) return;
-    }
-}
-
-}  // namespace
-
 std::error_code JelKezeles::Visszaad(std::string_view ki) noexcept {
-    if (allapot.nyersVan != 0 && Eloterben()) Kiurit(allapot.fd);
+    if (allapot.nyersVan != 0 && Eloterben()) Kiurit(allapot.fd, false);
     Tartas t;
     allapot.aktiv = 0;
     if (allapot.nyersVan == 0) return {};
@@ -403,6 +451,15 @@ bool JelKezeles::Eloterbe() {
     if (allapot.nyersVan != 0 || allapot.aktiv == 0 || !Eloterben()) return false;
     Visszavesz();
     return allapot.nyersVan != 0;
+}
+
+void JelKezeles::Olvasatlan(bool van) noexcept {
+    allapot.olvasatlan = van ? 1 : 0;
+}
+
+void JelKezeles::BemenetJott() noexcept {
+    // A run of the program is far shorter than the 24 days an int of milliseconds holds.
+    allapot.bemenetMs = static_cast<sig_atomic_t>(Ezredmasodperc() - allapot.kezdetMs);
 }
 
 bool JelKezeles::Sajat() noexcept {

@@ -1,7 +1,9 @@
 // The signal side of the terminal device. Every signal whose default action ends the
 // process (Ctrl-C, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, the real-time signals, an
-// abort, a crash, ...) gives the terminal back, drops the input nobody will read, and then
-// ends the process by the same signal. Ctrl-Z gives the terminal back and stops; after it
+// abort, a crash, ...) drops the input nobody will read (as the normal end does, waiting for
+// the rest of a paste still arriving), gives the terminal back, and then ends the process by
+// the same signal. The handlers run on the main thread only: the worker pool starts its
+// threads with these signals blocked. Ctrl-Z gives the terminal back and stops; after it
 // (the continue, or a stop the system discarded) raw mode comes back, but only while the
 // process is in the terminal's foreground, and not at all when an ending signal waits
 // (bash's kill %1 sends SIGTERM, then SIGCONT). Continue and resize also reach the device
@@ -36,9 +38,16 @@ public:
     void Nyers(std::string_view be);
     // The bytes to write, before the modes go back, when a signal takes the terminal away.
     void KilepesBeallit(std::string_view ki);
-    // Writes ki, gives the modes back and drops the unread input; the handlers then leave
-    // the terminal alone. The error, if the bytes or the modes could not be given back.
+    // Reads and drops the input still arriving (a paste, over a slow link too), writes ki,
+    // gives the modes back; the handlers then leave the terminal alone. The error, if the
+    // bytes or the modes could not be given back.
     std::error_code Visszaad(std::string_view ki) noexcept;
+
+    // The device holds input it has not used yet (the rest of a paste): at the end, more of
+    // it may still be on its way, so the drain waits longer for it.
+    static void Olvasatlan(bool van) noexcept;
+    // Input has just been read: a signal soon after may come in the middle of a paste.
+    static void BemenetJott() noexcept;
 
     // The terminal is in the device's modes, so the device may draw on it: false while the
     // process is stopped or runs in the background.

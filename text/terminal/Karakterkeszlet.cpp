@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 #include <langinfo.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -127,20 +126,41 @@ Karakterkeszlet Karakterkeszlet::Helyi(const AltKeszlet& alt) {
     }
 }
 
+// Bytes that are no UTF-8 (an argument typed in the locale's own set) are kept as they are,
+// so the rest of the text still comes across.
 std::string HelyiSzoveg(std::string_view utf8) {
     const char* nev = nl_langinfo(CODESET);
     if (nev == nullptr || std::strcmp(nev, "UTF-8") == 0 || std::strcmp(nev, "ANSI_X3.4-1968") == 0)
         return std::string(utf8);
-    Atalakito a((std::string(nev) + "//TRANSLIT").c_str(), "UTF-8");
-    if (!a.Jo()) return std::string(utf8);
-    if (auto s = a.Egeszben(utf8)) return *s;
-    return std::string(utf8);
+    const iconv_t cd = iconv_open((std::string(nev) + "//TRANSLIT").c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(utf8);  // NOLINT(performance-no-int-to-ptr)
+    std::string ki;
+    char* bp = const_cast<char*>(utf8.data());
+    std::size_t bn = utf8.size();
+    char puffer[256];
+    while (bn > 0) {
+        char* kp = puffer;
+        std::size_t kn = sizeof puffer;
+        const std::size_t r = iconv(cd, &bp, &bn, &kp, &kn);
+        ki.append(puffer, static_cast<std::size_t>(kp - puffer));
+        if (r != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+        // EILSEQ, or EINVAL for a sequence cut off at the end: one byte as it is.
+        ki += *bp++;
+        --bn;
+    }
+    char* kp = puffer;
+    std::size_t kn = sizeof puffer;
+    iconv(cd, nullptr, nullptr, &kp, &kn);
+    ki.append(puffer, static_cast<std::size_t>(kp - puffer));
+    iconv_close(cd);
+    return ki;
 }
 
-void HibaUzenet(std::string_view utf8) {
-    std::string sor(utf8);
+void HibaUzenet(std::string_view utf8, std::string_view helyi) {
+    std::string sor = HelyiSzoveg(utf8);
+    if (!helyi.empty()) sor.append(": ").append(helyi);
     sor += '\n';
-    std::cerr << (isatty(STDERR_FILENO) == 1 ? HelyiSzoveg(sor) : sor) << std::flush;
+    std::cerr << sor << std::flush;
 }
 
 }  // namespace zorvanto::text::terminal

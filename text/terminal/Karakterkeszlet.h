@@ -44,11 +44,13 @@ private:
     std::array<std::uint8_t, 128> bemenet_{};
 };
 
-// A UTF-8 text (a message, the help) in the locale's set, for a terminal; what the set
-// lacks is transliterated (– as -). Unchanged in UTF-8 and in the C locale.
+// A UTF-8 text (a message, the help) in the locale's set, as the user reads it on a
+// terminal, through a pipe or in a file; what the set lacks is transliterated (– as -).
+// Unchanged in UTF-8 and in the C locale. (Transcripts stay UTF-8: they never come here.)
 std::string HelyiSzoveg(std::string_view utf8);
 
-// A line on standard error, in the locale's set when that is a terminal.
-void HibaUzenet(std::string_view utf8);
+// A line on standard error in the locale's set: utf8, then, after ": ", helyi when there is
+// one, a text the C library gave in that set already (strerror's, under LC_MESSAGES).
+void HibaUzenet(std::string_view utf8, std::string_view helyi = {});
 
 }  // namespace zorvanto::text::terminal

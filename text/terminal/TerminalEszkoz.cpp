@@ -71,7 +71,7 @@ public:
     }
     ~TerminalEszkoz() override {
         if (const std::error_code hiba = Lezar())
-            HibaUzenet("zorvanto-text: a terminál nem állítható vissza: " + hiba.message());
+            HibaUzenet("zorvanto-text: a terminál nem állítható vissza", hiba.message());
     }
     TerminalEszkoz(const TerminalEszkoz&) = delete;
     TerminalEszkoz& operator=(const TerminalEszkoz&) = delete;
@@ -90,6 +90,7 @@ public:
             if (vege_) throw BemenetVege();
             if (dekoder_.VanKimenet()) {
                 const int kod = dekoder_.Kovetkezo();
+                JelKezeles::Olvasatlan(dekoder_.VanKimenet());
                 if (kod != KulcsDekoder::Vege) return static_cast<std::uint8_t>(kod);
                 vege_ = true;  // Ctrl-D: this read and every later one report the end
                 continue;
@@ -231,6 +232,8 @@ private:
             if (Ora::now() - utolsoBajt_ >= kEscVaras) dekoder_.Hezag();
             for (ssize_t i = 0; i < n; ++i) dekoder_.Bajt(puffer[i]);
             utolsoBajt_ = Ora::now();
+            JelKezeles::BemenetJott();
+            JelKezeles::Olvasatlan(dekoder_.VanKimenet());
         } else if (n == 0 || errno == EIO) {  // the terminal went away
             dekoder_.Idotullepes();
             bemenetVege_ = true;

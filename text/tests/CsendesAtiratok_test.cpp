@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Munkasok.h"
 #include "testlib/Futtato.h"
 
 namespace {
@@ -65,8 +66,10 @@ TEST(CsendesAtiratok, MindenTaroltAtiratMindenMunkasszamra) {
     EXPECT_EQ(atiratok, 9);
 }
 
-// 256 workers in 1.5 GB of address space: most of their threads cannot start. The run goes
-// on with the ones that did, or none, and its transcript is the stored one, silently.
+// Threads the system refuses: every thread's stack is 1 GB (glibc takes the stack limit as
+// its size) and the whole address space 900 MB, so not one worker can start, each start
+// failing as in a full pids cgroup. The run goes on on the main thread, and its transcript is
+// the stored one, silently. (The sanitizers' shadow memory needs far more address space.)
 #if defined(__has_feature)
 #if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
 #define ZORVANTO_ARNYEKMEMORIA 1
@@ -80,8 +83,9 @@ TEST(CsendesAtiratok, AzElNemInduloSzalakNemHibak) {
 #if defined(ZORVANTO_ARNYEKMEMORIA)
     GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than the limit";
 #endif
+    if (zorvanto::AlapMunkasszam() < 2) GTEST_SKIP() << "one CPU: no worker is asked for";
     const Kimenet k =
-        Futtat("ZORVANTO_WORKERS=256", "9\n4\nabc", {"sh", "-c", "ulimit -v 1500000 && exec \"$0\""});
+        Futtat("", "9\n4\nabc", {"sh", "-c", "ulimit -s 1048576 && ulimit -v 900000 && exec \"$0\""});
     EXPECT_EQ(k.statusz, 0);
     EXPECT_EQ(k.hiba, "");
     EXPECT_TRUE(k.ki == Beolvas(fs::path(ZORVANTO_ATIRATOK) / "N9-K4.txt")) << "the transcript differs";

@@ -73,6 +73,7 @@ TEST_F(Latin2, AKepernyoEsABillentyukASajatBajtjaival) {
     ASSERT_TRUE(Varj([&] { return std::filesystem::exists(t_.Mappa() / "kilepes"); }));
     EXPECT_EQ(FajlTartalom(t_.Mappa() / "kilepes"), "0\n");
     EXPECT_EQ(FajlTartalom(t_.Mappa() / "elotte"), FajlTartalom(t_.Mappa() / "utana"));
+    EXPECT_EQ(t_.AlkalmazasiModok(), kAlapModok);
     const std::string nyers = Nyers();
     EXPECT_NE(nyers.find("Permut\xe1"
                          "ci\xf3k (Beilleszt\xe9ses)"),
@@ -94,6 +95,38 @@ TEST_F(Latin2, ASugoIsLatin2) {
     EXPECT_NE(nyers.find("k\xe9perny\xf5n"), std::string::npos);
     EXPECT_NE(nyers.find("N-et (1-9)"), std::string::npos);  // the en dash
     EXPECT_TRUE(Utf8Mentes(nyers));
+}
+
+// Away from a terminal, --help, --version and the messages come in Latin-2 as well (as
+// --help | less or 2>&1 | less show them), and the C library's own text inside a message in
+// its Hungarian, as LC_MESSAGES asks. Each case is a command line for sh; what it writes to a
+// pipe, its standard error included where it says 2>&1.
+TEST_F(Latin2, ASugoEsAzUzenetekCsobenIsLatin2) {
+    struct Eset {
+        const char* nev;
+        std::string parancs;
+        int statusz;
+        std::string resz;  // bytes the output must hold
+    };
+    const std::string p = Helyi() + Idezet(kProgram);
+    const Eset esetek[] = {
+        {"--help", p + " --help", 0, "Haszn\xe1lat: zorvanto-text [--help | --version]\n\nV\xe9letlen"},
+        {"--help, its accents", p + " --help", 0, "sz\xf6veges k\xe9perny\xf5n"},
+        {"--version", p + " --version", 0, "zorvanto-text "},
+        {"unknown argument", p + " --x 2>&1", 2, "(s\xfag\xf3: zorvanto-text --help)\n"},
+        // Typed in Latin-2 already: kept as it is, the rest of the message converted around it.
+        {"argument in Latin-2", p + " \"$(printf 'x\\351')\" 2>&1", 2, "x\xe9\" (s\xfag\xf3: "},
+        {"bad worker count", "ZORVANTO_WORKERS=0 " + p + " 2>&1 < /dev/null", 2, "1 \xe9s 256 k\xf6z\xf6tti"},
+        {"input a directory", p + " 2>&1 < / > /dev/null", 2,
+         "zorvanto-text: a szabv\xe1nyos bemenetr\xf5l nem lehet olvasni: Ez egy k\xf6nyvt\xe1r\n"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        const auto [statusz, ki] = Futtat({"sh", "-c", e.parancs});
+        EXPECT_EQ(statusz, e.statusz);
+        EXPECT_TRUE(Utf8Mentes(ki)) << ki;
+        EXPECT_NE(ki.find(e.resz), std::string::npos) << ki;
+    }
 }
 
 // A transcript is a file, read anywhere: UTF-8 in every locale, byte for byte the stored one.

@@ -43,10 +43,10 @@ protected:
         const std::size_t zaro = stat.rfind(')');
         return zaro == std::string::npos ? "" : stat.substr(zaro + 2, 1);
     }
-    // The modes a command of the shell runs in: as before the program.
+    // The modes a command of the shell runs in, and the keys' modes: as before the program.
     bool ModokAShelle() {
         Lefuttat("stty -g > utana");
-        return Fajl("utana") == Fajl("elotte");
+        return Fajl("utana") == Fajl("elotte") && t_.AlkalmazasiModok() == kAlapModok;
     }
 
     // Ctrl-Z at the dialogue; the pid of the stopped program.

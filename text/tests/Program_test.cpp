@@ -1,6 +1,7 @@
 // zorvanto-text itself in a real terminal (tmux): the dialogue, the three reports, the
 // spinner, two-part keys, and the ways it ends.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <string>
@@ -75,6 +76,7 @@ public:
         EXPECT_EQ(std::stoi(FajlTartalom(t.Mappa() / "kilepes")), statusz);
         EXPECT_EQ(FajlTartalom(t.Mappa() / "hiba"), hiba);
         EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
+        EXPECT_EQ(t.AlkalmazasiModok(), kAlapModok);
         EXPECT_EQ(t.Sor(kerdesSor), "PROMPT$");
     }
 
@@ -86,8 +88,10 @@ public:
         t.Szoveg(k);
         t.Billentyuk({"Enter"});
     }
+    // The terminal's settings and its keys' modes as they were before the program.
     bool ModokVisszaallva() const {
-        return FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana");
+        return FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana") &&
+               t.AlkalmazasiModok() == kAlapModok;
     }
     int Statusz() const {
         if (!VarKilepes()) return -1;
@@ -260,22 +264,40 @@ std::string PorgoNelkul(std::string s) {
 }
 
 // Standard output to a file while the keyboard is a terminal: the screen runs live on the
-// terminal, and the file gets the transcript a pipe would, snapshot for snapshot.
+// terminal, and the file gets the transcript a pipe would, snapshot for snapshot. Into a
+// pipe (| tee, | less; here | cat, which leaves the screen alone) the same, and once the
+// program is done with the terminal, one notice there on how to record a lesson instead.
 TEST(ProgramFelvetel, KepATerminalonAtiratAFajlba) {
-    Futas f(80, 25, "tmux-256color", "", " > ora.txt");
-    ASSERT_TRUE(f.Elindult());
-    f.Valaszok("1", "1");
-    for (const char* cim :
-         {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)", " Kombinációk"}) {
-        ASSERT_TRUE(f.t.VarSor(1, cim));
-        f.t.Billentyuk({"a"});
+    const std::string tanacs1 =
+        "zorvanto-text: csőben (| tee, | less) az átirat összekeveredik a képernyővel.";
+    const std::string tanacs2 = "Az óra felvételéhez fájlba irányítsd a kimenetet: zorvanto-text > ora.txt";
+    for (const bool cso : {false, true}) {
+        SCOPED_TRACE(cso ? "| cat > ora.txt" : "> ora.txt");
+        Futas f(80, 25, "tmux-256color", "", cso ? " | cat > ora.txt" : " > ora.txt");
+        ASSERT_TRUE(f.Elindult());
+        f.Valaszok("1", "1");
+        for (const char* cim :
+             {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)", " Kombinációk"}) {
+            ASSERT_TRUE(f.t.VarSor(1, cim));
+            f.t.Billentyuk({"a"});
+        }
+        EXPECT_EQ(f.Statusz(), 0);
+        EXPECT_TRUE(f.ModokVisszaallva());
+        EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"), "");
+        const auto atirat = Futtat({"sh", "-c", "printf '1\\n1\\nabc' | " + Idezet(kProgram)});
+        ASSERT_EQ(atirat.first, 0);
+        EXPECT_EQ(PorgoNelkul(FajlTartalom(f.t.Mappa() / "ora.txt")), atirat.second);
+        const auto kep = f.t.Kep();
+        EXPECT_EQ(std::count(kep.begin(), kep.end(), tanacs1), cso ? 1 : 0);
+        if (cso) {
+            // Below the last report, the shell's prompt below the notice.
+            EXPECT_EQ(f.t.Sor(13), tanacs1);
+            EXPECT_EQ(f.t.Sor(14), tanacs2);
+            EXPECT_EQ(f.t.Sor(15), "PROMPT$");
+        } else {
+            EXPECT_EQ(f.t.Sor(13), "PROMPT$");
+        }
     }
-    EXPECT_EQ(f.Statusz(), 0);
-    EXPECT_TRUE(f.ModokVisszaallva());
-    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"), "");
-    const auto cso = Futtat({"sh", "-c", "printf '1\\n1\\nabc' | " + Idezet(kProgram)});
-    ASSERT_EQ(cso.first, 0);
-    EXPECT_EQ(PorgoNelkul(FajlTartalom(f.t.Mappa() / "ora.txt")), cso.second);
 }
 
 // The same with a terminal that cannot move its cursor: its line-by-line screen on the
@@ -296,6 +318,37 @@ TEST(ProgramFelvetel, ButaTerminalonIs) {
     EXPECT_TRUE(f.ModokVisszaallva());
     const auto cso = Futtat({"sh", "-c", "printf '1\\n1\\nabc' | " + Idezet(kProgram)});
     EXPECT_EQ(FajlTartalom(f.t.Mappa() / "ora.txt"), cso.second);
+}
+
+// Input that never stops (a key held down, a stream) cannot keep the program up at its end:
+// the drain of the input is bounded (shortened here by ZORVANTO_DRAIN_LIMIT_MS).
+TEST(ProgramVegen, AFolyoBemenetNemTartjaFel) {
+    Futas f(80, 25, "tmux-256color", "ZORVANTO_DRAIN_LIMIT_MS=300 ");
+    ASSERT_TRUE(f.Elindult());
+    f.Valaszok("1", "1");
+    for (const char* cim : {"Permutációk (Beillesztéses)", "Permutációk (Minimumkiválasztásos)"}) {
+        ASSERT_TRUE(f.t.VarSor(1, cim));
+        f.t.Billentyuk({"Space"});
+    }
+    ASSERT_TRUE(f.t.VarSor(1, " Kombinációk"));
+    EXPECT_TRUE(Varj([&] {
+        f.t.Szoveg("xxxxxxxx");
+        return std::filesystem::exists(f.t.Mappa() / "kilepes");
+    }));
+    EXPECT_EQ(f.Statusz(), 0);
+    EXPECT_TRUE(f.ModokVisszaallva());
+}
+
+// A closed standard output (>&-) with the keyboard a terminal: /dev/tty must not take its
+// place, where the transcript would go onto the live screen. The transcript cannot be
+// written, which is the error a pipe gives too: status 2, the terminal as it was.
+TEST(ProgramFelvetel, ZartKimenetHiba) {
+    Futas f(80, 25, "tmux-256color", "", " >&-");
+    EXPECT_EQ(f.Statusz(), 2);
+    EXPECT_EQ(FajlTartalom(f.t.Mappa() / "hiba"), "zorvanto-text: a szabványos kimenetre nem lehet írni\n");
+    EXPECT_TRUE(f.ModokVisszaallva());
+    EXPECT_EQ(f.t.SorAhol("Zorvanto"), 0);
+    EXPECT_EQ(f.t.Sor(1), "PROMPT$");
 }
 
 TEST_F(Program, CtrlCAJelentesnel) {
@@ -507,12 +560,36 @@ TEST_F(Program, CtrlCKicsiTerminalon) {
     t.Billentyuk({"C-c"});
     ASSERT_TRUE(VarKilepes());
     EXPECT_EQ(std::stoi(FajlTartalom(t.Mappa() / "kilepes")), 130);
-    EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
+    EXPECT_TRUE(ModokVisszaallva());
     EXPECT_EQ(t.SorAhol("túl kicsi"), 0);
     const int cim = t.SorAhol("Permutációk (Beillesztéses)");
     ASSERT_GT(cim, 0);
     EXPECT_EQ(t.Sor(cim + 2), "           1▒     2▒");
     EXPECT_EQ(t.SorAhol("PROMPT$"), t.SorAhol("Mehetünk?") + 1);
+}
+
+// Without a controlling terminal (setsid) the terminal is the program's all the same: it gets
+// its modes and its keys' modes back, and a line end after the last screen, at the normal
+// end and when a signal ends the program.
+TEST(ProgramVezerloTerminalNelkul, VisszakapjaAModokat) {
+    for (const bool jellel : {false, true}) {
+        SCOPED_TRACE(jellel ? "SIGTERM" : "normal end");
+        Futas f(80, 25, "tmux-256color", "setsid ");
+        ASSERT_TRUE(f.Elindult());
+        f.Valaszok("1", "1");
+        ASSERT_TRUE(f.t.VarSor(1, "Permutációk (Beillesztéses)"));
+        ASSERT_TRUE(f.Forog(12));
+        if (jellel) {
+            const int pid = f.t.Gyerek();
+            ASSERT_GT(pid, 0);
+            kill(pid, SIGTERM);
+        } else {
+            f.t.Billentyuk({"Space", "Space", "Space"});
+        }
+        EXPECT_EQ(f.Statusz(), jellel ? 128 + SIGTERM : 0);
+        EXPECT_TRUE(f.ModokVisszaallva()) << f.t.AlkalmazasiModok();
+        EXPECT_EQ(f.t.Sor(13), "PROMPT$");
+    }
 }
 
 // A terminal that cannot move its cursor keeps its own line mode; the screens come line by

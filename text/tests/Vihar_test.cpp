@@ -180,10 +180,12 @@ TEST(Vihar, MindigVisszaadjaATerminalt) {
                                               "Terminated\n",
                                               "Quit (core dumped)\n"};
         EXPECT_EQ(joHiba.count(hiba), 1u) << hiba << "seed " << mag << ", run " << futas;
-        const bool jo = FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana");
+        const std::string modok = t.AlkalmazasiModok();
+        const bool jo =
+            FajlTartalom(t.Mappa() / "elotte") == FajlTartalom(t.Mappa() / "utana") && modok == kAlapModok;
         EXPECT_TRUE(jo) << "terminal not restored after " << jel.nev << "; seed " << mag << ", run " << futas
                         << "\nbefore: " << FajlTartalom(t.Mappa() / "elotte")
-                        << "after:  " << FajlTartalom(t.Mappa() / "utana");
+                        << "after:  " << FajlTartalom(t.Mappa() / "utana") << modok;
         visszaadva += jo;
     }
     std::cout << "storm: seed " << mag << ", " << esemenyek << " events sent to a running program in "

@@ -5,17 +5,25 @@
 // model through the real program (osszevetes_valos.py).
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <chrono>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/Faktorialis.h"
 #include "gui/elemzes/ElemzesAblak.h"
 #include "gui/elemzes/ElemzesNyito.h"
+#include "gui/elemzes/OsszevetesFuttato.h"
 #include "gui/elemzes/OsszevetesLap.h"
 #include "gui/elemzes/OsszevetesNyito.h"
 #include "gui/elemzes/OsszevetesPanel.h"
@@ -59,6 +67,7 @@ class OsszevetesLapTeszt : public QObject {
 private slots:
     void MegjelenveIndulKeszenNyolcSor();
     void UjNElavultFutastEldob();
+    void SzamitasKiveteleUzenetLesz();
     void RejtettAblakbanNemSzamol();
     void BezarasMegszakitja();
     void HaladasjelzoHosszuFutasnal();
@@ -85,7 +94,15 @@ void OsszevetesLapTeszt::MegjelenveIndulKeszenNyolcSor() {
     QVERIFY(a.lap->Allapot()->text().contains(QStringLiteral("Kész: N = 6")));
 }
 
-// N changes twice while a long run goes: only the last N's results ever show.
+// The threads of this process, from the kernel's list.
+int Szalak() {
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// N changes twice while a long run goes: only the last N's results ever show. Then the case
+// the page must drop by itself: a short N's run has ended and its result waits in the event
+// queue (its thread is gone, the event loop has not run since) when the next N comes.
 void OsszevetesLapTeszt::UjNElavultFutastEldob() {
     Ablak a;
     a.lap->NBeallit(10);
@@ -99,6 +116,43 @@ void OsszevetesLapTeszt::UjNElavultFutastEldob() {
     QTest::qWait(300);  // time enough for a stale result to arrive, were one still queued
     QCOMPARE(kesz.count(), 1);
     QCOMPARE(SorokN(a.lap->AllapotSorok()), 5);
+
+    // The pool's threads are all there after N = 5; the run's own thread ends after queueing.
+    const int szalak = Szalak();
+    a.lap->NBeallit(3);
+    QVERIFY(a.lap->Fut());
+    for (int i = 0; Szalak() > szalak; ++i) {
+        QVERIFY2(i < kTurelem, "the run of N = 3 never ended");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    a.lap->NBeallit(4);
+    QVERIFY(kesz.wait(kTurelem));
+    QCOMPARE(SorokN(a.lap->AllapotSorok()), 4);
+    QVERIFY(a.lap->Allapot()->text().contains(QStringLiteral("Kész: N = 4")));
+    QTest::qWait(300);
+    QCOMPARE(kesz.count(), 2);
+}
+
+// A computation that throws on the runner's thread (out of memory, or anything else) ends as
+// a message to show, not as the end of the program; nothing counts as done.
+void OsszevetesLapTeszt::SzamitasKiveteleUzenetLesz() {
+    for (const bool memoria : {true, false}) {
+        TOsszevetesFuttato f(
+            2, nullptr,
+            [memoria](int, int, TOsszevetesHaladas*) -> std::optional<std::vector<TKiertekeltFutas>> {
+                if (memoria) throw std::bad_alloc();
+                throw std::runtime_error("próba");
+            });
+        QSignalSpy hiba(&f, &TOsszevetesFuttato::Hiba);
+        QSignalSpy kesz(&f, &TOsszevetesFuttato::Kesz);
+        QVERIFY(f.Indit(5));
+        QVERIFY(hiba.wait(kTurelem));
+        QVERIFY(!f.Fut());
+        QCOMPARE(kesz.count(), 0);
+        const QString uzenet = hiba.at(0).at(0).toString();
+        QVERIFY2(uzenet.contains(memoria ? QStringLiteral("memória") : QStringLiteral("próba")),
+                 qPrintable(uzenet));
+    }
 }
 
 // Behind the other tab a new N waits; the page starts when its tab comes to the front.

@@ -67,6 +67,7 @@ class Program:
         self.naplo = self.allapot_ut + ".stderr"
         with open(self.naplo, "wb") as naplo:
             self.p = kijelzo.indit([program, *argumentumok], env=env, stderr=naplo)
+        valos_kijelzo.figyel(self.p, self.naplo)
 
     def allapot(self):
         """key -> value, plus the lists of run and comparison lines and the grid."""
@@ -177,7 +178,7 @@ def eset_kovet(kijelzo, program, kep):
     g.n_beir(7)
     osszevet(g.osszevetes(7), 7)
     kijelzo.xdotool("key", "alt+v")
-    if g.p.wait(TURELEM) != 0:
+    if kijelzo.megvar(g.p, TURELEM) != 0:
         raise Hiba(f"zorvanto-gui ended with {g.p.returncode}")
 
 
@@ -211,7 +212,7 @@ def eset_bezar(kijelzo, program):
     print("F3 opened the page again; it finished N = 10")
     kijelzo.xdotool("windowactivate", "--sync", fo)
     kijelzo.xdotool("key", "alt+v")
-    if g.p.wait(TURELEM) != 0:
+    if kijelzo.megvar(g.p, TURELEM) != 0:
         raise Hiba(f"zorvanto-gui ended with {g.p.returncode}")
 
 
@@ -249,7 +250,7 @@ def eset_akadalymentes(kijelzo, program):
     print("a screen reader hears the eight panels as the model has them")
     kijelzo.xdotool("windowactivate", "--sync", g.ablak("^Zorvanto$"))
     kijelzo.xdotool("key", "alt+v")
-    if g.p.wait(TURELEM) != 0:
+    if kijelzo.megvar(g.p, TURELEM) != 0:
         raise Hiba(f"zorvanto-gui ended with {g.p.returncode}")
 
 

@@ -78,7 +78,7 @@ class Program:
         self.kijelzo = kijelzo
         self.jelentes = kijelzo.munka / "allapot.txt"
         kornyezet = dict(kijelzo.env, ZORVANTO_GUI_STATE=str(self.jelentes), **(env or {}))
-        self.p = kijelzo.indit([PROGRAM, *args], env=kornyezet, stderr=subprocess.PIPE)
+        self.p = kijelzo.indit([PROGRAM, *args], env=kornyezet)
         self.fo = var(lambda: kijelzo.ablak("^Zorvanto$"), "a főablak megjelenik")
         var(lambda: self.allapot(), "az első állapotjelentés")
 
@@ -106,13 +106,9 @@ class Program:
         self.kijelzo.billentyu("Escape")
         self.kijelzo.aktival(self.fo)
         self.kijelzo.billentyu("alt+v")
-        try:
-            kod = self.p.wait(TURELEM)
-        except subprocess.TimeoutExpired:
-            self.p.kill()
-            raise Hiba("a program nem lépett ki")
+        kod = self.kijelzo.megvar(self.p, TURELEM)
         if kod != 0:
-            raise Hiba(f"kilépési kód {kod}: {self.p.stderr.read().decode()[-2000:]}")
+            raise Hiba(f"kilépési kód {valos_kijelzo.vegallapot(kod)}: {valos_kijelzo.hibakimenet(self.p)}")
         return self.allapot()
 
 

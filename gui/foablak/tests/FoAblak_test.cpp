@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -24,8 +23,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,18 +36,21 @@
 #include "gui/foablak/BitGomb.h"
 #include "gui/foablak/FoAblak.h"
 #include "gui/foablak/SzerkesztoMezo.h"
+#include "testlib/Futtato.h"
 
 using namespace zorvanto;
 
 namespace {
 
 // The family fontconfig itself gives for a generic name such as "serif": the font a
-// program asking for that name gets.
+// program asking for that name gets. (Through the test library's posix_spawn: QProcess's
+// clone() trips ThreadSanitizer's runtime.)
 QString FontconfigCsalad(const QString& nev) {
-    QProcess fc;
-    fc.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family[0]}"), nev});
-    if (!fc.waitForFinished(10000) || fc.exitCode() != 0) return {};
-    return QString::fromUtf8(fc.readAllStandardOutput()).trimmed();
+    proba::Parancs p{{"fc-match", "-f", "%{family[0]}", nev.toStdString()}};
+    p.idokorlat = std::chrono::seconds(60);
+    const proba::Eredmeny e = proba::Futtat(p);
+    if (e.idotullepes || e.Statusz() != 0) return {};
+    return QString::fromStdString(e.ki).trimmed();
 }
 
 // What a fresh program would hold after the given runs, worked out with the core alone. A

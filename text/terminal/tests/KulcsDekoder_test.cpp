@@ -161,37 +161,98 @@ TEST(KulcsDekoder, HosszuVezerloSorozatNemNoVegtelenul) {
     EXPECT_EQ(Dekodol(d, s), (std::vector<int>{'a'}));
 }
 
-// Random bytes in random chunks, with timeouts between some: nothing is lost or doubled,
-// a 0 is always followed by a scan code, and the decoder never stays stuck.
-TEST(KulcsDekoder, VeletlenBajtokraIsJolViselkedik) {
+// A random stream of keys, each with the codes it must give: decoded, the stream gives
+// exactly those codes in that order, so nothing is lost, doubled or merged. The decoder gets
+// the wait's end (Idotullepes) where a terminal would give it: after a key that is complete
+// only once nothing follows (a lone Esc, an abandoned sequence, a cut UTF-8 character), and
+// now and then between other keys, where it must change nothing; a pause (Hezag) keeps a LF
+// or NUL after a CR a key of its own. Some keys are cut by the wait in the middle: an Esc
+// sequence then gives the Esc and each of its other bytes as itself, a UTF-8 character one
+// '?' for what came and one for each stray byte after.
+TEST(KulcsDekoder, VeletlenKulcsokPontosanVisszajonnek) {
+    struct Kulcs {
+        std::string bajtok;
+        std::vector<int> kodok;
+        bool varasUtana = false;  // complete only when the wait runs out
+    };
+    const Kulcs kulcsok[] = {
+        {"x", {'x'}},
+        {"7", {'7'}},
+        {"\r", {13}},
+        {"\r\n", {13}},
+        {std::string("\r\0", 2), {13}},
+        {"\n", {10}},
+        {std::string(1, '\0'), {0, 3}},
+        {"\x04", {kV}},
+        {"\x7f", {127}},
+        {"\t", {9}},
+        {"\xc3\xa9", {130}},
+        {"\xe2\x96\x92", {177}},
+        {"\xc5\x91", {'?'}},
+        {"\x80", {'?'}},
+        {"\x1b[A", {0, 72}},
+        {"\x1bOP", {0, 59}},
+        {"\x1b[24~", {0, 134}},
+        {"\x1b[1;5A", {0, 72}},
+        {"\x1b[Z", {0, 15}},
+        {"\x1b[25~", {0, 255}},
+        {"\x1bOp", {'0'}},
+        {"\x1bOM", {13}},
+        {"\x1bx", {27, 'x'}},
+        {"\x1b\x1b", {27, 27}, true},
+        {"\x1b", {27}, true},
+        {"\x1b[", {27, '['}, true},
+        {"\x1bO", {27, 'O'}, true},
+        {"\xc3", {'?'}, true},
+        {"\xe2\x96", {'?'}, true},
+    };
     std::mt19937 gen(20261222);
-    const std::string darabok[] = {"\x1b", "[",    "O",    "1",    ";",
-                                   "~",    "A",    "P",    "\xc3", "\xa9",
-                                   "\xe2", "\x96", "\x92", "\x04", std::string(1, '\0'),
-                                   "x",    "\r",   "\x7f"};
-    for (int kor = 0; kor < 2000; ++kor) {
+    std::uniform_int_distribution<std::size_t> kulcsValaszto(0, std::size(kulcsok) - 1);
+    for (int kor = 0; kor < 3000; ++kor) {
         KulcsDekoder d;
-        std::vector<int> ki;
+        std::vector<int> vart, ki;
+        std::string bemenet;
+        const auto kiszed = [&] {
+            while (d.VanKimenet()) ki.push_back(d.Kovetkezo());
+        };
+        bool crUtan = false;
         const int n = std::uniform_int_distribution<int>(1, 40)(gen);
         for (int i = 0; i < n; ++i) {
-            const std::string& dd =
-                darabok[std::uniform_int_distribution<std::size_t>(0, std::size(darabok) - 1)(gen)];
-            const bool ido = std::uniform_int_distribution<int>(0, 5)(gen) == 0;
-            const auto r = Dekodol(d, dd, ido);
-            ki.insert(ki.end(), r.begin(), r.end());
-        }
-        const auto r = Dekodol(d, "", true);
-        ki.insert(ki.end(), r.begin(), r.end());
-        ASSERT_FALSE(d.Fuggoben());
-        for (std::size_t i = 0; i < ki.size(); ++i) {
-            ASSERT_GE(ki[i], kV);
-            ASSERT_LE(ki[i], 255);
-            if (ki[i] == 0) {
-                ASSERT_LT(i + 1, ki.size()) << "a lone first part at the end, round " << kor;
-                ++i;  // the scan code
-                ASSERT_GT(ki[i], 0);
+            const Kulcs& k = kulcsok[kulcsValaszto(gen)];
+            const bool elso0 = k.bajtok[0] == '\n' || k.bajtok[0] == '\0';
+            if (crUtan && elso0) d.Hezag();
+            const int vagas =
+                std::uniform_int_distribution<int>(0, 7)(gen) == 0 && k.bajtok.size() > 1 && !k.varasUtana
+                    ? std::uniform_int_distribution<int>(1, static_cast<int>(k.bajtok.size()) - 1)(gen)
+                    : 0;
+            if (vagas > 0 && k.bajtok[0] == '\x1b') {
+                for (int j = 0; j < vagas; ++j) d.Bajt(static_cast<std::uint8_t>(k.bajtok[j]));
+                d.Idotullepes();
+                d.Hezag();
+                for (std::size_t j = static_cast<std::size_t>(vagas); j < k.bajtok.size(); ++j)
+                    d.Bajt(static_cast<std::uint8_t>(k.bajtok[j]));
+                vart.push_back(27);
+                for (std::size_t j = 1; j < k.bajtok.size(); ++j) vart.push_back(k.bajtok[j]);
+            } else if (vagas > 0 && static_cast<unsigned char>(k.bajtok[0]) >= 0xC2) {
+                for (int j = 0; j < vagas; ++j) d.Bajt(static_cast<std::uint8_t>(k.bajtok[j]));
+                d.Idotullepes();
+                for (std::size_t j = static_cast<std::size_t>(vagas); j < k.bajtok.size(); ++j)
+                    d.Bajt(static_cast<std::uint8_t>(k.bajtok[j]));
+                vart.insert(vart.end(), 1 + k.bajtok.size() - static_cast<std::size_t>(vagas), '?');
+            } else {
+                for (char c : k.bajtok) d.Bajt(static_cast<std::uint8_t>(c));
+                if (k.varasUtana || std::uniform_int_distribution<int>(0, 5)(gen) == 0) d.Idotullepes();
+                vart.insert(vart.end(), k.kodok.begin(), k.kodok.end());
             }
+            bemenet += k.bajtok;
+            crUtan = k.bajtok.back() == '\r';
+            // Read out at random moments, as the program does between reads of the terminal.
+            if (std::uniform_int_distribution<int>(0, 2)(gen) == 0) kiszed();
         }
+        d.Idotullepes();
+        kiszed();
+        ASSERT_FALSE(d.Fuggoben());
+        ASSERT_EQ(ki, vart) << "round " << kor << ", input " << testing::PrintToString(bemenet);
     }
 }
 

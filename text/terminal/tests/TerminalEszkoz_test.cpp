@@ -72,6 +72,7 @@ public:
         ASSERT_TRUE(VarKilepes());
         EXPECT_EQ(Kilepes(), statusz);
         EXPECT_EQ(FajlTartalom(Fajl("elotte")), FajlTartalom(Fajl("utana")));
+        EXPECT_EQ(t.AlkalmazasiModok(), kAlapModok);
         EXPECT_EQ(t.Sor(1), kMinta1);
         EXPECT_EQ(t.Sor(24), kMinta24);
         EXPECT_EQ(t.Sor(25), "PROMPT$");
@@ -343,6 +344,7 @@ TEST_P(KicsiKilepes, SimaSorokMaradnak) {
     ASSERT_TRUE(p.VarKilepes());
     EXPECT_EQ(p.Kilepes(), e.statusz);
     EXPECT_EQ(FajlTartalom(p.Fajl("elotte")), FajlTartalom(p.Fajl("utana")));
+    EXPECT_EQ(p.t.AlkalmazasiModok(), kAlapModok);
     EXPECT_EQ(p.t.SorAhol("túl kicsi"), 0);
     const int elso = p.t.SorAhol("Próba: é");
     ASSERT_GT(elso, 0);
@@ -426,6 +428,7 @@ TEST_P(NemNyithato, ErthetoHibaAModokErintetlenek) {
     EXPECT_EQ(FajlTartalom(t.Mappa() / "kilepes"), "2\n");
     EXPECT_EQ(FajlTartalom(t.Mappa() / "hiba"), e.hiba);
     EXPECT_EQ(FajlTartalom(t.Mappa() / "elotte"), FajlTartalom(t.Mappa() / "utana"));
+    EXPECT_EQ(t.AlkalmazasiModok(), kAlapModok);
 }
 
 INSTANTIATE_TEST_SUITE_P(

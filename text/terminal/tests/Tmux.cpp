@@ -172,6 +172,16 @@ std::string Tmux::Tty() const {
     return ki;
 }
 
+std::string Tmux::AlkalmazasiModok() const {
+    auto ki =
+        Futtat(
+            Parancs({"display-message", "-p", "-t", "z",
+                     "keypad #{keypad_flag} cursor keys #{keypad_cursor_flag} cursor shown #{cursor_flag}"}))
+            .second;
+    while (!ki.empty() && ki.back() == '\n') ki.pop_back();
+    return ki;
+}
+
 bool Tmux::VarSor(int y, const std::string& s) const {
     return Varj([&] { return Sor(y) == s; });
 }

@@ -23,6 +23,9 @@ std::string Idezet(const std::string& s);
 
 std::string FajlTartalom(const std::filesystem::path& p);
 
+// What AlkalmazasiModok gives for a pane in its first state.
+inline constexpr const char* kAlapModok = "keypad 0 cursor keys 0 cursor shown 1";
+
 class Tmux {
 public:
     // Makes the test's directory; nothing runs yet.
@@ -56,6 +59,9 @@ public:
     int Gyerek() const;
     // The terminal device of the pane, for stty -F.
     std::string Tty() const;
+    // The pane's keypad and cursor-key modes and whether its cursor shows, as kAlapModok reads
+    // them at the start; a program that switched the keys to application mode must leave them so.
+    std::string AlkalmazasiModok() const;
 
     // Waits until row y is exactly s; true if it came.
     bool VarSor(int y, const std::string& s) const;
