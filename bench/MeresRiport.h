@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/Kimaradt.h"
+
 namespace zorvanto::bench {
 
 class MeresRiport : public benchmark::ConsoleReporter {
@@ -19,7 +21,7 @@ public:
     void ReportRuns(const std::vector<Run>& futasok) override {
         ConsoleReporter::ReportRuns(futasok);
         for (const Run& futas : futasok) {
-            if (futas.error_occurred) continue;
+            if (Kimaradt(futas)) continue;
             const bool median = futas.run_type == Run::RT_Aggregate && futas.aggregate_name == "median";
             if (futas.run_type == Run::RT_Aggregate && !median) continue;
             const auto utem = futas.counters.find("items_per_second");

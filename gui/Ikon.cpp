@@ -14,7 +14,7 @@ namespace {
 QIcon TelepitettIkon() {
     const QDir mappa(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZORVANTO_IKON_MAPPA));
     QIcon ikon;
-    for (const int meret : {48, 64, 128}) {
+    for (const int meret : {ZORVANTO_IKON_MERETEK}) {
         const QString fajl = mappa.filePath(QStringLiteral("%1x%1/apps/" ZORVANTO_APP_ID ".png").arg(meret));
         if (QFileInfo::exists(fajl)) ikon.addFile(fajl, QSize(meret, meret));
     }

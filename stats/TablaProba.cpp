@@ -15,6 +15,7 @@
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
+#include <cstdlib>
 
 namespace zorvanto {
 
@@ -50,18 +51,24 @@ TTablaProba TablaProba(const TGyak& gyak, int n, std::int64_t t) {
     const double E = Varhato(n, t);
     proba.kevesAdat = E < kKevesVarhato;
     if (!(E > 0)) return proba;
+    // Every cell shares E and the spread, so |z| orders the cells as |n·O − t| does. That is
+    // compared exactly: two cells whose z is one real number would otherwise be told apart by
+    // rounding, which x87's excess precision does differently from SSE, and each architecture
+    // would name another cell. The first cell wins a tie.
     double x2 = 0;
+    std::int64_t legnagyobbElteres = 0;
     for (int v = 1; v <= n; ++v)
         for (int p = 1; p <= n; ++p) {
             const double elteres = gyak(v, p) - E;
             x2 += elteres * elteres / E;
-            const double z = std::fabs(ZErtek(gyak, n, t, v, p));
-            if (z > proba.zMax) {
-                proba.zMax = z;
+            const std::int64_t egeszElteres = std::abs(std::int64_t{n} * gyak(v, p) - t);
+            if (egeszElteres > legnagyobbElteres) {
+                legnagyobbElteres = egeszElteres;
                 proba.zMaxErtek = v;
                 proba.zMaxHely = p;
             }
         }
+    if (proba.zMaxErtek > 0) proba.zMax = std::fabs(ZErtek(gyak, n, t, proba.zMaxErtek, proba.zMaxHely));
     proba.statisztika = x2 * (n - 1) / n;
     // n = 1 has no freedom: the one cell always holds t.
     if (proba.szabadsagfok > 0) proba.p = FelsoFarok(proba.statisztika, proba.szabadsagfok);

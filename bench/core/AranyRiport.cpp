@@ -6,6 +6,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "bench/Kimaradt.h"
+
 namespace zorvanto::bench {
 
 namespace {
@@ -27,7 +29,7 @@ std::string Ertek(const std::string& resz) {
 void AranyRiport::ReportRuns(const std::vector<Run>& futasok) {
     ConsoleReporter::ReportRuns(futasok);
     for (const Run& jelentes : futasok) {
-        if (jelentes.error_occurred) continue;
+        if (Kimaradt(jelentes)) continue;
         int rang = 0;  // fastest, then median, then a single run
         if (jelentes.run_type == Run::RT_Iteration)
             rang = 1;

@@ -10,7 +10,14 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${err}")
 endif()
 set(id hu.zorvanto.Zorvanto)
-set(png_sizes 48 64 128)
+# Every size the build makes (PNG_SIZES, ","-separated); the hicolor theme's usual ones at least.
+string(REPLACE "," ";" png_sizes "${PNG_SIZES}")
+foreach(size 16 22 24 32 48 64 128 256 512)
+  list(FIND png_sizes ${size} at)
+  if(at LESS 0)
+    message(FATAL_ERROR "no ${size}x${size} PNG icon is made")
+  endif()
+endforeach()
 set(expected bin/zorvanto-gui bin/zorvanto-text share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml share/icons/hicolor/scalable/apps/${id}.svg
     share/man/man1/zorvanto-gui.1.gz share/man/man1/zorvanto-text.1.gz

@@ -50,6 +50,38 @@ TEST(TablaProba, KevesAdatAmigAVarhatoOtAlatt) {
     EXPECT_FALSE(TablaProba(gyak, 4, KiserletSzam(4)).kevesAdat);
 }
 
+struct TLegnagyobbEset {
+    const char* nev;
+    int n;
+    std::int64_t t;
+    std::vector<std::int32_t> cellak;  // row by row
+    int ertek, hely;
+};
+
+// The largest deviation is decided on the counts themselves: of cells that deviate equally
+// (here every cell of a 2 × 2 table, whose z is one real number that rounding could tell apart)
+// the first one is named, on every architecture; one count more elsewhere wins; a table exactly
+// at its expectation names none.
+TEST(TablaProba, ALegnagyobbElterestEgeszekenValasztja) {
+    const TLegnagyobbEset esetek[] = {
+        {"2x2 egyenlo", 2, 2000, {1063, 937, 937, 1063}, 1, 1},
+        {"3x3 egy tobb", 3, 300, {110, 95, 95, 95, 94, 111, 95, 111, 94}, 2, 3},
+        {"3x3 kettos holtverseny", 3, 300, {100, 89, 111, 111, 100, 89, 89, 111, 100}, 1, 2},
+        {"pontosan varhato", 3, 300, {100, 100, 100, 100, 100, 100, 100, 100, 100}, 0, 0},
+    };
+    for (const TLegnagyobbEset& e : esetek) {
+        TGyak gyak;
+        for (int v = 1; v <= e.n; ++v)
+            for (int p = 1; p <= e.n; ++p)
+                gyak(v, p) = e.cellak[static_cast<std::size_t>((v - 1) * e.n + p - 1)];
+        const TTablaProba proba = TablaProba(gyak, e.n, e.t);
+        EXPECT_EQ(proba.zMaxErtek, e.ertek) << e.nev;
+        EXPECT_EQ(proba.zMaxHely, e.hely) << e.nev;
+        const double z = e.ertek > 0 ? std::fabs(ZErtek(gyak, e.n, e.t, e.ertek, e.hely)) : 0.0;
+        EXPECT_DOUBLE_EQ(proba.zMax, z) << e.nev;
+    }
+}
+
 // ---- calibration
 
 // The largest distance between the empirical distribution of the values and the uniform one.

@@ -484,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(Termek, Billentyuzet,
 struct KulcsEset {
     const char* nev;
     const char* kulcs;    // a tmux key name, or nullptr
-    const char* sorozat;  // else these bytes, pasted
+    const char* sorozat;  // else these bytes, sent as they are
 };
 
 void PrintTo(const KulcsEset& e, std::ostream* ki) {
@@ -505,7 +505,7 @@ TEST_P(IsmeretlenKulcs, KetJelentestZar) {
     if (e.kulcs != nullptr)
         f.t.Billentyuk({e.kulcs});
     else
-        f.t.Beilleszt(e.sorozat);
+        f.t.Bajtok(e.sorozat);
     ASSERT_TRUE(f.t.VarSor(1, " Kombinációk"));
     ASSERT_TRUE(f.Forog(12));
     f.t.Billentyuk({"Space"});

@@ -304,8 +304,11 @@ private slots:
             if (!vart) {
                 const QString talpas = FontconfigCsalad(QStringLiteral("serif"));
                 QVERIFY2(!talpas.isEmpty(), "fc-match serif");
-                QCOMPARE(betu.family(), talpas);
-                QVERIFY(betu.family() != FontconfigCsalad(QStringLiteral("sans-serif")));
+                // Where two foundries give one family (URW's OpenType and Type 1 files of a
+                // fuller install), Qt adds the foundry: "Nimbus Roman [urw]".
+                const QString csalad = betu.family().left(betu.family().indexOf(QStringLiteral(" [")));
+                QCOMPARE(csalad, talpas);
+                QVERIFY(csalad != FontconfigCsalad(QStringLiteral("sans-serif")));
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "testlib/Futtato.h"
@@ -104,6 +105,16 @@ void Tmux::Beilleszt(const std::string& s) const {
     std::ofstream(fajl, std::ios::binary) << s;
     Futtat(Parancs({"load-buffer", "-b", "z", fajl.string()}));
     Futtat(Parancs({"paste-buffer", "-b", "z", "-d", "-t", "z"}));
+}
+
+void Tmux::Bajtok(const std::string& s) const {
+    std::vector<std::string> a = {"send-keys", "-t", "z", "-H"};
+    constexpr std::string_view kJegyek = "0123456789abcdef";
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        a.push_back({kJegyek[b >> 4], kJegyek[b & 0xF]});
+    }
+    Futtat(Parancs(a));
 }
 
 void Tmux::Atmeretez(int w, int h) const {

@@ -45,6 +45,9 @@ public:
     void Szoveg(const std::string& s) const;
     // Pasted through a tmux buffer, in one piece.
     void Beilleszt(const std::string& s) const;
+    // These bytes as the terminal's input, whatever they are: an escape sequence arrives as
+    // sent, where a paste may be made harmless first (tmux 3.6 shows ESC as "^[" in one).
+    void Bajtok(const std::string& s) const;
     void Atmeretez(int w, int h) const;
 
     // The visible rows as UTF-8, trailing blanks dropped; Sor counts from 1.
