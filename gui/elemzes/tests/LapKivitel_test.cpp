@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 
 #include "core/MersenneVeletlen.h"
 #include "core/Sorrendek.h"
@@ -16,6 +16,7 @@
 #include "gui/elemzes/ElemzesLap.h"
 #include "gui/elemzes/LapKivitel.h"
 #include "gui/elemzes/SzinesTabla.h"
+#include "testlib/Futtato.h"
 
 using namespace zorvanto;
 
@@ -93,12 +94,13 @@ void LapKivitelTeszt::KepEsPdfALaprol() {
     nyomtato.setOutputFileName(pdf);
     nyomtato.setPageOrientation(QPageLayout::Landscape);
     QVERIFY(LapNyomtat(lap, nyomtato));
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                    mappa + QStringLiteral("/lap-pdf")});
-    QVERIFY(pdftoppm.waitForFinished(60'000));
-    QCOMPARE(pdftoppm.exitCode(), 0);
+    // Through the test library's posix_spawn: QProcess's clone() trips ThreadSanitizer's runtime.
+    proba::Parancs pdftoppm{{"pdftoppm", "-png", "-r", "60", pdf.toStdString(),
+                             (mappa + QStringLiteral("/lap-pdf")).toStdString()}};
+    pdftoppm.idokorlat = std::chrono::seconds(60);
+    const proba::Eredmeny kesz = proba::Futtat(pdftoppm);
+    QVERIFY2(!kesz.idotullepes, "pdftoppm did not finish");
+    QVERIFY2(kesz.Statusz() == 0, kesz.hiba.c_str());
     QVERIFY2(!QFile::exists(mappa + QStringLiteral("/lap-pdf-2.png")), "több lap");
     const QImage lapKep(mappa + QStringLiteral("/lap-pdf-1.png"));
     QVERIFY(!lapKep.isNull());
