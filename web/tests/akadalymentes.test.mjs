@@ -84,7 +84,7 @@ test('the Elemzés view: the coloured table\'s cells say value, position and z i
   const alatta = (c) => (c.childIds ?? []).flatMap((i) => (szerint.has(i) ? [szerint.get(i), ...alatta(szerint.get(i))] : []));
   const leirasok = alatta(tabla).filter((c) => !c.ignored && c.role?.value === 'cell').map((c) => c.description?.value ?? '');
   assert.equal(leirasok.length, 16);
-  for (const l of leirasok) assert.match(l, /^\d+\. érték, \d+\. hely: z = /, l);
+  for (const l of leirasok) assert.match(l, /^(A|Az)\s\d+-(es|as|os|ös)\sszám\s(a|az)\s\d+\.\shelyen:\sz\s=\s/, l);
   assert.ok(latszik.some((c) => c.role?.value === 'tab' && c.name?.value.trim() === 'Elemzés' &&
     c.properties?.some((p) => p.name === 'selected' && p.value.value === true)));
 });

@@ -220,8 +220,8 @@ test('F2 shows the run\'s verdict and coloured table; F3 the eight runs, followi
   await futasVege(lap);
   await lap.keyboard.press('F2');
   await lap.waitForFunction(() => document.querySelectorAll('#elTabla tbody td').length === 25);
-  assert.match(await szoveg(lap, 'elItelet'), /p [=<] 0,\d+/);
-  assert.match(await szoveg(lap, 'elFutas'), /^N = 5, MinKiv: 240 \/ 240 húzás/);
+  assert.match(await szoveg(lap, 'elItelet'), /p\s[=<>]\s[01],\d+/);
+  assert.match(await szoveg(lap, 'elFutas'), /^N\s=\s5, MinKiv: mind a 240 húzás kész/);
   assert.match(await szoveg(lap, 'elUtolso'), /^Utolsó permutáció: /);
   assert.ok(await lap.$eval('#elSorrendek table', (t) => t.rows.length > 1));
   const szinek = await lap.$$eval('#elTabla tbody td', (t) => t.map((c) => c.style.background));
